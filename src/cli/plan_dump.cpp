@@ -1,0 +1,93 @@
+#include "cli/plan_dump.h"
+
+#include "platform/windows1252.h"
+
+namespace quaymark {
+
+namespace {
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (char c : Windows1252ToUtf8(text)) {
+        auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (byte < 0x20) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 15];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+template <typename Texts>
+void AppendJsonArray(std::string& out, int count, Texts text) {
+    out += '[';
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) out += ", ";
+        AppendJsonString(out, text(i));
+    }
+    out += ']';
+}
+
+void AppendCsvField(std::string& out, std::string_view text) {
+    std::string utf8 = Windows1252ToUtf8(text);
+    if (utf8.find_first_of(",\"\r\n") == std::string::npos) {
+        out += utf8;
+        return;
+    }
+    out += '"';
+    for (char c : utf8) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+}  // namespace
+
+std::string DumpJson(const CargoStore& store, const std::string& file) {
+    std::string out = "{\"file\": ";
+    AppendJsonString(out, file);
+    out += ",\n \"header\": ";
+    AppendJsonArray(out, kHeaderInfoCount, [&](int i) -> std::string_view { return store.HeaderInfo()[i]; });
+    out += ",\n \"containers\": [";
+    for (int n = 1; n <= store.ContainerCount(); ++n) {
+        out += n == 1 ? "\n  " : ",\n  ";
+        out += "{\"fields\": ";
+        AppendJsonArray(out, kFieldCount, [&](int f) { return store.Field(n, f); });
+        out += ", \"dg_fields\": ";
+        AppendJsonArray(out, kDgFieldCount, [&](int f) { return store.DgField(n, f); });
+        out += '}';
+    }
+    out += "\n ]}\n";
+    return out;
+}
+
+std::string DumpCsv(const CargoStore& store) {
+    std::string out;
+    auto row = [&out](auto text) {
+        for (int i = 0; i < kFieldCount + kDgFieldCount; ++i) {
+            if (i > 0) out += ',';
+            AppendCsvField(out, text(i));
+        }
+        out += "\r\n";
+    };
+    row([](int i) { return i < kFieldCount ? kFieldNames[i] : kDgFieldNames[i - kFieldCount]; });
+    for (int n = 1; n <= store.ContainerCount(); ++n) {
+        row([&](int i) { return i < kFieldCount ? store.Field(n, i) : store.DgField(n, i - kFieldCount); });
+    }
+    return out;
+}
+
+}  // namespace quaymark

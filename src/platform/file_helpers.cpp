@@ -1,0 +1,92 @@
+#include "platform/file_helpers.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+namespace quaymark {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Failure(const fs::path& path, std::string_view what, int error) {
+    return "Cannot " + std::string(what) + " " + path.string() + ": " + std::strerror(error);
+}
+
+// A name beside the target, so the final rename stays on one file system.
+fs::path TemporaryNameFor(const fs::path& path) {
+    std::random_device random;
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
+    fs::path temporary = path;
+    temporary += suffix;
+    return temporary;
+}
+
+}  // namespace
+
+bool FileExists(std::string& path) {
+    if (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+    return FileExists(fs::path(path));
+}
+
+bool FileExists(const fs::path& path) {
+    std::error_code error;
+    if (path.empty() || fs::is_directory(path, error)) return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
+void DeleteFile(const fs::path& path) {
+    std::error_code ignored;
+    if (!fs::is_directory(fs::symlink_status(path, ignored))) fs::remove(path, ignored);
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return bytes;
+}
+
+std::string WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    // Writing through a link replaces the file it points to, not the link.
+    fs::path target = path;
+    if (fs::is_symlink(fs::symlink_status(path, error))) {
+        target = fs::canonical(path, error);
+        if (error) return Failure(path, "resolve", error.value());
+    }
+
+    const fs::path temporary = TemporaryNameFor(target);
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) return Failure(target, "write", errno);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    int writeError = written ? 0 : errno;
+    if (std::fclose(file) != 0 && writeError == 0) writeError = errno;
+    if (!written || writeError != 0) {
+        DeleteFile(temporary);
+        return Failure(target, "write", writeError != 0 ? writeError : EIO);
+    }
+
+    const fs::file_status oldStatus = fs::status(target, error);
+    if (fs::exists(oldStatus)) fs::permissions(temporary, oldStatus.permissions(), error);
+    fs::rename(temporary, target, error);
+    if (error) {
+        DeleteFile(temporary);
+        return Failure(target, "replace", error.value());
+    }
+    return {};
+}
+
+}  // namespace quaymark

@@ -1,0 +1,131 @@
+#include "platform/numbers.h"
+#include "platform/text_helpers.h"
+#include "readers/edi_date_time.h"
+#include "readers/segment_handlers.h"
+#include "readers/segment_texts.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quaymark {
+
+namespace {
+
+std::string& Header(SegmentContext& c, int entry) { return c.store.HeaderInfo()[entry]; }
+
+void SetHeader(SegmentContext& c, int entry, std::string_view label,
+               std::optional<std::string_view> value) {
+    if (value) Header(c, entry) = std::string(label) + std::string(*value);
+}
+
+std::string DateText(SegmentContext& c, std::string_view value, std::string_view format) {
+    return FormatEdiDateTime(value, format, c.workspace.dateTimeStyle);
+}
+
+}  // namespace
+
+int bplUNB(SegmentContext& c) {
+    SetHeader(c, 0, "Sender : ", c.Element(2));
+    SetHeader(c, 1, "Recipient : ", c.Element(3));
+    if (auto prepared = c.Element(4)) {
+        std::string value(prepared->substr(0, 6));
+        value += prepared->substr(prepared->size() >= 4 ? prepared->size() - 4 : 0);
+        std::string date = DateText(c, value, "201");
+        if (!date.empty()) Header(c, 2) = "Time of preparation : " + date;
+    }
+    SetHeader(c, 3, "Control reference : ", c.Element(5));
+    SetHeader(c, 4, "Communication agreement : ", c.Element(10));
+    return 0;
+}
+
+int bplUNH(SegmentContext& c) {
+    ++c.segmentCounter;
+    std::string_view type = c.Component(2, 0).value_or("");
+    if (!EqualsNoCase(type, "BAPLIE")) {
+        std::string status = c.shell.GetStatusText(StatusText::Middle);
+        std::string text = "File : " + std::string(TextAfterLastColon(status)) + "\r\n" +
+                           "is not BAPLIE file!" + " Type identifier is : " + std::string(type) +
+                           "\r\n" + "Decoding is stopped.";
+        c.shell.SetMessagePane(text);
+        c.stopRequested = true;
+        c.shell.EndBusy();
+    }
+    SetHeader(c, 5, "Message reference number : ", c.Element(1));
+    SetHeader(c, 6, "Message type identifier : ", c.Component(2, 0));
+    SetHeader(c, 7, "Message type version No : ", c.Component(2, 1));
+    SetHeader(c, 8, "Message type release number : ", c.Component(2, 2));
+    SetHeader(c, 9, "Controling agency : ", c.Component(2, 3));
+    SetHeader(c, 10, "Association assigned code : ", c.Component(2, 4));
+    return 0;
+}
+
+int bplBGM(SegmentContext& c) {
+    ++c.segmentCounter;
+    SetHeader(c, 11, "Document number : ", c.Element(2));
+    if (auto code = c.Element(3)) Header(c, 12) = "Message type : " + std::string(MessageFunctionText(*code));
+    return 0;
+}
+
+int bplDTM(SegmentContext& c) {
+    ++c.segmentCounter;
+    auto qualifier = c.Component(1, 0);
+    if (!qualifier) return 0;
+    std::string_view value = c.Component(1, 1).value_or("");
+    std::string date = DateText(c, value, c.Component(1, 2).value_or(""));
+    if (*qualifier == "137") {
+        Header(c, 13) = "Message compilation time : " + date;
+        Header(c, 27) = std::string(value);
+    } else if (*qualifier == "133") {
+        Header(c, 19) = "Estimated time of departure : " + date;
+    } else if (*qualifier == "136") {
+        Header(c, 20) = "Departure time : " + date;
+    } else if (*qualifier == "132") {
+        Header(c, 16) = "Estimated time of arrival : " + date;
+    } else if (*qualifier == "178") {
+        Header(c, 17) = "Actual time of arrival : " + date;
+    }
+    return 0;
+}
+
+int bplRFF(SegmentContext& c) {
+    ++c.segmentCounter;
+    if (!c.Element(1)) return kHandlerFailed;
+    std::string_view qualifier = c.Component(1, 0).value_or("");
+    if (qualifier != "VON" && qualifier != "ET") return 0;
+    auto reference = c.Component(1, 1);
+    if (!reference) return kHandlerFailed;
+    if (qualifier == "VON") {
+        Header(c, 26) = "Loading voyage number : " + std::string(*reference);
+    } else {
+        c.SetField(FieldLeadingCell, *reference);
+    }
+    return 0;
+}
+
+int bplTDT(SegmentContext& c) {
+    ++c.segmentCounter;
+    SetHeader(c, 15, "Discharge voyage number : ", c.Element(2));
+    SetHeader(c, 22, "Carrier code : ", c.Component(4, 0));
+    if (auto id = c.Component(8, 0)) {
+        auto codeList = c.Component(8, 1);
+        Header(c, 23) = (!codeList || *codeList == "103" ? "Vessel call sign : " : "Id of transport: ") +
+                        std::string(*id);
+    }
+    SetHeader(c, 24, "Nationality of transport : ", c.Component(8, 4));
+    SetHeader(c, 25, "Vessel name : ", c.Component(8, 3));
+    return 0;
+}
+
+int bplUNT(SegmentContext& c) {
+    auto declared = c.Element(1);
+    if (!declared) return kHandlerFailed;
+    // Declared minus decoded segments: the "Error lines" of the decode summary.
+    double difference = std::fabs(static_cast<double>(c.segmentCounter) + 1 - LeadingNumber(*declared));
+    if (difference > std::numeric_limits<std::int32_t>::max()) return kHandlerFailed;
+    c.segmentCounter = static_cast<std::int32_t>(RoundHalfEven(difference));
+    return 0;
+}
+
+int bplUNZ(SegmentContext&) { return 0; }
+
+}  // namespace quaymark

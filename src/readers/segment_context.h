@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/shell.h"
+#include "platform/workspace.h"
+#include "store/cargo_store.h"
+
+namespace quaymark {
+
+// What a segment handler sees: the elements of its segment, the store with
+// the current container, and the reader's counters.
+class SegmentContext {
+public:
+    SegmentContext(Workspace& workspace, Shell& shell)
+        : workspace(workspace), store(workspace.store), shell(shell) {}
+
+    Workspace& workspace;
+    CargoStore& store;
+    Shell& shell;
+
+    std::vector<std::string_view> elements;  // element 0 is the tag
+    std::int32_t segmentCounter = 0;
+    // Set by a handler that stops the whole decode.
+    bool stopRequested = false;
+
+    std::optional<std::string_view> Element(std::size_t e) const {
+        if (e >= elements.size()) return std::nullopt;
+        return elements[e];
+    }
+    // Component k of element e; an empty element has no components.
+    std::optional<std::string_view> Component(std::size_t e, std::size_t k) const;
+    // The element, or an empty text when it is missing.
+    std::string_view ElementOrEmpty(std::size_t e) const { return Element(e).value_or(""); }
+
+    // The container that container segments write into (0 before the first).
+    int Current() const { return m_current; }
+    // Finishes the current container and opens the next one.
+    void StartContainer();
+    // Ends the decode: the last container is finished.
+    void FinishLastContainer();
+    // Writes pending Description text into the store (before it is read).
+    void FlushDescription();
+
+    void AppendDescription(std::string_view text) { m_description += text; }
+    void AppendDescriptionLine(std::string_view text) {
+        m_description += text;
+        m_description += "\r\n";
+    }
+    void PrependDescription(std::string_view text) { m_description.insert(0, text); }
+
+    void SetField(int field, std::string_view text) { store.SetField(m_current, field, text); }
+    void SetDgField(int field, std::string_view text) { store.SetDgField(m_current, field, text); }
+    std::string_view Field(int field) const { return store.Field(m_current, field); }
+
+private:
+    int m_current = 0;
+    // The Description of the current container grows line by line; keeping it
+    // here until the container ends spares the store a copy per line.
+    std::string m_description;
+};
+
+// Runs the handler of the segment in context.elements. Returns 0 for success
+// and -1 when no handler exists for the tag or the handler failed.
+int RunSegmentHandler(SegmentContext& context);
+
+}  // namespace quaymark

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "cli/console_shell.h"
+#include "platform/workspace.h"
+#include "readers/baplie_reader.h"
+#include "temp_folder.h"
+
+namespace quaymark::test {
+
+// Segments closed by an apostrophe each, with an optional separator after it.
+std::string Segments(std::initializer_list<std::string_view> segments, std::string_view after = "");
+// A complete BAPLIE message around the given container segments, with a UNT
+// that declares exactly the segments from UNH to UNT.
+std::string Message(std::initializer_list<std::string_view> body);
+
+// A workspace in a temporary program folder with a small port table and ISO
+// tables (lengths 2 4 L, heights 0 2 5, types G1 R1 U1 P1), and a shell that
+// records what the user would see.
+class DecodeFixture : public ::testing::Test {
+protected:
+    DecodeFixture();
+
+    DecodeResult Decode(std::string_view bytes, std::string_view name = "plan.edi");
+    std::string_view F(int number, int field) const { return workspace.store.Field(number, field); }
+    std::string_view Dg(int number, int field) const { return workspace.store.DgField(number, field); }
+    int Count() const { return workspace.store.ContainerCount(); }
+
+    TempFolder folder;
+    Workspace workspace;
+    ConsoleShell shell;
+};
+
+}  // namespace quaymark::test

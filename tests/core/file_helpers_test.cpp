@@ -1,0 +1,103 @@
+#include "platform/file_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "file_size_limit.h"
+#include "temp_folder.h"
+
+namespace quaymark {
+namespace {
+
+namespace fs = std::filesystem;
+
+size_t EntryCount(const fs::path& folder) {
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+TEST(FileHelpers, FileExistsTestsFilesOnlyAndDropsOneTrailingSeparator) {
+    test::TempFolder folder;
+    const std::string file = folder.Write("plan.edi", "UNB").string();
+    fs::create_directory(folder.File("sub"));
+    struct Case {
+        std::string path;
+        bool exists;
+        std::string pathAfter;
+    };
+    const Case cases[] = {
+        {file, true, file},
+        {file + "/", true, file},
+        {file + "\\", true, file},
+        {folder.Path().string(), false, folder.Path().string()},
+        {folder.File("sub").string() + "/", false, folder.File("sub").string()},
+        {folder.File("missing.edi").string(), false, folder.File("missing.edi").string()},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string path = c.path;
+        EXPECT_EQ(FileExists(path), c.exists) << c.path;
+        EXPECT_EQ(path, c.pathAfter);
+    }
+}
+
+TEST(FileHelpers, DeleteFileIgnoresWhatItCannotDelete) {
+    test::TempFolder folder;
+    const fs::path file = folder.Write("Analyse.Txt", "x");
+    fs::create_directory(folder.File("empty"));
+    DeleteFile(file);
+    DeleteFile(folder.File("missing"));
+    DeleteFile(folder.File("empty"));
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(fs::is_directory(folder.File("empty")));
+}
+
+TEST(FileHelpers, ReadWholeFileKeepsEveryByte) {
+    test::TempFolder folder;
+    const std::string bytes("UNB+UNOA:2'\r\n\0\xE9\x1A end", 19);
+    EXPECT_EQ(ReadWholeFile(folder.Write("plan.edi", bytes)), bytes);
+    EXPECT_EQ(ReadWholeFile(folder.Write("empty.edi", "")), "");
+    EXPECT_EQ(ReadWholeFile(folder.File("missing.edi")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder.Path()), std::nullopt);
+}
+
+TEST(FileHelpers, WriteFileAtomicallyReplacesTheFileAndKeepsItsMode) {
+    test::TempFolder folder;
+    const fs::path file = folder.File("Quaymark.Ini");
+    EXPECT_EQ(WriteFileAtomically(file, "first\r\n"), "");
+    EXPECT_EQ(folder.Read("Quaymark.Ini"), "first\r\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(WriteFileAtomically(file, "second"), "");
+    EXPECT_EQ(folder.Read("Quaymark.Ini"), "second");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(EntryCount(folder.Path()), 1u);
+}
+
+TEST(FileHelpers, WriteFileAtomicallyThroughALinkReplacesItsTarget) {
+    test::TempFolder folder;
+    const fs::path target = folder.Write("real.ini", "old");
+    fs::create_symlink(target, folder.File("link.ini"));
+    EXPECT_EQ(WriteFileAtomically(folder.File("link.ini"), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(folder.File("link.ini")));
+    EXPECT_EQ(folder.Read("real.ini"), "new");
+}
+
+TEST(FileHelpers, FailedWriteNamesTheFileAndReasonAndKeepsTheOldFile) {
+    test::TempFolder folder;
+    const fs::path file = folder.Write("ExScenario.Dat", "old");
+    std::string error;
+    {
+        FileSizeLimit diskFull(4);
+        error = WriteFileAtomically(file, "longer than four bytes");
+    }
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    EXPECT_EQ(folder.Read("ExScenario.Dat"), "old");
+    EXPECT_EQ(EntryCount(folder.Path()), 1u);
+
+    error = WriteFileAtomically(folder.File("no/such/folder.txt"), "x");
+    EXPECT_NE(error.find("folder.txt"), std::string::npos) << error;
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace quaymark

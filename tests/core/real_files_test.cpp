@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/console_shell.h"
+#include "cli/plan_dump.h"
+#include "platform/file_helpers.h"
+#include "readers/baplie_reader.h"
+#include "temp_folder.h"
+
+namespace quaymark::test {
+namespace {
+
+// Public BAPLIE files kept beside the project; the tests skip without them.
+std::filesystem::path SharedPlan(const char* name) {
+    return std::filesystem::path(QUAYMARK_SHARED_DATA) / "baplie" / name;
+}
+
+struct KnownPlan {
+    const char* name;
+    int containers;
+};
+
+class RealFiles : public ::testing::TestWithParam<KnownPlan> {};
+
+TEST_P(RealFiles, DecodeWithTheKnownContainerCount) {
+    const auto path = SharedPlan(GetParam().name);
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "public data not present: " << path;
+    TempFolder folder;
+    Workspace workspace(folder.Path());
+    ConsoleShell shell;
+    auto result = DecodeBaplie(workspace, shell, path.string());
+    EXPECT_EQ(workspace.store.ContainerCount(), GetParam().containers);
+    EXPECT_EQ(result.outcome, DecodeOutcome::Loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PublicFiles, RealFiles,
+    ::testing::Values(KnownPlan{"php-edifact__edifact__D95BBAPLIE_oneline.edi", 2799},
+                      KnownPlan{"php-edifact__edifact__D95BBAPLIE_lf.edi", 2799},
+                      KnownPlan{"OpenShipping__edi-convert__job_43005_input_Release_data.edi", 5609},
+                      KnownPlan{"OpenShipping__edi-convert__HKG_to_TAG_EDI.edi", 1119},
+                      KnownPlan{"EdiFabric__EDIFACT.NET__Bayplan.edi", 2},
+                      KnownPlan{"xlate__staedi__baplie-test.edi", 1}));
+
+TEST(RealFilePair, OneLineAndLineFedCopiesDecodeToTheSameContainers) {
+    const auto oneLine = SharedPlan("php-edifact__edifact__D95BBAPLIE_oneline.edi");
+    const auto lineFed = SharedPlan("php-edifact__edifact__D95BBAPLIE_lf.edi");
+    if (!std::filesystem::exists(oneLine) || !std::filesystem::exists(lineFed)) GTEST_SKIP();
+    TempFolder folder;
+    Workspace workspace(folder.Path());
+    ConsoleShell shell;
+    DecodeBaplie(workspace, shell, oneLine.string());
+    const std::string first = DumpJson(workspace.store, "");
+    DecodeBaplie(workspace, shell, lineFed.string());
+    EXPECT_EQ(DumpJson(workspace.store, ""), first);
+}
+
+}  // namespace
+}  // namespace quaymark::test
