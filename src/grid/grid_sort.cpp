@@ -49,6 +49,8 @@ std::vector<std::uint32_t> GenericOrder(const std::vector<std::string_view>& key
                                         bool descending) {
     std::vector<NumberKey> numbers;
     std::vector<std::uint32_t> texts;
+    numbers.reserve(keys.size());
+    texts.reserve(keys.size());
     for (std::uint32_t i = 0; i < keys.size(); ++i) {
         if (const auto value = GridNumber(keys[i]))
             numbers.push_back({*value, i});

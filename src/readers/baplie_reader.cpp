@@ -115,7 +115,9 @@ DecodeResult BaplieDecoder::Run(std::string_view bytes) {
     m_shell.SetMessagePane("Decoding  " + IntText(lastIndex) + "  lines");
     m_shell.SetStatusText(StatusText::Right, "");
     m_shell.ProgressScale(lastIndex + 1);
-    store.Reserve(lastIndex / 8 + 1, bytes.size());
+    // Real plans carry 6 to 8 segments per container; room for the upper
+    // estimate spares regrowing the table of a large plan.
+    store.Reserve(lastIndex / 6 + 1, bytes.size() + bytes.size() / 2);
     m_log = "Errors for file " + m_path + "\r\n\r\n";
 
     if (!DecodeSegments(bytes)) {

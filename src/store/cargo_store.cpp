@@ -41,7 +41,8 @@ CargoStore::CargoStore() { ResetStore(); }
 
 void CargoStore::ResetStore() {
     m_count = 0;
-    m_records.assign(1, Record{});
+    m_records.clear();
+    m_records.emplace_back();
     m_displayIndex.assign(1, 0);
     for (auto& line : m_headerInfo) line.clear();
     m_arena.Clear();

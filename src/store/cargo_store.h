@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/container_fields.h"
+#include "store/huge_page_buffer.h"
 #include "store/text_arena.h"
 
 namespace quaymark {
@@ -72,7 +73,7 @@ public:
 private:
     struct Record {
         std::array<TextRef, kTextCount> texts;
-        bool queryMatch = false;
+        bool queryMatch;
     };
 
     std::string_view Text(int number, int slot) const {
@@ -80,7 +81,7 @@ private:
     }
     void SetText(int number, int slot, std::string_view text);
 
-    std::vector<Record> m_records;  // entry 0 is the scratch record
+    HugePageArray<Record> m_records;  // entry 0 is the scratch record
     std::vector<std::int32_t> m_displayIndex;
     std::array<std::string, kHeaderInfoCount> m_headerInfo;
     TextArena m_arena;

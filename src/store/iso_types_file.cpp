@@ -47,8 +47,9 @@ public:
     }
     bool Text(std::string& out) {
         if (m_bytes.size() - m_pos < 2) return false;
-        std::size_t n = static_cast<unsigned char>(m_bytes[m_pos]) |
-                        (static_cast<std::size_t>(static_cast<unsigned char>(m_bytes[m_pos + 1])) << 8);
+        std::size_t n =
+            static_cast<unsigned char>(m_bytes[m_pos]) |
+            (static_cast<std::size_t>(static_cast<unsigned char>(m_bytes[m_pos + 1])) << 8);
         m_pos += 2;
         return Bytes(n, out);
     }

@@ -77,8 +77,8 @@ IsoTableParseResult ParseIsoTypesTable(std::string_view text) {
         std::size_t wanted = section == Section::Heights ? 4 : 3;
         if (section == Section::None) return fail("record before the first section");
         if (f.size() != wanted) {
-            return fail("expected " + std::to_string(wanted) + " fields separated by \"|\", found " +
-                        std::to_string(f.size()));
+            return fail("expected " + std::to_string(wanted) +
+                        " fields separated by \"|\", found " + std::to_string(f.size()));
         }
         std::size_t codeSize = section == Section::Types ? 2 : 1;
         if (f[0].size() != codeSize) {

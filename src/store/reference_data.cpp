@@ -59,12 +59,13 @@ ReferenceLoadResult ReferenceData::ReadPorts(std::string_view bytes, std::string
             break;
         }
         if (PortCount() == kMaxPorts) {
-            result.error = PortsLineError(
-                fileName, lineNumber,
-                "the file holds more than " + std::to_string(kMaxPorts) + " ports.");
+            result.error =
+                PortsLineError(fileName, lineNumber,
+                               "the file holds more than " + std::to_string(kMaxPorts) + " ports.");
             break;
         }
-        m_ports.push_back({std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))});
+        m_ports.push_back(
+            {std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))});
     }
 
     // Stable, so that of two lines with one code the first is the one found.
@@ -156,9 +157,9 @@ int ReferenceData::FindISOTypes(std::string_view typeCode) const {
 IsoCodeDescription ReferenceData::DescribeIsoCode(std::string_view code) const {
     IsoCodeDescription d;
     int length = code.empty() ? -1 : FindISOLenght(code[0]);
-    d.length = length < 0 ? "Unknown"
-                          : m_lengths[length].lengthMm + " mm,   " + m_lengths[length].lengthFeet +
-                                " FT";
+    d.length = length < 0
+                   ? "Unknown"
+                   : m_lengths[length].lengthMm + " mm,   " + m_lengths[length].lengthFeet + " FT";
     if (code.size() < 2) return d;
 
     int height = FindISOHeight(code[1]);
@@ -202,9 +203,9 @@ std::string CheckDigit(std::string_view id) {
     if (id.size() <= 9) return "#";
 
     // ISO 6346 letter values: from 10 upward, skipping the multiples of 11.
-    static constexpr std::array<int, 26> kLetterValues = {
-        10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24,
-        25, 26, 27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38};
+    static constexpr std::array<int, 26> kLetterValues = {10, 12, 13, 14, 15, 16, 17, 18, 19,
+                                                          20, 21, 23, 24, 25, 26, 27, 28, 29,
+                                                          30, 31, 32, 34, 35, 36, 37, 38};
 
     long sum = 0;
     long weight = 1;

@@ -1,5 +1,7 @@
 #include "store/text_arena.h"
 
+#include "store/huge_page_buffer.h"
+
 #include <sys/mman.h>
 
 #include <cstdlib>
@@ -9,18 +11,13 @@
 
 namespace quaymark {
 
-namespace {
-
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-void AdviseHugePages(char* data, std::size_t capacity) {
-    if (capacity < kHugePage) return;
+void AdviseHugePages(void* data, std::size_t bytes) {
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    if (bytes < kHugePage) return;
     auto start = (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
-    auto end = (reinterpret_cast<std::uintptr_t>(data) + capacity) & ~(kHugePage - 1);
+    auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHugePage - 1);
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
-
-}  // namespace
 
 TextArena::~TextArena() { std::free(m_data); }
 

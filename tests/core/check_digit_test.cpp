@@ -23,10 +23,10 @@ const CheckDigitCase kCases[] = {
     {"MSKU000008", "0"},  // remainder 10 is written as 0
     {"CSQU30543", "#"},   // nine characters
     {"", "#"},
-    {"CSQU30543X", "#"},  // five digits only
-    {"C5QU305438", "#"},  // a digit among the first four
-    {"CSQ 305438", "#"},  // a blank among the first four
-    {"CSQ\xC4" "305438", "#"},  // a letter outside A-Z
+    {"CSQU30543X", "#"},     // five digits only
+    {"C5QU305438", "#"},     // a digit among the first four
+    {"CSQ 305438", "#"},     // a blank among the first four
+    {"\xC4SQU305438", "#"},  // a letter outside A-Z
 };
 
 TEST(CheckDigitTest, FollowsIso6346) {

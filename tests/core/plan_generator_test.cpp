@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "decode_fixture.h"
@@ -40,9 +41,19 @@ std::vector<std::string_view> Segments(std::string_view plan) {
     return segments;
 }
 
+// Element number of a segment (the tag is element 0), empty when missing.
 std::string_view Element(std::string_view segment, std::size_t number) {
-    std::vector<std::string_view> elements = Split(segment, '+');
-    return number < elements.size() ? elements[number] : std::string_view();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < number; ++i) {
+        start = segment.find('+', start);
+        if (start == std::string_view::npos) return {};
+        ++start;
+    }
+    return segment.substr(start, segment.find('+', start) - start);
+}
+
+std::string_view FirstComponent(std::string_view element) {
+    return element.substr(0, element.find(':'));
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -68,7 +79,7 @@ std::vector<Record> Records(std::string_view plan) {
     for (std::string_view segment : Segments(plan)) {
         if (StartsWith(segment, "LOC+147+")) {
             records.emplace_back();
-            records.back().cell = Split(Element(segment, 2), ':')[0];
+            records.back().cell = FirstComponent(Element(segment, 2));
         }
         if (records.empty() || StartsWith(segment, "UNT+") || StartsWith(segment, "UNZ+")) {
             continue;
@@ -83,11 +94,11 @@ std::vector<Record> Records(std::string_view plan) {
         } else if (StartsWith(segment, "RFF+ET:")) {
             record.leadingCell = segment.substr(7);
         } else if (StartsWith(segment, "LOC+11+")) {
-            record.dischargePort = Split(Element(segment, 2), ':')[0];
+            record.dischargePort = FirstComponent(Element(segment, 2));
         } else if (StartsWith(segment, "LOC+9+")) {
-            record.loadPort = Split(Element(segment, 2), ':')[0];
+            record.loadPort = FirstComponent(Element(segment, 2));
         } else if (StartsWith(segment, "NAD+CA+")) {
-            record.carrier = Split(Element(segment, 2), ':')[0];
+            record.carrier = FirstComponent(Element(segment, 2));
         }
     }
     return records;
@@ -130,9 +141,10 @@ protected:
 };
 
 constexpr int kSizes[] = {0, 1, 49, 300, 14000};
-// Past about 111,000 boxes the ship runs out of bays and fills every stack to
-// the top; at the maximum it holds nothing but 20-foot stacks.
-constexpr int kShipSizes[] = {1, 300, 14000, 120000, kMaxGeneratedContainers};
+// From about 105,000 boxes the ship has all its bays and fills its stacks
+// higher; past about 111,000 it trades 40-foot stacks for 20-foot ones, and at
+// the maximum it holds nothing but full 20-foot stacks.
+constexpr int kShipSizes[] = {1, 300, 14000, 110000, kMaxGeneratedContainers};
 
 TEST_F(PlanGeneratorTest, SameSeedGivesSameBytesAndOtherSeedOtherBytes) {
     PlanOptions options;
@@ -191,33 +203,43 @@ TEST_F(PlanGeneratorTest, TrailersCountTheSegmentsAndRepeatTheReferences) {
 TEST_F(PlanGeneratorTest, EveryBoxHasItsOwnCellWithinTheShipAndNoneOverlap) {
     for (int size : kShipSizes) {
         SCOPED_TRACE(size);
-        std::set<std::string_view> cells;
-        std::set<std::string> twentyFootPlaces;
-        std::set<std::string> fortyFootPlaces;
-        for (const Record& record : Records(Plan(size))) {
-            SCOPED_TRACE(record.cell);
-            ASSERT_EQ(record.cell.size(), 7u);
-            ASSERT_EQ(record.cell.find_first_not_of("0123456789"), std::string::npos);
-            EXPECT_TRUE(cells.insert(record.cell).second) << "cell used twice";
+        std::unordered_set<std::string_view> cells;
+        // Stack places (bay pair, row, tier) taken by 20-foot and by longer boxes.
+        std::unordered_set<int> twentyFootPlaces;
+        std::unordered_set<int> longerPlaces;
+        std::string_view cell;
+        for (std::string_view segment : Segments(Plan(size))) {
+            if (StartsWith(segment, "LOC+147+")) {
+                cell = FirstComponent(Element(segment, 2));
+                continue;
+            }
+            if (!StartsWith(segment, "EQD+")) continue;
+            SCOPED_TRACE(cell);
+            ASSERT_EQ(cell.size(), 7u);
+            ASSERT_EQ(cell.find_first_not_of("0123456789"), std::string_view::npos);
+            EXPECT_TRUE(cells.insert(cell).second) << "cell used twice";
 
-            int bay = Number(record.cell.substr(0, 3));
-            int row = Number(record.cell.substr(3, 2));
-            int tier = Number(record.cell.substr(5, 2));
+            int bay = Number(cell.substr(0, 3));
+            int row = Number(cell.substr(3, 2));
+            int tier = Number(cell.substr(5, 2));
             EXPECT_GE(bay, 1);
             EXPECT_LE(row, 20);
             EXPECT_EQ(tier % 2, 0);
             EXPECT_TRUE((tier >= 2 && tier <= 18) || (tier >= 80 && tier <= 96));
 
-            bool twenty = record.equipment == "CN" && record.type[0] == '2';
-            bool longer = record.equipment == "BB" || record.type[0] == '4' || record.type[0] == 'L';
-            ASSERT_TRUE(twenty || longer) << record.type;
-            EXPECT_EQ(bay % 2, twenty ? 1 : 0) << record.type;
+            std::string_view equipment = Element(segment, 1);
+            std::string_view type = Element(segment, 3);
+            bool twenty = equipment == "CN" && StartsWith(type, "2");
+            bool longer = equipment == "BB" || StartsWith(type, "4") || StartsWith(type, "L");
+            ASSERT_TRUE(twenty || longer) << type;
+            EXPECT_EQ(bay % 2, twenty ? 1 : 0) << type;
             // A 40-foot box in bay 4k+2 covers the 20-foot cells of bays 4k+1 and 4k+3.
-            std::string place = std::to_string((bay - 1) / 4) + std::string(record.cell.substr(3));
-            (twenty ? twentyFootPlaces : fortyFootPlaces).insert(place);
+            int place = ((bay - 1) / 4 * 100 + row) * 100 + tier;
+            (twenty ? twentyFootPlaces : longerPlaces).insert(place);
         }
-        for (const std::string& place : twentyFootPlaces) {
-            EXPECT_EQ(fortyFootPlaces.count(place), 0u) << "20 and 40 foot overlap at " << place;
+        EXPECT_EQ(static_cast<int>(cells.size()), size);
+        for (int place : twentyFootPlaces) {
+            EXPECT_EQ(longerPlaces.count(place), 0u) << "20 and 40 foot overlap at " << place;
         }
     }
 }

@@ -55,7 +55,8 @@ TEST(PortTableTest, CodeIsTextBeforeFirstEqualsAndNothingIsTrimmed) {
 TEST(PortTableTest, LineWithoutEqualsStopsLoadingAndKeepsEarlierPorts) {
     ReferenceData reference;
     ReferenceLoadResult result = reference.LoadPorts(kTestData + "/ports_line_without_equals.dat");
-    EXPECT_NE(result.error.find("ports_line_without_equals.dat"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("ports_line_without_equals.dat"), std::string::npos)
+        << result.error;
     EXPECT_NE(result.error.find("line 3"), std::string::npos) << result.error;
     EXPECT_NE(result.error.find("\"=\""), std::string::npos) << result.error;
     ASSERT_EQ(reference.PortCount(), 2);
@@ -121,7 +122,8 @@ TEST(PortTableTest, MissingFileLeavesOnlyEntryZero) {
 IsoTables SmallTables() {
     IsoTables t;
     t.lengths = {{'2', "6058", "20"}, {'4', "12192", "40"}, {'L', "13716", "45"}};
-    t.heights = {{'0', "2438", "8", "2438"}, {'2', "2591", "8'6", "2438"}, {'5', "2895", "9'6", "2438"}};
+    t.heights = {
+        {'0', "2438", "8", "2438"}, {'2', "2591", "8'6", "2438"}, {'5', "2895", "9'6", "2438"}};
     // Deliberately out of order and in mixed case: the loader must sort.
     t.types = {{"R1", "RF", "Mechanically refrigerated and heated"},
                {"g1", "GP", "General purpose, passive vents"},
@@ -231,7 +233,9 @@ TEST(IsoTypesFileTest, HeaderNumbersAreCheckedAgainstTheFile) {
 
 class IsoLookupTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(m_reference.LoadIsoTypesFromBytes(WriteIsoTypesFile(SmallTables())).error, ""); }
+    void SetUp() override {
+        ASSERT_EQ(m_reference.LoadIsoTypesFromBytes(WriteIsoTypesFile(SmallTables())).error, "");
+    }
     ReferenceData m_reference;
 };
 
@@ -261,10 +265,12 @@ TEST_F(IsoLookupTest, DescribeIsoCodeStopsAtShortCodes) {
         {"4", {"12192 mm,   40 FT", "?", "?", "?", "?"}},
         {"L5", {"13716 mm,   45 FT", "2895 mm,   9'6 FT", "2438 mm", "?", "?"}},
         {"22G", {"6058 mm,   20 FT", "2591 mm,   8'6 FT", "2438 mm", "?", "?"}},
-        {"22G1", {"6058 mm,   20 FT", "2591 mm,   8'6 FT", "2438 mm", "GP",
-                  "General purpose, passive vents"}},
-        {"4532", {"12192 mm,   40 FT", "2895 mm,   9'6 FT", "2438 mm", "RF",
-                  "Mechanically refrigerated and heated"}},
+        {"22G1",
+         {"6058 mm,   20 FT", "2591 mm,   8'6 FT", "2438 mm", "GP",
+          "General purpose, passive vents"}},
+        {"4532",
+         {"12192 mm,   40 FT", "2895 mm,   9'6 FT", "2438 mm", "RF",
+          "Mechanically refrigerated and heated"}},
         {"Z9ZZ", {"Unknown", "Unknown", "Unknown", "Unknown", "Unknown"}},
     };
     for (const Case& c : cases) {
@@ -298,7 +304,8 @@ TEST_F(IsoLookupTest, GridTextsFallBackToTheCode) {
 class ShippedIsoTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::optional<std::string> text = ReadWholeFile(kTestData + "/../../resources/iso_types.txt");
+        std::optional<std::string> text =
+            ReadWholeFile(kTestData + "/../../resources/iso_types.txt");
         ASSERT_TRUE(text.has_value());
         IsoTableParseResult parsed = ParseIsoTypesTable(*text);
         ASSERT_EQ(parsed.error, "");
@@ -313,8 +320,8 @@ protected:
 
 TEST_F(ShippedIsoTableTest, FeetTextsAreTheShortForms) {
     const std::pair<const char*, const char*> sizes[] = {
-        {"1", "10"}, {"2", "20"}, {"3", "30"}, {"4", "40"}, {"B", "24"},
-        {"C", "24'6"}, {"G", "41"}, {"H", "43"}, {"L", "45"}, {"M", "48"}, {"N", "49"}};
+        {"1", "10"}, {"2", "20"}, {"3", "30"}, {"4", "40"}, {"B", "24"}, {"C", "24'6"},
+        {"G", "41"}, {"H", "43"}, {"L", "45"}, {"M", "48"}, {"N", "49"}};
     for (auto [code, feet] : sizes) EXPECT_EQ(m_reference.SizeText(code), feet) << code;
     const std::pair<const char*, const char*> heights[] = {
         {"0", "8"}, {"2", "8'6"}, {"4", "9"}, {"5", "9'6"}, {"E", "9'6"}, {"N", "9'6"}};
@@ -358,12 +365,14 @@ TEST(IsoTypesTableTest, FaultsNameTheLine) {
         {"[heights]\n# c\n0 | 2438 | 8\n", "line 3: expected 4 fields separated by \"|\", found 3"},
         {"[types]\nG | GP | x\n", "line 2: the code must be 2 characters"},
         {"[types]\nG1 | G | x\n", "line 2: the group code must be 2 characters"},
-        {"[types]\nG1 | GP | x\r\ng1 | GP | y\r\n", "line 3: code g1 appears twice in this section"},
+        {"[types]\nG1 | GP | x\r\ng1 | GP | y\r\n",
+         "line 3: code g1 appears twice in this section"},
         {"[sizes]\n", "line 1: unknown section [sizes]"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseIsoTypesTable(c.text).error, c.error) << c.text;
 
-    IsoTableParseResult ok = ParseIsoTypesTable("[lengths]\r\n  L |13716|  45 \r\n[types]\nG1|GP|General, vented\n");
+    IsoTableParseResult ok =
+        ParseIsoTypesTable("[lengths]\r\n  L |13716|  45 \r\n[types]\nG1|GP|General, vented\n");
     EXPECT_EQ(ok.error, "");
     ASSERT_EQ(ok.tables.lengths.size(), 1u);
     EXPECT_EQ(ok.tables.lengths[0].lengthFeet, "45");

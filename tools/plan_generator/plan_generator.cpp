@@ -56,6 +56,7 @@ private:
 
 // ---- Reference tables -------------------------------------------------------
 
+// Discharge ports in calling order: the first one chosen is the next port.
 struct Service {
     std::span<const std::string_view> loadPorts;
     std::span<const std::string_view> dischargePorts;
@@ -65,13 +66,13 @@ struct Service {
 constexpr std::array<std::string_view, 6> kFarEastLoad{"CNSHA", "CNNGB", "CNYTN",
                                                        "HKHKG", "SGSIN", "MYTPP"};
 constexpr std::array<std::string_view, 10> kEuropeDischarge{
-    "NLRTM", "DEHAM", "BEANR", "GBFXT", "FRLEH", "ESALG", "MAPTM", "EGPSD", "GRPIR", "ITGOA"};
+    "EGPSD", "GRPIR", "ITGOA", "MAPTM", "ESALG", "FRLEH", "GBFXT", "NLRTM", "BEANR", "DEHAM"};
 constexpr std::array<std::string_view, 5> kEuropeInland{"CZPRG", "CHBSL", "ATVIE", "HUBUD",
                                                         "DEDUI"};
 constexpr std::array<std::string_view, 7> kTranspacificLoad{"CNSHA", "CNNGB", "CNYTN", "KRPUS",
                                                             "HKHKG", "TWKHH", "JPTYO"};
-constexpr std::array<std::string_view, 8> kAmericaDischarge{"USLAX", "USLGB", "USOAK", "USSEA",
-                                                            "CAVAN", "CAPRR", "MXZLO", "PAMIT"};
+constexpr std::array<std::string_view, 8> kAmericaDischarge{"CAPRR", "CAVAN", "USSEA", "USOAK",
+                                                            "USLAX", "USLGB", "MXZLO", "PAMIT"};
 constexpr std::array<std::string_view, 4> kAmericaInland{"USCHI", "USMEM", "USDAL", "CATOR"};
 constexpr std::array<std::string_view, 5> kEuropeLoad{"NLRTM", "DEHAM", "BEANR", "GBFXT",
                                                       "FRLEH"};

@@ -157,10 +157,11 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < keep; ++i) {
             ports.push_back({candidates[i].code, candidates[i].name});
         }
-        std::printf("%d rows read (%d with a split name, %d unreadable), %zu port codes;\n"
-                    "%zu from the team's table, %zu of %zu from the code list (ranks up to %d)\n",
-                    statistics.rows, statistics.splitNameRows, statistics.unreadableRows,
-                    best.size(), teamCount, keep, candidates.size(), lastRank);
+        std::printf(
+            "%d rows read (%d with a split name, %d unreadable), %zu port codes;\n"
+            "%zu from the team's table, %zu of %zu from the code list (ranks up to %d)\n",
+            statistics.rows, statistics.splitNameRows, statistics.unreadableRows, best.size(),
+            teamCount, keep, candidates.size(), lastRank);
     }
 
     if (ports.size() > static_cast<std::size_t>(quaymark::ReferenceData::kMaxPorts)) {

@@ -1,0 +1,85 @@
+// quaymark_bench: in-process benchmarks on generated plans, with the ratios of
+// the decode to the memchr and split baselines printed at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "baseline_bench.h"
+#include "bench_plans.h"
+#include "decode_bench.h"
+#include "platform/workspace.h"
+#include "ratio_reporter.h"
+#include "silent_shell.h"
+
+namespace {
+
+// A fresh program folder for the decodes' log file, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quaymark-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category());
+        m_path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+std::filesystem::path ExecutableFolder(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) self = std::filesystem::absolute(argv0, error);
+    return self.parent_path();
+}
+
+// The build's reference files, so port and ISO look-ups cost what they cost
+// in the program; the decode still runs without them.
+void LoadReferenceFiles(quaymark::Workspace& workspace, const std::filesystem::path& folder) {
+    std::filesystem::path types = folder / "ISOTypes.Dat";
+    std::filesystem::path ports = folder / "ISOPorts.dat";
+    bool typesFound = std::filesystem::exists(types) && workspace.reference.LoadIsoTypes(types).found;
+    bool portsFound = std::filesystem::exists(ports) && workspace.reference.LoadPorts(ports).found;
+    benchmark::AddCustomContext("ISOTypes.Dat", typesFound ? types.string() : "not loaded");
+    benchmark::AddCustomContext(
+        "ISOPorts.dat", portsFound ? std::to_string(workspace.reference.PortCount()) + " ports"
+                                   : "not loaded");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    quaymark::BenchPlans plans({1000, 14000, 100000});
+    for (int containers : plans.Sizes()) {
+        benchmark::AddCustomContext("plan of " + std::to_string(containers) + " containers",
+                                    std::to_string(plans.Plan(containers).size()) + " bytes");
+    }
+    ScratchFolder folder;
+    quaymark::Workspace workspace(folder.Path());
+    LoadReferenceFiles(workspace, ExecutableFolder(argv[0]));
+    quaymark::SilentShell shell;
+
+    quaymark::RegisterBaselineBenchmarks(plans);
+    quaymark::RegisterDecodeBenchmarks(plans, workspace, shell);
+
+    quaymark::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(std::cout);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "decode_bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include "bench_rates.h"
+#include "readers/baplie_reader.h"
+
+namespace quaymark {
+
+void RegisterDecodeBenchmarks(const BenchPlans& plans, Workspace& workspace, Shell& shell) {
+    auto* decodeBench = benchmark::RegisterBenchmark(
+        "BM_DecodeBaplie", [&plans, &workspace, &shell](benchmark::State& state) {
+            int containers = static_cast<int>(state.range(0));
+            std::string_view bytes = plans.Plan(containers);
+            // Untimed: the store's memory has held this plan once, so even a
+            // single timed pass sees the repeated-decode case.
+            DecodeBaplieBytes(workspace, shell, bytes, "bench.edi");
+            for (auto _ : state) {
+                DecodeResult result = DecodeBaplieBytes(workspace, shell, bytes, "bench.edi");
+                if (result.outcome != DecodeOutcome::Loaded ||
+                    workspace.store.ContainerCount() != containers) {
+                    state.SkipWithError("the generated plan did not decode to all its containers");
+                    break;
+                }
+            }
+            SetPlanRates(state, bytes.size(), containers);
+        });
+    // The first decode of a fresh program: the store's memory is new and every
+    // page of it is touched for the first time.
+    auto* freshBench = benchmark::RegisterBenchmark(
+        "BM_DecodeFreshStore", [&plans, &workspace, &shell](benchmark::State& state) {
+            int containers = static_cast<int>(state.range(0));
+            std::string_view bytes = plans.Plan(containers);
+            for (auto _ : state) {
+                state.PauseTiming();
+                workspace.store = CargoStore();
+                state.ResumeTiming();
+                DecodeResult result = DecodeBaplieBytes(workspace, shell, bytes, "bench.edi");
+                if (result.outcome != DecodeOutcome::Loaded ||
+                    workspace.store.ContainerCount() != containers) {
+                    state.SkipWithError("the generated plan did not decode to all its containers");
+                    break;
+                }
+            }
+            SetPlanRates(state, bytes.size(), containers);
+        });
+    for (int containers : plans.Sizes()) {
+        decodeBench->Arg(containers);
+        freshBench->Arg(containers);
+    }
+    decodeBench->Unit(benchmark::kMillisecond);
+    freshBench->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace quaymark

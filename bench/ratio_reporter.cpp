@@ -1,0 +1,98 @@
+#include "ratio_reporter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace quaymark {
+
+namespace {
+
+const std::string kMemchr = "BM_MemchrApostrophes";
+const std::string kSplit = "BM_SplitSegments";
+const std::string kDecode = "BM_DecodeBaplie";
+const std::string kFresh = "BM_DecodeFreshStore";
+
+template <typename... Values>
+std::string Format(const char* format, Values... values) {
+    char buffer[200];
+    std::snprintf(buffer, sizeof buffer, format, values...);
+    return buffer;
+}
+
+std::string Milliseconds(const double* seconds) {
+    return seconds ? Format("%.3f", *seconds * 1e3) : std::string("-");
+}
+
+std::string Ratio(const double* numerator, const double* denominator) {
+    return numerator && denominator && *denominator > 0 ? Format("%.2f", *numerator / *denominator)
+                                                        : std::string("-");
+}
+
+}  // namespace
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations <= 0) continue;
+        int containers = std::atoi(run.run_name.args.c_str());
+        double passes = static_cast<double>(run.iterations);
+        Times times{run.real_accumulated_time / passes, run.cpu_accumulated_time / passes};
+        auto [entry, inserted] = m_times[run.run_name.function_name].emplace(containers, times);
+        if (!inserted) {
+            entry->second.real = std::min(entry->second.real, times.real);
+            entry->second.cpu = std::min(entry->second.cpu, times.cpu);
+        }
+    }
+}
+
+const RatioReporter::Times* RatioReporter::Find(const std::string& name, int containers) const {
+    auto family = m_times.find(name);
+    if (family == m_times.end()) return nullptr;
+    auto size = family->second.find(containers);
+    return size == family->second.end() ? nullptr : &size->second;
+}
+
+void RatioReporter::PrintRatios(std::ostream& out) const {
+    std::set<int> sizes;
+    for (const std::string& name : {kDecode, kFresh}) {
+        if (auto family = m_times.find(name); family != m_times.end()) {
+            for (const auto& entry : family->second) sizes.insert(entry.first);
+        }
+    }
+    if (sizes.empty()) return;
+
+    // CPU time: on a shared machine the real time also counts the waits for a
+    // processor, which the baselines and the decode suffer unequally.
+    auto cpu = [this](const std::string& name, int containers) -> const double* {
+        const Times* times = Find(name, containers);
+        return times ? &times->cpu : nullptr;
+    };
+    out << "\nDecode against the baselines of this run (CPU ms per pass, best of the run):\n";
+    out << Format("%10s %10s %10s %10s %12s %13s %14s\n", "containers", "memchr", "split", "decode",
+                  "fresh store", "decode/split", "decode/memchr");
+    for (int containers : sizes) {
+        out << Format("%10d %10s %10s %10s %12s %13s %14s\n", containers,
+                      Milliseconds(cpu(kMemchr, containers)).c_str(),
+                      Milliseconds(cpu(kSplit, containers)).c_str(),
+                      Milliseconds(cpu(kDecode, containers)).c_str(),
+                      Milliseconds(cpu(kFresh, containers)).c_str(),
+                      Ratio(cpu(kDecode, containers), cpu(kSplit, containers)).c_str(),
+                      Ratio(cpu(kDecode, containers), cpu(kMemchr, containers)).c_str());
+    }
+    if (cpu(kDecode, 14000) && cpu(kSplit, 14000)) {
+        out << "decode(14,000) / split(14,000) = "
+            << Ratio(cpu(kDecode, 14000), cpu(kSplit, 14000)) << " (aim: 3 or less)\n";
+    }
+    for (const std::string& name : {kDecode, kFresh}) {
+        if (const Times* times = Find(name, 100000)) {
+            out << Format("%s(100,000) = %.3f s real, %.3f s CPU (aim: below 0.3 s)\n",
+                          name == kDecode ? "decode" : "decode into a fresh store", times->real,
+                          times->cpu);
+        }
+    }
+    out.flush();
+}
+
+}  // namespace quaymark

@@ -1,0 +1,25 @@
+#include "locale_date_time_style.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
+#include "gui/utility/code_page_text.h"
+
+namespace quaymark {
+
+DateTimeStyle LocaleDateTimeStyle() {
+    return DateTimeStyle{
+        [](int year, int month, int day) {
+            const QDate date(year, month, day);
+            return date.isValid() ? ToCodePage(QLocale().toString(date, QLocale::LongFormat))
+                                  : std::string();
+        },
+        [](int hour, int minute) {
+            const QTime time(hour, minute);
+            return time.isValid() ? ToCodePage(QLocale().toString(time, QLocale::ShortFormat))
+                                  : std::string();
+        }};
+}
+
+}  // namespace quaymark

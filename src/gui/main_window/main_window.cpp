@@ -1,0 +1,532 @@
+#include "gui/main_window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "gui/grid/grid_view.h"
+#include "gui/help/about_dialog.h"
+#include "gui/help/help_topics.h"
+#include "gui/main_window/file_dialogs.h"
+#include "gui/main_window/filter_list_popup.h"
+#include "gui/main_window/message_boxes.h"
+#include "gui/utility/check_digit_dialog.h"
+#include "gui/utility/code_page_text.h"
+#include "gui/utility/iso_types_dialog.h"
+#include "gui/utility/page_setup.h"
+#include "gui/utility/ports_dialog.h"
+#include "platform/workspace.h"
+#include "readers/baplie_reader.h"
+#include "shell/startup.h"
+
+namespace quaymark {
+
+namespace {
+
+// Long loops let the window redraw at their progress ticks, but not more
+// often than this: a redraw costs more than a hundred decoded segments.
+constexpr std::chrono::milliseconds kEventInterval(40);
+
+constexpr int kConfigPathSize = 255;
+constexpr double kWindowFontPoints = 8.25;
+
+void EnableMenu(QMenu* menu, bool enabled) { menu->menuAction()->setEnabled(enabled); }
+
+}  // namespace
+
+class MainWindow::GridsBusy {
+public:
+    explicit GridsBusy(MainWindow& window) : m_window(window), m_was(window.m_gridsBusy) {
+        m_window.m_gridsBusy = true;
+    }
+    ~GridsBusy() {
+        m_window.SyncGridViews();
+        m_window.m_gridsBusy = m_was;
+    }
+    GridsBusy(const GridsBusy&) = delete;
+    GridsBusy& operator=(const GridsBusy&) = delete;
+
+private:
+    MainWindow& m_window;
+    bool m_was;
+};
+
+MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxes,
+                       FileDialogs& files, MainLayout layout, QWidget* parent)
+    : QMainWindow(parent),
+      m_workspace(workspace),
+      m_run(run),
+      m_boxes(boxes),
+      m_files(files),
+      m_layout(layout),
+      m_containers(workspace.store, workspace.reference, *this),
+      m_recent(workspace) {
+    QWidget::setWindowTitle(QStringLiteral("Quaymark"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // The desktop's font at the size the twips of the layout were made for.
+    QFont windowFont = font();
+    if (windowFont.pointSizeF() > kWindowFontPoints) windowFont.setPointSizeF(kWindowFontPoints);
+    setFont(windowFont);
+    SetUpPortSummaryGrid(m_portGrid);
+    m_menus = BuildMainMenus(*menuBar());
+    CreateControls();
+    PlaceControls();
+    ConnectMenus();
+    ConnectGrids();
+    SetMessagePane("Idle\r\n");
+
+    // Nothing to show or act on before the first load.
+    EnableMenu(m_menus.options, false);
+    EnableMenu(m_menus.reports, false);
+    EnableMenu(m_menus.statistics, false);
+    EnableMenu(m_menus.exportData, false);
+    m_goButton->setEnabled(false);
+    m_containerView->setEnabled(false);
+
+    // The windows these items open are not part of the program yet.
+    for (QAction* action :
+         {m_menus.openRkem, m_menus.removeLineFeed, m_menus.useExportScenario, m_menus.exportGrasp,
+          m_menus.exportEaseacon, m_menus.createQuery, m_menus.analyse, m_menus.bayView,
+          m_menus.fullCargoPlan, m_menus.colorSetUp, m_menus.remapFields})
+        action->setEnabled(false);
+    for (QAction* action : m_menus.reports->actions()) action->setEnabled(false);
+    for (QAction* action : m_menus.statistics->actions()) action->setEnabled(false);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::CreateControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    m_txtMsg = new QPlainTextEdit(central);
+    m_txtMsg->setReadOnly(true);
+    m_txtMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtMsg->setUndoRedoEnabled(false);
+
+    m_txtCt = new QPlainTextEdit(central);
+    m_txtCt->setReadOnly(true);
+    m_txtCt->setUndoRedoEnabled(false);
+
+    m_portView = new GridView(m_portGrid, central);
+    m_containerView = new GridView(m_containers.Table(), central);
+
+    m_goButton = new QPushButton(QStringLiteral("------"), central);
+    m_goButton->setToolTip(QStringLiteral("Go to Container"));
+    m_goButton->setFocusPolicy(Qt::NoFocus);
+
+    m_filterList = new FilterListPopup(this);
+
+    m_tbFlood = new QProgressBar(central);
+    m_tbFlood->setTextVisible(false);
+    m_tbFlood->setRange(0, 1);
+    m_tbFlood->setValue(0);
+    QPalette bar = m_tbFlood->palette();
+    bar.setColor(QPalette::Highlight, bar.color(QPalette::WindowText));
+    m_tbFlood->setPalette(bar);
+
+    for (QLabel*& label : m_lblst) label = new QLabel(central);
+
+    m_lblQuery = new QLabel(QStringLiteral("Query result"), central);
+    QFont bold = m_lblQuery->font();
+    bold.setBold(true);
+    m_lblQuery->setFont(bold);
+    m_lblQuery->hide();
+    m_lblQr = new QLabel(central);
+    m_lblQr->hide();
+}
+
+void MainWindow::PlaceControls() {
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    const MainWindowPlaces places = MainWindowPlacesOf(m_layout);
+    auto place = [&](QWidget* widget, const QRect& twips) {
+        widget->setGeometry(TwipsToPixels(twips, dpiX, dpiY));
+    };
+    place(m_txtMsg, places.txtMsg);
+    place(m_txtCt, places.txtCt);
+    place(m_portView, places.grdMain);
+    place(m_containerView, places.grdPort);
+    place(m_goButton, places.cmdGo);
+    place(m_tbFlood, places.tbFlood);
+    for (int i = 0; i < 3; ++i) place(m_lblst[i], places.lblst[i]);
+    place(m_lblQuery, places.lblQuery);
+    place(m_lblQr, places.lblQr);
+    // The button sits on the lower edge of the summary grid.
+    m_goButton->raise();
+    QFont small = m_goButton->font();
+    small.setPixelSize(std::max(6, m_goButton->height() - 4));
+    m_goButton->setFont(small);
+
+    // The table's client area, grown where the desktop's font or menu bar
+    // needs more room than the classic window had.
+    QRect extent;
+    for (QWidget* widget : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        extent |= widget->geometry();
+    const QSize client(TwipsToPixels(ClientSizeTwips(m_layout).width(), dpiX),
+                       TwipsToPixels(ClientSizeTwips(m_layout).height(), dpiY));
+    const int menuHeight = menuBar()->sizeHint().height();
+    const int width = std::max(client.width(), extent.right() + 1 + TwipsToPixels(90, dpiX));
+    const int height =
+        std::max(client.height() - menuHeight, extent.bottom() + 1 + TwipsToPixels(60, dpiY));
+    setFixedSize(width, height + menuHeight);
+}
+
+void MainWindow::ConnectMenus() {
+    connect(m_menus.openBaplie, &QAction::triggered, this, &MainWindow::OpenBaplie);
+    for (int k = 0; k < MainMenus::kRecentCount; ++k)
+        connect(m_menus.recent[k], &QAction::triggered, this, [this, k] { OpenRecentFile(k); });
+    connect(m_menus.exit, &QAction::triggered, this, &MainWindow::ExitProgram);
+    connect(m_menus.removeFilter, &QAction::triggered, this, &MainWindow::RemoveFilter);
+    connect(m_menus.copySelection, &QAction::triggered, this, &MainWindow::CopySelection);
+    connect(m_goButton, &QPushButton::clicked, this, &MainWindow::GoToContainer);
+    connect(m_menus.pageSetup, &QAction::triggered, this, [this] { ShowPageSetup(this); });
+
+    connect(m_menus.isoContainerTypes, &QAction::triggered, this, [this] {
+        IsoTypesDialog dialog(m_workspace.reference, this);
+        dialog.exec();
+    });
+    connect(m_menus.isoPortCodes, &QAction::triggered, this, [this] {
+        PortsDialog dialog(m_workspace.reference, this);
+        dialog.exec();
+    });
+    connect(m_menus.checkDigit, &QAction::triggered, this, [this] {
+        CheckDigitDialog dialog(this);
+        dialog.exec();
+    });
+    connect(m_menus.topics, &QAction::triggered, this,
+            [this] { ShowHelpTopics(this, m_workspace); });
+    connect(m_menus.about, &QAction::triggered, this, [this] {
+        AboutDialog dialog(m_workspace.settings, static_cast<double>(m_run.MinutesOfRun()), this);
+        dialog.exec();
+    });
+}
+
+void MainWindow::ConnectGrids() {
+    connect(m_containerView, &GridView::HeaderClicked, this, &MainWindow::OnHeaderClicked);
+    connect(m_containerView, &GridView::FixedCellClicked, this, &MainWindow::OnFixedCellClicked);
+    connect(m_containerView, &GridView::CurrentRowChanged, this, &MainWindow::OnCurrentRowChanged);
+    connect(m_containerView, &GridView::CellDoubleClicked, this, &MainWindow::OnCellDoubleClicked);
+    connect(m_filterList, &FilterListPopup::Chosen, this, &MainWindow::OnFilterChosen);
+}
+
+void MainWindow::CentreOnScreen() {
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shown) return;
+    const QRect area = shown->availableGeometry();
+    move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2),
+         area.y() + TwipsToPixels(30, logicalDpiY()));
+}
+
+// --- Shell -------------------------------------------------------------------
+
+void MainWindow::SetMessagePane(std::string_view text) {
+    m_messageText.assign(text);
+    m_pendingMessage.clear();
+    m_txtMsg->setPlainText(FromCodePage(text));
+}
+
+void MainWindow::AppendMessagePane(std::string_view text) {
+    const bool scheduled = !m_pendingMessage.empty();
+    m_messageText += text;
+    m_pendingMessage += text;
+    if (!scheduled) QTimer::singleShot(0, this, &MainWindow::FlushMessagePane);
+}
+
+void MainWindow::FlushMessagePane() {
+    if (m_pendingMessage.empty()) return;
+    QTextCursor end(m_txtMsg->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(FromCodePage(m_pendingMessage));
+    m_pendingMessage.clear();
+    m_txtMsg->moveCursor(QTextCursor::End);
+    m_txtMsg->ensureCursorVisible();
+}
+
+std::string MainWindow::MessagePane() const { return m_messageText; }
+
+void MainWindow::SetSummaryPane(std::string_view text) {
+    m_summaryText.assign(text);
+    m_txtCt->setPlainText(FromCodePage(text));
+}
+
+std::string MainWindow::SummaryPane() const { return m_summaryText; }
+
+void MainWindow::SetStatusText(StatusText which, std::string_view text) {
+    const int i = static_cast<int>(which);
+    m_statusTexts[i].assign(text);
+    m_lblst[i]->setText(FromCodePage(text));
+}
+
+std::string MainWindow::GetStatusText(StatusText which) const {
+    return m_statusTexts[static_cast<int>(which)];
+}
+
+void MainWindow::SetWindowTitle(std::string_view title) {
+    QWidget::setWindowTitle(FromCodePage(title));
+}
+
+void MainWindow::ProgressScale(int units) {
+    m_progressScale = std::max(1, units);
+    m_tbFlood->setRange(0, m_progressScale);
+}
+
+void MainWindow::ProgressTo(int unit) {
+    FlushMessagePane();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastEvents >= kEventInterval) {
+        m_lastEvents = now;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    const int value = std::clamp(unit, 0, m_tbFlood->maximum());
+    if (value > m_tbFlood->value()) m_tbFlood->setValue(value);
+}
+
+void MainWindow::ProgressClear() {
+    m_tbFlood->setValue(0);
+}
+
+void MainWindow::BeginBusy() {
+    if (!m_busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_busy = true;
+    }
+    ProcessEvents();
+}
+
+void MainWindow::EndBusy() {
+    FlushMessagePane();
+    if (m_busy) {
+        QApplication::restoreOverrideCursor();
+        m_busy = false;
+    }
+}
+
+// Clicks and keys wait until the loop that asked for the redraw has ended,
+// so no command starts inside another.
+void MainWindow::ProcessEvents() {
+    FlushMessagePane();
+    m_lastEvents = std::chrono::steady_clock::now();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+MessageAnswer MainWindow::ShowMessage(MessageKind kind, std::string_view title,
+                                      std::string_view text) {
+    FlushMessagePane();
+    // The box wants the normal pointer even in the middle of a long command.
+    const bool busy = m_busy;
+    if (busy) QApplication::restoreOverrideCursor();
+    const MessageAnswer answer = m_boxes.ShowMessage(this, kind, FromCodePage(title), FromCodePage(text));
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    return answer;
+}
+
+void MainWindow::StoreCleared() {
+    m_filterList->hide();
+    {
+        GridsBusy busy(*this);
+        m_containers.Clear();
+        m_portGrid.SetRows(1);
+    }
+    SetSummaryPane("");
+    m_breakBulkEnabled = false;
+    m_menus.breakBulk->setEnabled(false);
+}
+
+void MainWindow::PlanLoaded() {
+    {
+        GridsBusy busy(*this);
+        const PortSummaryFacts facts =
+            FillMainGrid(m_workspace.store, m_workspace.reference, m_portGrid, *this);
+        EnableLoadedPlan(facts);
+        m_containers.ShowLoadedPlan();
+        ShowQueryState();
+    }
+    m_gridsBusy = false;
+    FocusContainerGrid();
+}
+
+bool MainWindow::EnableBreakBulkReport() {
+    if (m_breakBulkEnabled) return false;
+    m_breakBulkEnabled = true;
+    m_menus.breakBulk->setEnabled(true);
+    return true;
+}
+
+void MainWindow::AddRecentFile(const std::string& path) {
+    m_recent.AddRecentFile(path, *this);
+    UpdateRecentMenu();
+}
+
+// --- Menus and controls --------------------------------------------------------
+
+void MainWindow::EnableLoadedPlan(const PortSummaryFacts& facts) {
+    const bool loaded = m_workspace.store.ContainerCount() > 0;
+    EnableMenu(m_menus.options, loaded);
+    EnableMenu(m_menus.statistics, loaded);
+    EnableMenu(m_menus.exportData, loaded);
+    m_goButton->setEnabled(loaded);
+    m_containerView->setEnabled(loaded);
+    m_menus.imdgList->setEnabled(facts.classTotal > 0);
+    m_menus.reeferList->setEnabled(facts.reeferTotal > 0);
+    // Reports stays off: its list windows print, and no report window is
+    // part of the program yet.
+    EnableMenu(m_menus.reports, false);
+}
+
+void MainWindow::ShowQueryState() {
+    const MainGridState& state = m_containers.State();
+    m_lblQuery->setVisible(state.queryLabelShown);
+    m_lblQr->setText(FromCodePage(state.queryLabel));
+}
+
+void MainWindow::LoadRecentMenu() {
+    m_recent.Load();
+    UpdateRecentMenu();
+}
+
+void MainWindow::UpdateRecentMenu() {
+    for (int k = 0; k < MainMenus::kRecentCount; ++k) {
+        m_menus.recent[k]->setText(FromCodePage(m_recent.MenuCaption(k)));
+        m_menus.recent[k]->setVisible(m_recent.Visible(k));
+    }
+    m_menus.recentSeparator->setVisible(m_recent.SeparatorVisible());
+}
+
+void MainWindow::SyncGridViews() {
+    m_portView->Sync();
+    m_containerView->Sync();
+}
+
+void MainWindow::FocusContainerGrid() {
+    if (m_containers.State().queryLabelShown) return;
+    Grid& grid = m_containers.Table();
+    // As the classic grid does, the current cell of a refilled grid is on its
+    // first body row, so taking the focus selects nothing by itself.
+    if (grid.Row() < kFirstContainerRow && grid.Rows() > kFirstContainerRow) {
+        GridsBusy busy(*this);
+        grid.SetRow(kFirstContainerRow);
+    }
+    m_containerView->setFocus(Qt::OtherFocusReason);
+}
+
+// --- Commands -------------------------------------------------------------------
+
+void MainWindow::OpenBaplie() {
+    const std::string folder = m_workspace.settings.ReadSetting(
+        "Config", "BapliePath", m_workspace.programFolder.string(), kConfigPathSize);
+    const std::string path = m_files.GetFileName(this, false, kBaplieFilter, folder, "");
+    if (path.empty()) return;
+    SetStatusText(StatusText::Middle, "Decoding file :  " + path);
+    DecodeBaplie(m_workspace, *this, path);
+}
+
+void MainWindow::OpenRecentFile(int k) {
+    m_recent.OpenRecentFile(k, *this);
+}
+
+void MainWindow::RemoveFilter() {
+    if (!m_menus.options->menuAction()->isEnabled()) return;
+    m_filterList->hide();
+    {
+        GridsBusy busy(*this);
+        m_containers.RemoveFilter();
+        ShowQueryState();
+    }
+    FocusContainerGrid();
+}
+
+void MainWindow::CopySelection() {
+    if (!m_menus.options->menuAction()->isEnabled()) return;
+    CopyResult copied;
+    {
+        GridsBusy busy(*this);
+        copied = m_containers.CopySelection();
+    }
+    QGuiApplication::clipboard()->setText(FromCodePage(copied.clip));
+}
+
+void MainWindow::GoToContainer() {
+    if (m_workspace.store.ContainerCount() == 0) return;
+    const QString answer = m_boxes.InputBox(this, QStringLiteral("Goto container"),
+                                            FromCodePage(m_containers.GoToPrompt()));
+    GoToResult result;
+    {
+        GridsBusy busy(*this);
+        result = m_containers.GoToContainer(ToCodePage(answer));
+        ShowQueryState();
+    }
+    if (result.outcome == GoToOutcome::Shown)
+        SetSummaryPane(m_containers.SelectionText(result.row));
+    if (result.outcome != GoToOutcome::Empty) FocusContainerGrid();
+}
+
+void MainWindow::ExitProgram() { close(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    m_filterList->hide();
+    if (!m_exited) {
+        m_exited = true;
+        m_run.ExitProgram();
+    }
+    event->accept();
+}
+
+// --- Grid events ------------------------------------------------------------------
+
+void MainWindow::OnHeaderClicked(int col) {
+    if (m_gridsBusy) return;
+    GridsBusy busy(*this);
+    m_containers.HeaderClick(col);
+}
+
+void MainWindow::OnFixedCellClicked(int row, int col, const QRect& cell) {
+    if (m_gridsBusy || row != kFilterRow) return;
+    const std::vector<std::string>& choices = m_containers.OpenFilterList(col);
+    const MainWindowPlaces places = MainWindowPlacesOf(m_layout);
+    const QSize size(TwipsToPixels(m_containers.FilterListWidth(col), logicalDpiX()),
+                     TwipsToPixels(places.lstF.height(), logicalDpiY()));
+    m_filterList->Open(choices, m_containers.State().filterValues[col], cell, size);
+}
+
+void MainWindow::OnFilterChosen(const std::string& value) {
+    if (m_gridsBusy) return;
+    {
+        GridsBusy busy(*this);
+        m_containers.ChooseFilter(value);
+        ShowQueryState();
+    }
+    FocusContainerGrid();
+}
+
+void MainWindow::OnCurrentRowChanged(int row) {
+    if (m_gridsBusy) return;
+    std::string text;
+    {
+        GridsBusy busy(*this);
+        text = m_containers.SelectRow(row);
+    }
+    SetSummaryPane(text);
+}
+
+void MainWindow::OnCellDoubleClicked(int row, int col) {
+    (void)row;
+    (void)col;
+    if (m_gridsBusy) return;
+    RemoveFilter();
+}
+
+}  // namespace quaymark

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "grid/grid.h"
+#include "gui/main_window/main_menus.h"
+#include "gui/main_window/main_window_layout.h"
+#include "platform/shell.h"
+#include "shell/container_grid.h"
+#include "shell/port_summary.h"
+#include "shell/recent_files.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace quaymark {
+
+class FileDialogs;
+class FilterListPopup;
+class GridView;
+class MessageBoxes;
+class ProgramRun;
+struct Workspace;
+
+// ctMain: the program's main window. It shows the loaded plan in the port
+// summary grid (grdMain) and the container grid (grdPort), the header lines
+// and decode messages (txtMsg), the decode summary or the selected container
+// (txtCt), a progress bar and three status texts, and opens everything else
+// from its menus. It is the Shell of the readers; what it shows is computed by
+// the core (ContainerGrid, FillMainGrid, RecentFiles, ProgramRun).
+class MainWindow : public QMainWindow, public Shell {
+    Q_OBJECT
+
+public:
+    MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxes, FileDialogs& files,
+               MainLayout layout, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Shell
+    void SetMessagePane(std::string_view text) override;
+    void AppendMessagePane(std::string_view text) override;
+    std::string MessagePane() const override;
+    void SetSummaryPane(std::string_view text) override;
+    std::string SummaryPane() const override;
+    void SetStatusText(StatusText which, std::string_view text) override;
+    std::string GetStatusText(StatusText which) const override;
+    void SetWindowTitle(std::string_view title) override;
+    void ProgressScale(int units) override;
+    void ProgressTo(int unit) override;
+    void ProgressClear() override;
+    void BeginBusy() override;
+    void EndBusy() override;
+    void ProcessEvents() override;
+    MessageAnswer ShowMessage(MessageKind kind, std::string_view title,
+                              std::string_view text) override;
+    void StoreCleared() override;
+    void PlanLoaded() override;
+    bool EnableBreakBulkReport() override;
+    void AddRecentFile(const std::string& path) override;
+
+    // Start-up: the recent entries of the configuration file into the menu.
+    void LoadRecentMenu();
+    // Centred horizontally, 30 twips from the top of the screen.
+    void CentreOnScreen();
+
+    // The commands of the menus and the go-to button.
+    void OpenBaplie();
+    void OpenRecentFile(int k);
+    void RemoveFilter();
+    void CopySelection();
+    void GoToContainer();
+    // File > Exit; the close box runs the same exit.
+    void ExitProgram();
+
+    // What the window shows, for the tests and for windows that borrow it.
+    const MainMenus& Menus() const { return m_menus; }
+    ContainerGrid& Containers() { return m_containers; }
+    const Grid& PortSummary() const { return m_portGrid; }
+    GridView* ContainerView() const { return m_containerView; }
+    GridView* PortSummaryView() const { return m_portView; }
+    FilterListPopup* FilterList() const { return m_filterList; }
+    QPushButton* GoButton() const { return m_goButton; }
+    QPlainTextEdit* MessagePaneWidget() const { return m_txtMsg; }
+    QPlainTextEdit* SummaryPaneWidget() const { return m_txtCt; }
+    QProgressBar* ProgressBar() const { return m_tbFlood; }
+    QLabel* StatusLabel(StatusText which) const { return m_lblst[static_cast<int>(which)]; }
+    QLabel* QueryLabel() const { return m_lblQuery; }
+    MainLayout Layout() const { return m_layout; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // GridsBusy for a scope: grid events are ignored until the views have
+    // taken in every change made meanwhile.
+    class GridsBusy;
+
+    void CreateControls();
+    void PlaceControls();
+    void ConnectMenus();
+    void ConnectGrids();
+
+    void OnHeaderClicked(int col);
+    void OnFixedCellClicked(int row, int col, const QRect& cell);
+    void OnFilterChosen(const std::string& value);
+    void OnCurrentRowChanged(int row);
+    void OnCellDoubleClicked(int row, int col);
+
+    // Menus and controls that follow a load.
+    void EnableLoadedPlan(const PortSummaryFacts& facts);
+    // The "Query result" label follows the container grid's state.
+    void ShowQueryState();
+    void UpdateRecentMenu();
+    void FocusContainerGrid();
+    void SyncGridViews();
+    void FlushMessagePane();
+
+    Workspace& m_workspace;
+    ProgramRun& m_run;
+    MessageBoxes& m_boxes;
+    FileDialogs& m_files;
+    MainLayout m_layout;
+
+    Grid m_portGrid;
+    ContainerGrid m_containers;
+    RecentFiles m_recent;
+    MainMenus m_menus;
+
+    QPlainTextEdit* m_txtMsg = nullptr;
+    QPlainTextEdit* m_txtCt = nullptr;
+    GridView* m_portView = nullptr;
+    GridView* m_containerView = nullptr;
+    QPushButton* m_goButton = nullptr;
+    FilterListPopup* m_filterList = nullptr;
+    QProgressBar* m_tbFlood = nullptr;
+    std::array<QLabel*, 3> m_lblst{};
+    QLabel* m_lblQuery = nullptr;
+    QLabel* m_lblQr = nullptr;
+
+    std::string m_messageText;
+    // Appended message text not yet in the widget: flushed at progress ticks,
+    // so that thousands of appended lines cost one insert each tick.
+    std::string m_pendingMessage;
+    std::string m_summaryText;
+    std::array<std::string, 3> m_statusTexts;
+
+    int m_progressScale = 0;
+    std::chrono::steady_clock::time_point m_lastEvents;
+    bool m_busy = false;
+    bool m_gridsBusy = true;
+    bool m_breakBulkEnabled = false;
+    bool m_exited = false;
+};
+
+}  // namespace quaymark

@@ -1,0 +1,98 @@
+#include "shell/recent_files.h"
+
+#include <optional>
+
+#include "platform/file_helpers.h"
+#include "platform/numbers.h"
+#include "platform/text_helpers.h"
+#include "readers/baplie_reader.h"
+
+namespace quaymark {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCaptionReadSize = 60;
+
+std::string ItemKey(int k) { return "Item" + IntText(k); }
+
+}  // namespace
+
+RecentFiles::RecentFiles(Workspace& workspace) : m_workspace(workspace) {}
+
+void RecentFiles::Load() {
+    for (int k = 0; k < kCount; ++k)
+        m_captions[k] = m_workspace.settings.ReadSetting("Recent", ItemKey(k), "", kCaptionReadSize);
+}
+
+bool RecentFiles::SeparatorVisible() const {
+    for (int k = 0; k < kCount; ++k)
+        if (Visible(k)) return true;
+    return false;
+}
+
+std::string RecentFiles::MenuCaption(int k) const { return "&" + IntText(k + 1) + " " + Caption(k); }
+
+std::string RecentFiles::CopyName(int k) { return "Recent" + IntText(k) + ".Bpr"; }
+
+fs::path RecentFiles::CopyPath(int k) const { return m_workspace.programFolder / CopyName(k); }
+
+std::string RecentFiles::CaptionOf(const CargoStore& store) {
+    const auto& header = store.HeaderInfo();
+    // The text after the label's colon keeps its leading blank.
+    return header[27] + "  " + std::string(TextAfterLastColon(header[18])) + " - " +
+           std::string(TextAfterLastColon(header[26])) + "/" +
+           std::string(TextAfterLastColon(header[15]));
+}
+
+void RecentFiles::AddRecentFile(const std::string& path, Shell& shell) {
+    const std::string caption = CaptionOf(m_workspace.store);
+    m_workspace.settings.CountUse("Files");
+    for (const std::string& known : m_captions)
+        if (EqualsNoCase(known, caption)) return;
+
+    // Read before the copies move: path may itself be one of them.
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) {
+        shell.ShowMessage(MessageKind::Warning, "Quaymark",
+                          "Cannot read " + path + "\r\nThe recent file list is not changed.");
+        return;
+    }
+
+    DeleteFile(CopyPath(kCount - 1));
+    for (int k = kCount - 1; k > 0; --k) m_captions[k] = m_captions[k - 1];
+    m_captions[0] = caption;
+    WriteCaptions();
+    for (int k = kCount - 1; k > 0; --k) {
+        std::error_code ignored;
+        if (fs::exists(CopyPath(k - 1), ignored)) fs::rename(CopyPath(k - 1), CopyPath(k), ignored);
+    }
+    if (const std::string error = WriteFileAtomically(CopyPath(0), *bytes); !error.empty()) {
+        shell.ShowMessage(MessageKind::Warning, "Quaymark", error);
+        return;
+    }
+    m_workspace.currentBapliePath = CopyName(0);
+}
+
+bool RecentFiles::OpenRecentFile(int k, Shell& shell) {
+    if (k < 0 || k >= kCount) return false;
+    const fs::path copy = CopyPath(k);
+    if (!FileExists(copy)) {
+        shell.ShowMessage(MessageKind::Critical, "Quaymark", "Recent file not found !");
+        return false;
+    }
+    shell.SetStatusText(StatusText::Middle, "Loading recent file " + CopyName(k));
+    const DecodeResult result = DecodeBaplie(m_workspace, shell, copy.string());
+    if (result.outcome != DecodeOutcome::Loaded) return false;
+    m_workspace.currentBapliePath = CopyName(k);
+    shell.SetWindowTitle("Quaymark - " + Caption(k));
+    return true;
+}
+
+void RecentFiles::WriteCaptions() {
+    for (int k = 0; k < kCount; ++k)
+        m_workspace.settings.WriteSetting("Recent", ItemKey(k), m_captions[k]);
+}
+
+}  // namespace quaymark

@@ -1,0 +1,635 @@
+// The main window driven as the user drives it: menus, clicks on the grids,
+// the filter list, the go-to button, and the start-up of the program.
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <deque>
+#include <memory>
+#include <set>
+
+#include "gui/grid/grid_model.h"
+#include "gui/grid/grid_view.h"
+#include "gui/main_window/container_window.h"
+#include "gui/main_window/file_dialogs.h"
+#include "gui/main_window/filter_list_popup.h"
+#include "gui/main_window/main_window.h"
+#include "gui/main_window/message_boxes.h"
+#include "gui/utility/code_page_text.h"
+#include "plan_generator.h"
+#include "platform/numbers.h"
+#include "platform/workspace.h"
+#include "shell/container_window_text.h"
+#include "shell/startup.h"
+#include "splash_screen.h"
+#include "startup_sequence.h"
+#include "temp_folder.h"
+
+namespace quaymark {
+namespace {
+
+// Message and input boxes answered from queues; every box shown is kept.
+class QueuedMessageBoxes : public MessageBoxes {
+public:
+    struct Shown {
+        MessageKind kind;
+        QString title;
+        QString text;
+    };
+
+    MessageAnswer ShowMessage(QWidget*, MessageKind kind, const QString& title,
+                              const QString& text) override {
+        shown.push_back({kind, title, text});
+        if (kind != MessageKind::Question) return MessageAnswer::Ok;
+        if (answers.empty()) return MessageAnswer::No;
+        const MessageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QString InputBox(QWidget*, const QString& title, const QString& prompt) override {
+        inputTitles.push_back(title);
+        prompts.push_back(prompt);
+        if (inputs.empty()) return {};
+        const QString input = inputs.front();
+        inputs.pop_front();
+        return input;
+    }
+
+    std::vector<Shown> shown;
+    std::deque<MessageAnswer> answers;
+    std::deque<QString> inputs;
+    std::vector<QString> inputTitles;
+    std::vector<QString> prompts;
+};
+
+// File dialogs that "choose" queued paths and remember how they were asked.
+class QueuedFileDialogs : public FileDialogs {
+public:
+    struct Asked {
+        bool save;
+        std::string filter;
+        std::filesystem::path folder;
+    };
+
+    std::string GetFileName(QWidget*, bool save, std::string_view filter,
+                            const std::filesystem::path& folder, std::string_view) override {
+        asked.push_back({save, std::string(filter), folder});
+        if (paths.empty()) return {};
+        const std::string path = paths.front();
+        paths.pop_front();
+        return path;
+    }
+
+    std::vector<Asked> asked;
+    std::deque<std::string> paths;
+};
+
+QString Text(std::string_view bytes) { return FromCodePage(bytes); }
+
+// What a plain text widget shows of a pane text with CR LF line ends.
+QString Shown(std::string_view pane) {
+    QString text = FromCodePage(pane);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+// Clicks the centre of a grid cell, fixed rows included, where the view
+// shows it.
+void ClickCell(GridView* view, int row, int col, bool twice = false) {
+    const QRect cell = view->CellRect(row, col);
+    QVERIFY2(!cell.isEmpty(), "cell not shown");
+    QWidget* target = view->childAt(cell.center());
+    QVERIFY(target);
+    const QPoint at = target->mapFrom(view, cell.center());
+    if (twice)
+        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    else
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+}
+
+constexpr int kPlanContainers = 300;
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openingAPlanFillsBothGrids();
+    void headerClicksSortTheContainerGrid();
+    void choosingAFilterValueShowsOnlyMatchingContainers_data();
+    void choosingAFilterValueShowsOnlyMatchingContainers();
+    void goToAFilteredOutContainerAsksFirst();
+    void goToAnUnknownContainerWarns();
+    void copySelectionPutsTheRowsOnTheClipboard();
+    void decodingTheSameVoyageTwiceKeepsOneRecentEntry();
+    void unrecognisedLinesAllReachTheMessagePane();
+    void containerWindowShowsTheContainerAndHidesOnClick();
+    void fileDialogFiltersKeepTheProgramsTexts();
+    void fileDialogListsBaplieFilesWhateverTheirCase();
+    void bothLayoutsKeepEveryControlInsideTheWindow();
+
+    void firstStartCreatesTheConfigurationAndOpensTheCommandLine();
+    void splashClosesOnAKeyPress();
+
+private:
+    void OpenPlan(const std::filesystem::path& path);
+    // Opens column's filter list and picks the entry with this text.
+    void ChooseFilter(int col, const QString& value);
+    std::vector<std::string> ColumnTexts(int col) const;
+    std::string PortOfAnotherContainer(const std::string& port, std::string* id) const;
+
+    std::unique_ptr<test::TempFolder> m_folder;
+    std::unique_ptr<Workspace> m_workspace;
+    std::unique_ptr<ProgramRun> m_run;
+    QueuedMessageBoxes m_boxes;
+    QueuedFileDialogs m_files;
+    std::unique_ptr<MainWindow> m_window;
+    std::filesystem::path m_plan;
+    std::string m_planBytes;
+};
+
+void MainWindowTest::init() {
+    m_folder = std::make_unique<test::TempFolder>();
+    m_workspace = std::make_unique<Workspace>(m_folder->Path());
+    m_run = std::make_unique<ProgramRun>(*m_workspace);
+    m_boxes = {};
+    m_files = {};
+    m_window = std::make_unique<MainWindow>(*m_workspace, *m_run, m_boxes, m_files, MainLayout::Normal);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    PlanOptions options;
+    options.containers = kPlanContainers;
+    options.seed = 11;
+    m_planBytes = GeneratePlan(options);
+    m_plan = m_folder->Write("plan.edi", m_planBytes);
+}
+
+void MainWindowTest::cleanup() {
+    m_window.reset();
+    m_run.reset();
+    m_workspace.reset();
+    m_folder.reset();
+}
+
+void MainWindowTest::OpenPlan(const std::filesystem::path& path) {
+    m_files.paths.push_back(path.string());
+    m_window->Menus().openBaplie->trigger();
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::ChooseFilter(int col, const QString& value) {
+    ClickCell(m_window->ContainerView(), kFilterRow, col);
+    FilterListPopup* list = m_window->FilterList();
+    QVERIFY(list->isVisible());
+    const QList<QListWidgetItem*> items = list->findItems(value, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+    QVERIFY(!list->isVisible());
+    QCoreApplication::processEvents();
+}
+
+std::vector<std::string> MainWindowTest::ColumnTexts(int col) const {
+    const Grid& grid = m_window->Containers().Table();
+    std::vector<std::string> texts;
+    for (int row = kFirstContainerRow; row < grid.Rows(); ++row) texts.push_back(grid.TextMatrix(row, col));
+    return texts;
+}
+
+// A container whose discharge port differs from port; its id goes to id.
+std::string MainWindowTest::PortOfAnotherContainer(const std::string& port, std::string* id) const {
+    const CargoStore& store = m_workspace->store;
+    for (int i = 1; i <= store.ContainerCount(); ++i) {
+        if (store.Field(i, FieldDischargePort) != port) {
+            *id = std::string(store.Field(i, FieldContainerId));
+            return std::string(store.Field(i, FieldDischargePort));
+        }
+    }
+    return {};
+}
+
+void MainWindowTest::openingAPlanFillsBothGrids() {
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quaymark"));
+    QVERIFY(!m_window->Menus().options->menuAction()->isEnabled());
+    QVERIFY(!m_window->GoButton()->isEnabled());
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    OpenPlan(m_plan);
+
+    const CargoStore& store = m_workspace->store;
+    QCOMPARE(store.ContainerCount(), kPlanContainers);
+    QCOMPARE(m_files.asked.size(), std::size_t(1));
+    QCOMPARE(m_files.asked[0].filter, std::string(kBaplieFilter));
+    QCOMPARE(m_files.asked[0].folder.string(), m_folder->Path().string());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quaymark - plan.edi"));
+
+    // Port summary: one row per discharge port, an empty row, the totals.
+    std::set<std::string> ports;
+    for (int i = 1; i <= store.ContainerCount(); ++i) ports.insert(std::string(store.Field(i, FieldDischargePort)));
+    const Grid& summary = m_window->PortSummary();
+    const int portRows = static_cast<int>(ports.size());
+    QCOMPARE(summary.Rows(), 1 + portRows + 2);
+    QCOMPARE(summary.TextMatrix(summary.Rows() - 1, 0), std::string("Totals o/b"));
+    QCOMPARE(summary.TextMatrix(summary.Rows() - 1, 1), IntText(kPlanContainers));
+    QCOMPARE(m_window->GetStatusText(StatusText::Right), "Ports : " + IntText(portRows));
+    QCOMPARE(m_window->StatusLabel(StatusText::Right)->text(), Text("Ports : " + IntText(portRows)));
+
+    // Container grid: every container, shown by the view.
+    const Grid& containers = m_window->Containers().Table();
+    QCOMPARE(containers.Rows(), kFirstContainerRow + kPlanContainers);
+    QCOMPARE(m_window->ContainerView()->Model()->rowCount(), kPlanContainers);
+    QCOMPARE(m_window->PortSummaryView()->Model()->rowCount(), portRows + 2);
+    QCOMPARE(m_window->StatusLabel(StatusText::Middle)->text(),
+             QStringLiteral("Records : 300  From : 300"));
+
+    // Panes: the header lines and the decoding summary, as the reader wrote them.
+    QVERIFY(m_window->MessagePane().find("\r\n") != std::string::npos);
+    QCOMPARE(m_window->MessagePaneWidget()->toPlainText(), Shown(m_window->MessagePane()));
+    QVERIFY(m_window->SummaryPane().starts_with("Lines : "));
+    QCOMPARE(m_window->SummaryPaneWidget()->toPlainText(), Shown(m_window->SummaryPane()));
+
+    const MainMenus& menus = m_window->Menus();
+    QVERIFY(menus.options->menuAction()->isEnabled());
+    QVERIFY(menus.statistics->menuAction()->isEnabled());
+    QVERIFY(menus.exportData->menuAction()->isEnabled());
+    QVERIFY(!menus.reports->menuAction()->isEnabled());
+    QVERIFY(menus.removeFilter->isEnabled());
+    QVERIFY(menus.copySelection->isEnabled());
+    QVERIFY(m_window->GoButton()->isEnabled());
+    QCOMPARE(m_window->ProgressBar()->value(), 0);
+    QVERIFY(m_boxes.shown.empty());
+}
+
+void MainWindowTest::headerClicksSortTheContainerGrid() {
+    OpenPlan(m_plan);
+    const Grid& grid = m_window->Containers().Table();
+    // Column 0 is sorted at first, so a first click on it reverses; a first
+    // click elsewhere keeps the direction; a second click reverses.
+    struct Step {
+        int col;
+        bool ascending;
+    };
+    const Step steps[] = {{0, false}, {FieldWeight, false}, {FieldWeight, true}, {FieldContainerId, true}};
+    int previous = 0;
+    for (const Step& step : steps) {
+        ClickCell(m_window->ContainerView(), 0, step.col);
+        QCoreApplication::processEvents();
+        const std::vector<std::string> texts = ColumnTexts(step.col);
+        QCOMPARE(static_cast<int>(texts.size()), kPlanContainers);
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            const bool numbers = step.col == FieldWeight;
+            const bool inOrder =
+                numbers ? (step.ascending ? LeadingNumber(texts[i - 1]) <= LeadingNumber(texts[i])
+                                          : LeadingNumber(texts[i - 1]) >= LeadingNumber(texts[i]))
+                        : (step.ascending ? texts[i - 1] <= texts[i] : texts[i - 1] >= texts[i]);
+            QVERIFY2(inOrder, qPrintable(QStringLiteral("column %1 rows %2, %3").arg(step.col).arg(i - 1).arg(i)));
+        }
+        QCOMPARE(grid.CellPicture(0, step.col),
+                 step.ascending ? GridPicture::SortAscending : GridPicture::SortDescending);
+        if (previous != step.col) QCOMPARE(grid.CellPicture(0, previous), GridPicture::None);
+        previous = step.col;
+    }
+}
+
+void MainWindowTest::choosingAFilterValueShowsOnlyMatchingContainers_data() {
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("double click on the grid") << true;
+    QTest::newRow("Ctrl+F") << false;
+}
+
+void MainWindowTest::choosingAFilterValueShowsOnlyMatchingContainers() {
+    QFETCH(bool, byDoubleClick);
+    OpenPlan(m_plan);
+    const Grid& grid = m_window->Containers().Table();
+
+    // The list opens under the filter cell, right edges aligned, sorted
+    // without regard to case with "(All)" first.
+    ClickCell(m_window->ContainerView(), kFilterRow, FieldDischargePort);
+    FilterListPopup* list = m_window->FilterList();
+    QVERIFY(list->isVisible());
+    const QRect cell = m_window->ContainerView()->CellRect(kFilterRow, FieldDischargePort);
+    const QRect globalCell(m_window->ContainerView()->mapToGlobal(cell.topLeft()), cell.size());
+    QCOMPARE(list->geometry().right(), globalCell.right());
+    QCOMPARE(list->geometry().top(), globalCell.bottom() + 1);
+    QVERIFY(list->count() > 2);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("(All)"));
+    for (int i = 2; i < list->count(); ++i)
+        QVERIFY(list->item(i - 1)->text().compare(list->item(i)->text(), Qt::CaseInsensitive) <= 0);
+    const QString port = list->item(1)->text();
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(!list->isVisible());
+
+    ChooseFilter(FieldDischargePort, port);
+    int expected = 0;
+    for (int i = 1; i <= m_workspace->store.ContainerCount(); ++i)
+        expected += Text(m_workspace->store.Field(i, FieldDischargePort)) == port;
+    QCOMPARE(grid.Rows() - kFirstContainerRow, expected);
+    for (const std::string& text : ColumnTexts(FieldDischargePort)) QCOMPARE(Text(text), port);
+    QCOMPARE(Text(grid.TextMatrix(kFilterRow, FieldDischargePort)), port);
+    QCOMPARE(m_window->StatusLabel(StatusText::Middle)->text(),
+             QStringLiteral("Records : %1  From : 300").arg(expected));
+    QCOMPARE(m_window->ContainerView()->Model()->rowCount(), expected);
+
+    if (byDoubleClick)
+        ClickCell(m_window->ContainerView(), kFirstContainerRow, FieldBay, true);
+    else {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(m_window.get(), Qt::Key_F, Qt::ControlModifier);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(grid.Rows() - kFirstContainerRow, kPlanContainers);
+    QCOMPARE(grid.TextMatrix(kFilterRow, FieldDischargePort), std::string(kAllFilter));
+    QCOMPARE(m_window->ContainerView()->Model()->rowCount(), kPlanContainers);
+}
+
+void MainWindowTest::goToAFilteredOutContainerAsksFirst() {
+    OpenPlan(m_plan);
+    const Grid& grid = m_window->Containers().Table();
+    const std::string port(m_workspace->store.Field(1, FieldDischargePort));
+    ChooseFilter(FieldDischargePort, Text(port));
+    const int filteredRows = grid.Rows();
+    std::string id;
+    QVERIFY(!PortOfAnotherContainer(port, &id).empty());
+
+    // No: the grid stays as it was. The answer is taken in capitals.
+    m_boxes.inputs.push_back(Text(id).toLower());
+    m_boxes.answers.push_back(MessageAnswer::No);
+    QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes.inputTitles.back(), QStringLiteral("Goto container"));
+    QCOMPARE(m_boxes.prompts.back(),
+             QStringLiteral("Enter container id in format ") + Text(m_workspace->store.Field(1, FieldContainerId)));
+    QCOMPARE(m_boxes.shown.size(), std::size_t(1));
+    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Question);
+    QCOMPARE(m_boxes.shown[0].title, QStringLiteral("Goto container"));
+    QCOMPARE(m_boxes.shown[0].text,
+             QStringLiteral("Container is not currently visible due to applied filter.\r\n"
+                            "Do you want to remove filter and show container?"));
+    QCOMPARE(grid.Rows(), filteredRows);
+    QCOMPARE(grid.TextMatrix(kFilterRow, FieldDischargePort), port);
+
+    // Yes: the filter goes and the container becomes the current row.
+    m_boxes.inputs.push_back(Text(id));
+    m_boxes.answers.push_back(MessageAnswer::Yes);
+    QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_boxes.shown.size(), std::size_t(2));
+    QCOMPARE(grid.Rows(), kFirstContainerRow + kPlanContainers);
+    QCOMPARE(grid.TextMatrix(kFilterRow, FieldDischargePort), std::string(kAllFilter));
+    QCOMPARE(grid.TextMatrix(grid.Row(), FieldContainerId), id);
+    QVERIFY(m_window->ContainerView()->RowIsVisible(grid.Row()));
+    QVERIFY(m_window->SummaryPane().starts_with(id + "\r\n"));
+}
+
+void MainWindowTest::goToAnUnknownContainerWarns() {
+    OpenPlan(m_plan);
+    m_boxes.inputs.push_back(QStringLiteral("XXXU0000000"));
+    QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes.shown.size(), std::size_t(1));
+    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Warning);
+    QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Container XXXU0000000 not found in cargo plan."));
+
+    // An empty answer (or Cancel) does nothing at all.
+    QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
+    QCOMPARE(m_boxes.shown.size(), std::size_t(1));
+}
+
+void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard() {
+    OpenPlan(m_plan);
+    const Grid& grid = m_window->Containers().Table();
+    QString firstRow;
+    for (int c = 0; c < kContainerGridCols; ++c)
+        firstRow += (c ? QStringLiteral("\t") : QString()) + Text(grid.TextMatrix(kFirstContainerRow, c));
+    QString lastRow;
+    for (int c = 0; c < kContainerGridCols; ++c)
+        lastRow += (c ? QStringLiteral("\t") : QString()) + Text(grid.TextMatrix(grid.Rows() - 1, c));
+
+    // One cell selected: every container row is copied.
+    ClickCell(m_window->ContainerView(), kFirstContainerRow + 3, FieldSlot);
+    m_window->Menus().copySelection->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\r'));
+    QCOMPARE(lines.size(), kPlanContainers);
+    QCOMPARE(lines.front(), firstRow);
+    QCOMPARE(lines.back(), lastRow);
+    QCOMPARE(m_window->SummaryPane(), std::string("300 containers copied to clipboard"));
+    QCOMPARE(m_window->SummaryPaneWidget()->toPlainText(),
+             QStringLiteral("300 containers copied to clipboard"));
+}
+
+void MainWindowTest::decodingTheSameVoyageTwiceKeepsOneRecentEntry() {
+    const MainMenus& menus = m_window->Menus();
+    QVERIFY(!menus.recent[0]->isVisible());
+    QVERIFY(!menus.recentSeparator->isVisible());
+
+    OpenPlan(m_plan);
+    const std::filesystem::path copy = m_folder->Write("same-voyage.edi", m_planBytes);
+    OpenPlan(copy);
+
+    const Settings& settings = m_workspace->settings;
+    const std::string caption = settings.ReadSetting("Recent", "Item0", "", 60);
+    QVERIFY(caption.size() > 2);
+    QCOMPARE(settings.ReadSetting("Recent", "Item1", "", 60), std::string());
+    QCOMPARE(settings.ReadSetting("Counts", "Files", "0", 10), std::string("2"));
+    QVERIFY(menus.recent[0]->isVisible());
+    QCOMPARE(menus.recent[0]->text(), QStringLiteral("&1 ") + Text(caption));
+    QVERIFY(!menus.recent[1]->isVisible());
+    QVERIFY(menus.recentSeparator->isVisible());
+    QCOMPARE(m_folder->Read("Recent0.Bpr"), m_planBytes);
+    QVERIFY(!std::filesystem::exists(m_folder->File("Recent1.Bpr")));
+
+    // The entry opens its copy and names the voyage in the title; Open
+    // Baplie then starts in the program folder.
+    menus.recent[0]->trigger();
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quaymark - ") + Text(caption));
+    QCOMPARE(m_workspace->currentBapliePath, std::string("Recent0.Bpr"));
+    m_window->Menus().openBaplie->trigger();
+    QCOMPARE(m_files.asked.back().folder.string(), m_folder->Path().string());
+}
+
+void MainWindowTest::unrecognisedLinesAllReachTheMessagePane() {
+    // Many segments without a handler, then a segment made only of a line
+    // break, which stops the decode and leaves the lines in the pane.
+    constexpr int kUnknown = 4000;
+    std::string bytes = "UNB+UNOA:2+SENDER+RECIPIENT+250101:1200+1'";
+    for (int i = 0; i < kUnknown; ++i) bytes += "XYZ+" + IntText(i) + "'";
+    bytes += "\r\n'UNZ+1+1'";
+    OpenPlan(m_folder->Write("unknown.edi", bytes));
+
+    const std::string pane = m_window->MessagePane();
+    QVERIFY(pane.find("Line 1: Unrecognized : XYZ+0") != std::string::npos);
+    QVERIFY(pane.find("Line 4000: Unrecognized : XYZ+3999") != std::string::npos);
+    QCOMPARE(m_window->MessagePaneWidget()->toPlainText(), Shown(pane));
+    QCOMPARE(m_window->MessagePaneWidget()->document()->blockCount(), 1 + kUnknown);
+}
+
+void MainWindowTest::containerWindowShowsTheContainerAndHidesOnClick() {
+    OpenPlan(m_plan);
+    const CargoStore& store = m_workspace->store;
+    ContainerWindow window(store, m_workspace->reference, 2, m_window.get());
+    QCOMPARE(window.windowTitle(), Text(std::string(store.Field(2, FieldSlot)) + " - 2"));
+    const QString text = window.Text()->toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("Container Id : ") + Text(store.Field(2, FieldContainerId))));
+    QCOMPARE(text, Shown(ContainerWindowText(store, m_workspace->reference, 2)));
+    QVERIFY(window.Text()->isReadOnly());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.Text()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QVERIFY(!window.isVisible());
+}
+
+void MainWindowTest::fileDialogFiltersKeepTheProgramsTexts() {
+    const struct {
+        std::string_view filter;
+        QStringList expected;
+    } cases[] = {
+        {kBaplieFilter,
+         {QStringLiteral("Baplie Files (*.Edi)"), QStringLiteral("Baplie Text (*.Txt)"),
+          QStringLiteral("All Files (*.*)")}},
+        {kRkemFilter,
+         {QStringLiteral("Loadstar RKEM Files (*.Rkm)"), QStringLiteral("LoadStar Text Files (*.Txt)"),
+          QStringLiteral("LoadStar Ini Files (*.Ini)"), QStringLiteral("All Files (*.*)")}},
+        {"Tables|*.dbf;*.csv", {QStringLiteral("Tables (*.dbf *.csv)")}},
+    };
+    for (const auto& c : cases) QCOMPARE(QtNameFilters(c.filter), c.expected);
+}
+
+void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
+    for (const char* name : {"a.edi", "b.EDI", "c.Edi", "d.txt", "e.edix"}) m_folder->Write(name, "x");
+    const QString folder = QString::fromStdString(m_folder->Path().string());
+
+    // The dialog the program shows: Qt's own, with the first filter chosen.
+    QFileDialog dialog(nullptr, QStringLiteral("Quaymark"), folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(QtNameFilters(kBaplieFilter));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(model);
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    QVERIFY(loaded.wait(5000) || model->rowCount(model->index(folder)) > 0);
+    QTRY_VERIFY(model->rowCount(model->index(folder)) > 0);
+
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    QVERIFY(list);
+    QStringList shown;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+        shown << list->model()->index(row, 0, list->rootIndex()).data().toString();
+    shown.sort();
+    qDebug() << shown;
+    QCOMPARE(shown, (QStringList{QStringLiteral("a.edi"), QStringLiteral("b.EDI"), QStringLiteral("c.Edi")}));
+}
+
+void MainWindowTest::bothLayoutsKeepEveryControlInsideTheWindow() {
+    QSize sizes[2];
+    for (MainLayout layout : {MainLayout::Normal, MainLayout::Compact}) {
+        MainWindow window(*m_workspace, *m_run, m_boxes, m_files, layout);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = window.centralWidget()->rect();
+        for (QWidget* control : window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(area.contains(control->geometry()), control->metaObject()->className());
+        // The status texts share the bottom line, below the container grid.
+        const int top = window.StatusLabel(StatusText::Right)->y();
+        QCOMPARE(window.StatusLabel(StatusText::Middle)->y(), top);
+        QCOMPARE(window.StatusLabel(StatusText::Weight)->y(), top);
+        QVERIFY(top >= window.ContainerView()->geometry().bottom());
+        sizes[layout == MainLayout::Compact] = window.size();
+    }
+    QVERIFY(sizes[1].width() < sizes[0].width());
+    QVERIFY(sizes[1].height() < sizes[0].height());
+    QCOMPARE(ChooseMainLayout(12999), MainLayout::Compact);
+    QCOMPARE(ChooseMainLayout(13000), MainLayout::Normal);
+}
+
+void MainWindowTest::firstStartCreatesTheConfigurationAndOpensTheCommandLine() {
+    m_window.reset();
+    test::TempFolder home;
+    const std::filesystem::path plan = home.Write("start plan.edi", m_planBytes);
+    qputenv("QUAYMARK_HOME", QByteArray::fromStdString(home.Path().string()));
+
+    StartUpOptions options;
+    options.executableFolder = home.File("bin");
+    options.installedDataFolder = home.File("data");
+    options.commandLine = "\"" + plan.string() + "\"";
+    options.showSplash = false;
+    options.registerFileType = false;
+    options.layout = MainLayout::Normal;
+    options.boxes = &m_boxes;
+    options.files = &m_files;
+    {
+        StartUpSequence startUp(options);
+        startUp.Prepare();
+        startUp.Finish();
+        QCOMPARE(startUp.Window().windowTitle(), QStringLiteral("Quaymark - start plan.edi"));
+        QCOMPARE(startUp.GetWorkspace().store.ContainerCount(), kPlanContainers);
+        QCOMPARE(startUp.GetWorkspace().programFolder, home.Path());
+        startUp.Window().Menus().exit->trigger();
+        QVERIFY(!startUp.Window().isVisible());
+    }
+
+    const std::string ini = home.Read("Quaymark.Ini");
+    QVERIFY(ini.starts_with(";QUAYMARK configuration file\r\n"));
+    QVERIFY(ini.find("[Config]\r\n") < ini.find("[Recent]\r\n"));
+    QVERIFY(ini.find("[Recent]\r\n") < ini.find("[Counts]\r\n"));
+    Settings settings(home.File("Quaymark.Ini"));
+    const QString install = Text(settings.ReadSetting("Config", "Install", "", 20));
+    QVERIFY2(QRegularExpression(QStringLiteral("^[A-Z][a-z]{2}, \\d{2} [A-Z][a-z]{2} \\d{4}$"))
+                 .match(install)
+                 .hasMatch(),
+             qPrintable(install));
+    QCOMPARE(settings.ReadSetting("Counts", "Run", "", 10), std::string("1"));
+    QCOMPARE(settings.ReadSetting("Counts", "Time", "", 20), std::string(" 0"));
+    QVERIFY(settings.ReadSetting("Recent", "Item0", "", 60).size() > 2);
+
+    // No reference files in this program folder: both warnings, in order.
+    QCOMPARE(m_boxes.shown.size(), std::size_t(2));
+    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Warning);
+    QCOMPARE(m_boxes.shown[0].text,
+             QStringLiteral("ISOPorts.Dat file containing ports name abbreviations not found in working "
+                            "folder. Port names will not be decoded!."));
+    QCOMPARE(m_boxes.shown[1].text,
+             QStringLiteral("ISOTypes.Dat file containing containers descriptions not found."));
+
+    // A second start counts one more run, keeps the install date and shows
+    // the recent entry; a missing command-line file is reported.
+    options.commandLine = home.File("missing.edi").string();
+    {
+        StartUpSequence startUp(options);
+        startUp.Prepare();
+        QVERIFY(startUp.Window().Menus().recent[0]->isVisible());
+        startUp.Finish();
+    }
+    QCOMPARE(settings.ReadSetting("Counts", "Run", "", 10), std::string("2"));
+    QCOMPARE(Text(settings.ReadSetting("Config", "Install", "", 20)), install);
+    QCOMPARE(m_boxes.shown.back().kind, MessageKind::Critical);
+    QCOMPARE(m_boxes.shown.back().text, Text(home.File("missing.edi").string() + "\r\nNot Found !"));
+    qunsetenv("QUAYMARK_HOME");
+}
+
+void MainWindowTest::splashClosesOnAKeyPress() {
+    SplashScreen splash(QStringLiteral("1.0.0"));
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    // The key may go to any window of the program while the splash shows.
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QVERIFY(!splash.isVisible());
+}
+
+}  // namespace quaymark
+
+QTEST_MAIN(quaymark::MainWindowTest)
+#include "main_window_test.moc"
