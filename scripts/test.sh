@@ -27,7 +27,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUI
 cmake --build "$root/build-fuzz" -j "$jobs"
 for target in "$root"/build-fuzz/bin/fuzz_*; do
   name=$(basename "$target")
-  corpus="$root/fuzz/corpus/${name#fuzz_}"
+  corpus="$root/fuzz/corpus/$name"
   work=$(mktemp -d)
   echo "-- $name"
   "$target" -max_total_time="$fuzz_seconds" -max_len=65536 -rss_limit_mb=2048 -timeout=10 \

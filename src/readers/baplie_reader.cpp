@@ -14,6 +14,10 @@ namespace quaymark {
 namespace {
 
 constexpr char kSegmentEnd = '\'';
+// Free text cut by apostrophes is joined back piece by piece, each join
+// decoding the whole text again. Real texts hold a few apostrophes; the limit
+// keeps a file of thousands of pieces from growing without bound.
+constexpr int kMaxFreeTextJoins = 32;
 
 // Walks the segments of a file: the text between apostrophes. The text after
 // the last apostrophe is the last entry and is never decoded.
@@ -121,7 +125,7 @@ DecodeResult BaplieDecoder::Run(std::string_view bytes) {
     m_log = "Errors for file " + m_path + "\r\n\r\n";
 
     if (!DecodeSegments(bytes)) {
-        m_context.FlushDescription();
+        m_context.FlushGrowingFields();
         WriteErrorLog();
         m_result.outcome = DecodeOutcome::Stopped;
         m_result.errorLines = m_context.segmentCounter;
@@ -139,6 +143,7 @@ bool BaplieDecoder::DecodeSegments(std::string_view bytes) {
     std::string joined;          // a segment joined to the free text before it
     std::string previousJoined;  // keeps the previous segment alive when it was joined
     std::string_view previous;
+    int previousJoins = 0;  // joins that built the previous segment
     auto& elements = m_context.elements;
 
     for (int i = 0; i < m_result.segmentCount; ++i) {
@@ -157,7 +162,8 @@ bool BaplieDecoder::DecodeSegments(std::string_view bytes) {
             if (status == 0) break;
             // An apostrophe inside free text cut the FTX segment: join the
             // rest to it once and decode the whole text again.
-            if (!wasJoined && i >= 1 && StripLeadingControl(previous).starts_with("FTX")) {
+            if (!wasJoined && i >= 1 && previousJoins < kMaxFreeTextJoins &&
+                StripLeadingControl(previous).starts_with("FTX")) {
                 joined.assign(previous);
                 joined += kSegmentEnd;
                 joined += segment;
@@ -173,8 +179,10 @@ bool BaplieDecoder::DecodeSegments(std::string_view bytes) {
         if (wasJoined) {
             previousJoined.swap(joined);
             previous = previousJoined;
+            ++previousJoins;
         } else {
             previous = segment;
+            previousJoins = 0;
         }
     }
     return true;

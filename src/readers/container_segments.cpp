@@ -56,7 +56,7 @@ int bplLOC(SegmentContext& c) {
     } else if (q == "6" || q == "9") {
         c.SetField(FieldLoadPort, *location);
     } else if (q == "97") {
-        c.SetField(FieldOptionalPort, *location);
+        c.SetGrowingField(FieldOptionalPort, *location);
     } else if (q == "83") {
         c.SetField(FieldDeliveryPort, TrimBlanks(*location));
         c.AppendDescriptionLine(Joined({"Place of delivery : ", PortName(c, *location)}));
@@ -71,7 +71,7 @@ int bplLOC(SegmentContext& c) {
     } else if (q == "61") {
         c.store.HeaderInfo()[21] = Joined({"Next port of call : ", PortName(c, *location)});
     } else {
-        c.store.AppendField(c.Current(), FieldOptionalPort, Joined({" / ", *location}));
+        c.AppendField(FieldOptionalPort, Joined({" / ", *location}));
     }
     return 0;
 }
@@ -109,7 +109,7 @@ int bplFTX(SegmentContext& c) {
     } else if (q == "HAN") {
         if (!t0) return 0;
         std::string_view text = HandlingText(*t0);
-        c.store.AppendField(c.Current(), FieldHandlingCodes, *t0);
+        c.AppendField(FieldHandlingCodes, *t0);
         c.SetField(FieldHandlingInstructions, text);
         c.AppendDescriptionLine(Joined({"Handling instructions :  ", text}));
     } else if (q == "SIN") {

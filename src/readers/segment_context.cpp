@@ -1,5 +1,7 @@
 #include "readers/segment_context.h"
 
+#include <stdexcept>
+
 namespace quaymark {
 
 std::optional<std::string_view> SegmentContext::Component(std::size_t e, std::size_t k) const {
@@ -14,20 +16,32 @@ std::optional<std::string_view> SegmentContext::Component(std::size_t e, std::si
     }
 }
 
-void SegmentContext::FlushDescription() {
-    if (m_description.empty()) return;
-    store.AppendField(m_current, FieldDescription, m_description);
-    m_description.clear();
+std::string& SegmentContext::Growing(int field) {
+    for (auto& growing : m_growing) {
+        if (growing.field != field) continue;
+        growing.touched = true;
+        return growing.text;
+    }
+    throw std::logic_error("field does not grow");
+}
+
+void SegmentContext::FlushGrowingFields() {
+    for (auto& growing : m_growing) {
+        if (!growing.touched) continue;
+        store.SetField(m_current, growing.field, growing.text);
+        growing.text.clear();
+        growing.touched = false;
+    }
 }
 
 void SegmentContext::StartContainer() {
-    FlushDescription();
+    FlushGrowingFields();
     if (store.ContainerCount() >= 1) store.FinishContainer(m_current);
     m_current = store.OpenContainer();
 }
 
 void SegmentContext::FinishLastContainer() {
-    FlushDescription();
+    FlushGrowingFields();
     if (store.ContainerCount() >= 1) store.FinishContainer(m_current);
 }
 

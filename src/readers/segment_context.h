@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,25 +43,39 @@ public:
     void StartContainer();
     // Ends the decode: the last container is finished.
     void FinishLastContainer();
-    // Writes pending Description text into the store (before it is read).
-    void FlushDescription();
+    // Writes the fields that grow segment by segment into the store.
+    void FlushGrowingFields();
 
-    void AppendDescription(std::string_view text) { m_description += text; }
+    void AppendDescription(std::string_view text) { Growing(FieldDescription) += text; }
     void AppendDescriptionLine(std::string_view text) {
-        m_description += text;
-        m_description += "\r\n";
+        std::string& description = Growing(FieldDescription);
+        description += text;
+        description += "\r\n";
     }
-    void PrependDescription(std::string_view text) { m_description.insert(0, text); }
+    void PrependDescription(std::string_view text) { Growing(FieldDescription).insert(0, text); }
+    // Optional Port and Handling Codes grow too: " / " + port, code after code.
+    void AppendField(int field, std::string_view text) { Growing(field) += text; }
+    void SetGrowingField(int field, std::string_view text) { Growing(field).assign(text); }
 
     void SetField(int field, std::string_view text) { store.SetField(m_current, field, text); }
     void SetDgField(int field, std::string_view text) { store.SetDgField(m_current, field, text); }
     std::string_view Field(int field) const { return store.Field(m_current, field); }
 
 private:
+    struct GrowingField {
+        int field;
+        std::string text;
+        bool touched;
+    };
+    std::string& Growing(int field);
+
     int m_current = 0;
-    // The Description of the current container grows line by line; keeping it
-    // here until the container ends spares the store a copy per line.
-    std::string m_description;
+    // Fields of the current container that segments append to are kept here
+    // until the container ends: appending in the store would copy the whole
+    // text each time, quadratic for a container with thousands of segments.
+    std::array<GrowingField, 3> m_growing{{{FieldDescription, {}, false},
+                                           {FieldOptionalPort, {}, false},
+                                           {FieldHandlingCodes, {}, false}}};
 };
 
 // Runs the handler of the segment in context.elements. Returns 0 for success

@@ -55,6 +55,20 @@ TEST_F(BaplieReader, ApostropheInsideFreeTextIsJoinedBackToTheFtxSegment) {
     EXPECT_EQ(result.errorLines, 6);
 }
 
+TEST_F(BaplieReader, LongRunsOfAppendingSegmentsStayLinear) {
+    // Thousands of pieces after a free text, and thousands of extra locations
+    // on one container: joins stop after a few dozen pieces, and appends do
+    // not copy the field each time.
+    std::string file = Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182", "FTX+AAA+++X"});
+    for (int i = 0; i < 20000; ++i) file += "piece'";
+    for (int i = 0; i < 20000; ++i) file += "LOC+88+NLRTM'";
+    auto result = Decode(file);
+    EXPECT_EQ(result.outcome, DecodeOutcome::Loaded);
+    EXPECT_EQ(result.unrecognisedCount, 20000 - 32);
+    EXPECT_EQ(F(1, FieldOptionalPort).size(), 20000u * 8);
+    EXPECT_LT(F(1, FieldDescription).size(), 64u * 1024);
+}
+
 TEST_F(BaplieReader, UnrecognisedSegmentsAreLoggedWithTheirLineNumber) {
     auto result = Decode("UNA:+.? '" + Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182", "CNT+8:1",
                                                   "LOC+11+NLRTM"}));
