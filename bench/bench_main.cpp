@@ -14,29 +14,13 @@
 #include "decode_bench.h"
 #include "platform/workspace.h"
 #include "ratio_reporter.h"
-#include "silent_shell.h"
+#include "platform/silent_shell.h"
+#include "temp_folder.h"
 
 namespace {
 
-// A fresh program folder for the decodes' log file, removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quaymark-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category());
-        m_path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+// A fresh program folder for the decode's log file, removed at the end.
+using ScratchFolder = quaymark::test::TempFolder;
 
 std::filesystem::path ExecutableFolder(const char* argv0) {
     std::error_code error;

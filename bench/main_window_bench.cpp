@@ -16,7 +16,8 @@
 #include "readers/baplie_reader.h"
 #include "shell/container_grid.h"
 #include "shell/port_summary.h"
-#include "silent_shell.h"
+#include "platform/silent_shell.h"
+#include "temp_folder.h"
 
 namespace quaymark {
 namespace {
@@ -24,24 +25,7 @@ namespace {
 constexpr int kSizes[] = {1000, 14000, 100000};
 
 // A fresh program folder for the decode's log file, removed at the end.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quaymark-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category());
-        m_path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
+using ScratchFolder = quaymark::test::TempFolder;
 
 // Everything the benchmarks share: plans made once, before anything is timed,
 // and one workspace with the build's reference files when they are beside the

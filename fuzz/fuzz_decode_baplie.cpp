@@ -10,33 +10,11 @@
 
 #include <unistd.h>
 
-#include "platform/shell.h"
+#include "platform/silent_shell.h"
 #include "platform/workspace.h"
 #include "readers/baplie_reader.h"
 
 namespace {
-
-// Says nothing and answers every question with No.
-class SilentShell : public quaymark::Shell {
-public:
-    void SetMessagePane(std::string_view) override {}
-    void AppendMessagePane(std::string_view) override {}
-    std::string MessagePane() const override { return {}; }
-    void SetSummaryPane(std::string_view) override {}
-    std::string SummaryPane() const override { return {}; }
-    void SetStatusText(quaymark::StatusText, std::string_view) override {}
-    std::string GetStatusText(quaymark::StatusText) const override { return {}; }
-    void SetWindowTitle(std::string_view) override {}
-    void ProgressScale(int) override {}
-    void ProgressTo(int) override {}
-    void ProgressClear() override {}
-    void BeginBusy() override {}
-    void EndBusy() override {}
-    quaymark::MessageAnswer ShowMessage(quaymark::MessageKind, std::string_view,
-                                        std::string_view) override {
-        return quaymark::MessageAnswer::No;
-    }
-};
 
 // The reader writes its log into the program folder: one temporary folder
 // for the whole run, made on first use and removed when the run ends.
@@ -67,7 +45,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    SilentShell shell;
+    quaymark::SilentShell shell;
     quaymark::DecodeBaplieBytes(FuzzWorkspace::Get(), shell, bytes, "fuzz.edi");
     return 0;
 }

@@ -11,9 +11,6 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Lower-case partner of every byte of Windows-1252: ASCII letters, the
-// accented capitals 0xC0-0xDE (but the multiplication sign 0xD7) and the four
-// capitals the code page keeps in 0x80-0x9F.
 constexpr std::array<unsigned char, 256> MakeFoldTable() {
     std::array<unsigned char, 256> table{};
     for (int i = 0; i < 256; ++i) table[i] = static_cast<unsigned char>(i);
@@ -29,16 +26,7 @@ constexpr std::array<unsigned char, 256> MakeFoldTable() {
 
 constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
 
-// a < b comparing folded bytes.
-bool LessNoCase(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = kFold[static_cast<unsigned char>(a[i])];
-        const unsigned char y = kFold[static_cast<unsigned char>(b[i])];
-        if (x != y) return x < y;
-    }
-    return a.size() < b.size();
-}
+bool LessNoCase(std::string_view a, std::string_view b) { return CompareNoCase(a, b) < 0; }
 
 struct NumberKey {
     double value;
@@ -130,6 +118,18 @@ std::vector<std::uint32_t> SortPermutation(const std::vector<std::string_view>& 
         return LessNoCase(keys[b], keys[a]);
     });
     return order;
+}
+
+unsigned char FoldCase(unsigned char c) { return kFold[c]; }
+
+int CompareNoCase(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int x = kFold[static_cast<unsigned char>(a[i])];
+        const int y = kFold[static_cast<unsigned char>(b[i])];
+        if (x != y) return x - y;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 }  // namespace quaymark

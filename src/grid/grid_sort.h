@@ -14,6 +14,14 @@ enum class SortKind : int {
     TextDescendingNoCase = 6,  // letters compared without regard to case
 };
 
+// Lower-case partner of a byte of Windows-1252: ASCII letters, the accented
+// capitals 0xC0-0xDE (but the multiplication sign 0xD7) and the four capitals
+// the code page keeps in 0x80-0x9F.
+unsigned char FoldCase(unsigned char c);
+// Negative, zero or positive comparing bytes folded by FoldCase: the order of
+// the text sort that ignores case.
+int CompareNoCase(std::string_view a, std::string_view b);
+
 // The value of a cell that the generic sorts treat as a number: optional
 // blanks, an optional sign, digits with at most one decimal point (at least one
 // digit), optional blanks, and nothing else. No exponent and no thousands

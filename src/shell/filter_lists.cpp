@@ -1,39 +1,10 @@
 #include "shell/filter_lists.h"
 
+#include "grid/grid_sort.h"
+
 #include <algorithm>
 
 namespace quaymark {
-
-namespace {
-
-// The same folding as the grid's sort kind 6 (grid_sort.cpp); a test holds
-// the two to the same order for every pair of bytes.
-constexpr std::array<unsigned char, 256> MakeFoldTable() {
-    std::array<unsigned char, 256> table{};
-    for (int i = 0; i < 256; ++i) table[i] = static_cast<unsigned char>(i);
-    for (int c = 'A'; c <= 'Z'; ++c) table[c] = static_cast<unsigned char>(c + 32);
-    for (int c = 0xC0; c <= 0xDE; ++c)
-        if (c != 0xD7) table[c] = static_cast<unsigned char>(c + 32);
-    table[0x8A] = 0x9A;
-    table[0x8C] = 0x9C;
-    table[0x8E] = 0x9E;
-    table[0x9F] = 0xFF;
-    return table;
-}
-
-constexpr std::array<unsigned char, 256> kFold = MakeFoldTable();
-
-}  // namespace
-
-int CompareNoCase(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const int x = kFold[static_cast<unsigned char>(a[i])];
-        const int y = kFold[static_cast<unsigned char>(b[i])];
-        if (x != y) return x - y;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
 
 std::vector<std::string> DropListOrder(std::vector<std::string> list) {
     std::stable_sort(list.begin(), list.end(), [](const std::string& a, const std::string& b) {
@@ -124,7 +95,7 @@ FilterListBuild BuildFilterListsOf(const Grid& grid) {
         // Folded once, so the sort compares plain bytes.
         foldedText.clear();
         for (const std::string_view value : values)
-            for (const char c : value) foldedText += static_cast<char>(kFold[static_cast<unsigned char>(c)]);
+            for (const char c : value) foldedText += static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
         folded.resize(distinct);
         for (std::size_t v = 0, offset = 0; v < distinct; offset += values[v].size(), ++v)
             folded[v] = std::string_view(foldedText).substr(offset, values[v].size());

@@ -8,12 +8,9 @@
 
 #include "shell/container_grid.h"
 #include "grid/grid.h"
+#include "grid/grid_sort.h"
 
 namespace quaymark {
-
-// Compares as the grid's text sort that ignores case does (the letters of
-// Windows-1252 folded to small letters): negative, 0 or positive.
-int CompareNoCase(std::string_view a, std::string_view b);
 
 // A filter list in the order its drop list shows it: sorted alphabetically,
 // case ignored ("(All)" and the other marks first, as "(" precedes letters

@@ -7,7 +7,8 @@
 
 namespace quaymark {
 
-// A shell that tells nobody anything, so a benchmark times the decode alone.
+// A shell that tells nobody anything and answers every question No: for
+// benchmarks, which time the work alone, and fuzzing.
 class SilentShell : public Shell {
 public:
     void SetMessagePane(std::string_view) override {}
@@ -24,7 +25,7 @@ public:
     void BeginBusy() override {}
     void EndBusy() override {}
     MessageAnswer ShowMessage(MessageKind, std::string_view, std::string_view) override {
-        return MessageAnswer::Ok;
+        return MessageAnswer::No;
     }
 };
 
