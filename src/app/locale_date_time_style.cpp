@@ -9,6 +9,9 @@
 namespace quaymark {
 
 DateTimeStyle LocaleDateTimeStyle() {
+    // Without a configured locale Qt's short time has seconds; the core's
+    // readable form is the better default then.
+    if (QLocale().language() == QLocale::C) return FixedDateTimeStyle();
     return DateTimeStyle{
         [](int year, int month, int day) {
             const QDate date(year, month, day);

@@ -4,7 +4,8 @@
 
 namespace quaymark {
 
-// Long date and short time in the form of the user's locale.
+// Long date and short time in the form of the user's locale; the core's fixed
+// form when no locale is configured.
 DateTimeStyle LocaleDateTimeStyle();
 
 }  // namespace quaymark

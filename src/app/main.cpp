@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QTimer>
 
@@ -28,7 +29,13 @@ ProgramArguments ReadArguments(const QStringList& arguments) {
             rest << arguments[i];
     }
     // A path with blanks may come as several arguments when it was not quoted.
-    result.commandLine = QFile::encodeName(rest.join(QLatin1Char(' '))).toStdString();
+    QString path = rest.join(QLatin1Char(' '));
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+        path = path.mid(1, path.size() - 2);
+    // Start-up makes the program folder current, so a path relative to the
+    // folder the user started from is made absolute first.
+    if (!path.isEmpty() && QFileInfo(path).isRelative()) path = QFileInfo(path).absoluteFilePath();
+    result.commandLine = QFile::encodeName(path).toStdString();
     return result;
 }
 

@@ -21,10 +21,11 @@ QPixmap SplashPicture(const QString& version) {
     // A row of stacked containers along the quay.
     const QColor colours[] = {QColor(0xc0, 0x39, 0x2b), QColor(0x2e, 0x86, 0xc1),
                               QColor(0x27, 0xae, 0x60), QColor(0xf3, 0x9c, 0x12)};
+    const int tiers[] = {2, 4, 3, 1, 4, 2, 3, 4, 1, 3, 2, 4};
     for (int stack = 0; stack < 12; ++stack) {
-        for (int tier = 0; tier < 1 + (stack * 7) % 4; ++tier) {
+        for (int tier = 0; tier < tiers[stack]; ++tier) {
             const QRect box(24 + stack * 36, 236 - tier * 22, 34, 20);
-            painter.fillRect(box, colours[(stack + tier) % 4]);
+            painter.fillRect(box, colours[(stack * 3 + tier) % 4]);
             painter.setPen(QColor(0, 0, 0, 90));
             painter.drawRect(box.adjusted(0, 0, -1, -1));
         }

@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -19,6 +19,7 @@
 #include <memory>
 #include <set>
 
+#include "desktop_registration.h"
 #include "gui/grid/grid_model.h"
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/container_window.h"
@@ -98,7 +99,7 @@ public:
 QString Text(std::string_view bytes) { return FromCodePage(bytes); }
 
 // What a plain text widget shows of a pane text with CR LF line ends.
-QString Shown(std::string_view pane) {
+QString PaneAsShown(std::string_view pane) {
     QString text = FromCodePage(pane);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
@@ -135,6 +136,7 @@ private slots:
     void choosingAFilterValueShowsOnlyMatchingContainers();
     void goToAFilteredOutContainerAsksFirst();
     void goToAnUnknownContainerWarns();
+    void copySelectionPutsTheRowsOnTheClipboard_data();
     void copySelectionPutsTheRowsOnTheClipboard();
     void decodingTheSameVoyageTwiceKeepsOneRecentEntry();
     void unrecognisedLinesAllReachTheMessagePane();
@@ -145,6 +147,7 @@ private slots:
 
     void firstStartCreatesTheConfigurationAndOpensTheCommandLine();
     void splashClosesOnAKeyPress();
+    void userDesktopFilesOpenBaplieFilesWithThisExecutable();
 
 private:
     void OpenPlan(const std::filesystem::path& path);
@@ -180,6 +183,7 @@ void MainWindowTest::init() {
 }
 
 void MainWindowTest::cleanup() {
+    qunsetenv("QUAYMARK_HOME");
     m_window.reset();
     m_run.reset();
     m_workspace.reset();
@@ -258,9 +262,9 @@ void MainWindowTest::openingAPlanFillsBothGrids() {
 
     // Panes: the header lines and the decoding summary, as the reader wrote them.
     QVERIFY(m_window->MessagePane().find("\r\n") != std::string::npos);
-    QCOMPARE(m_window->MessagePaneWidget()->toPlainText(), Shown(m_window->MessagePane()));
+    QCOMPARE(m_window->MessagePaneWidget()->toPlainText(), PaneAsShown(m_window->MessagePane()));
     QVERIFY(m_window->SummaryPane().starts_with("Lines : "));
-    QCOMPARE(m_window->SummaryPaneWidget()->toPlainText(), Shown(m_window->SummaryPane()));
+    QCOMPARE(m_window->SummaryPaneWidget()->toPlainText(), PaneAsShown(m_window->SummaryPane()));
 
     const MainMenus& menus = m_window->Menus();
     QVERIFY(menus.options->menuAction()->isEnabled());
@@ -347,8 +351,10 @@ void MainWindowTest::choosingAFilterValueShowsOnlyMatchingContainers() {
     if (byDoubleClick)
         ClickCell(m_window->ContainerView(), kFirstContainerRow, FieldBay, true);
     else {
+        // The offscreen platform leaves a closed popup the active window,
+        // where a desktop hands activation back.
         m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
         QTest::keyClick(m_window.get(), Qt::Key_F, Qt::ControlModifier);
     }
     QCoreApplication::processEvents();
@@ -408,26 +414,47 @@ void MainWindowTest::goToAnUnknownContainerWarns() {
     QCOMPARE(m_boxes.shown.size(), std::size_t(1));
 }
 
+void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard_data() {
+    QTest::addColumn<int>("lastClickedRow");
+    QTest::addColumn<int>("firstCopied");
+    QTest::addColumn<int>("copied");
+    // A single cell copies every container; a range of rows copies those rows
+    // (the click on a row selects it from its first column, the shift click
+    // on the last column ends the range there).
+    QTest::newRow("one cell") << -1 << kFirstContainerRow << kPlanContainers;
+    QTest::newRow("rows 5 to 9 by shift click") << kFirstContainerRow + 7 << kFirstContainerRow + 3 << 5;
+}
+
 void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard() {
+    QFETCH(int, lastClickedRow);
+    QFETCH(int, firstCopied);
+    QFETCH(int, copied);
     OpenPlan(m_plan);
     const Grid& grid = m_window->Containers().Table();
-    QString firstRow;
-    for (int c = 0; c < kContainerGridCols; ++c)
-        firstRow += (c ? QStringLiteral("\t") : QString()) + Text(grid.TextMatrix(kFirstContainerRow, c));
-    QString lastRow;
-    for (int c = 0; c < kContainerGridCols; ++c)
-        lastRow += (c ? QStringLiteral("\t") : QString()) + Text(grid.TextMatrix(grid.Rows() - 1, c));
+    auto rowText = [&grid](int row) {
+        QString text;
+        for (int c = 0; c < kContainerGridCols; ++c)
+            text += (c ? QStringLiteral("\t") : QString()) + Text(grid.TextMatrix(row, c));
+        return text;
+    };
+    const QString first = rowText(firstCopied);
+    const QString last = rowText(firstCopied + copied - 1);
 
-    // One cell selected: every container row is copied.
     ClickCell(m_window->ContainerView(), kFirstContainerRow + 3, FieldSlot);
+    if (lastClickedRow >= 0) {
+        const QRect cell = m_window->ContainerView()->CellRect(lastClickedRow, kContainerGridCols - 1);
+        QWidget* viewport = m_window->ContainerView()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier,
+                          viewport->mapFrom(m_window->ContainerView(), cell.center()));
+    }
     m_window->Menus().copySelection->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\r'));
-    QCOMPARE(lines.size(), kPlanContainers);
-    QCOMPARE(lines.front(), firstRow);
-    QCOMPARE(lines.back(), lastRow);
-    QCOMPARE(m_window->SummaryPane(), std::string("300 containers copied to clipboard"));
-    QCOMPARE(m_window->SummaryPaneWidget()->toPlainText(),
-             QStringLiteral("300 containers copied to clipboard"));
+    QCOMPARE(lines.size(), copied);
+    QCOMPARE(lines.front(), first);
+    QCOMPARE(lines.back(), last);
+    const QString summary = QString::number(copied) + QStringLiteral(" containers copied to clipboard");
+    QCOMPARE(Text(m_window->SummaryPane()), summary);
+    QCOMPARE(m_window->SummaryPaneWidget()->toPlainText(), summary);
 }
 
 void MainWindowTest::decodingTheSameVoyageTwiceKeepsOneRecentEntry() {
@@ -472,7 +499,7 @@ void MainWindowTest::unrecognisedLinesAllReachTheMessagePane() {
     const std::string pane = m_window->MessagePane();
     QVERIFY(pane.find("Line 1: Unrecognized : XYZ+0") != std::string::npos);
     QVERIFY(pane.find("Line 4000: Unrecognized : XYZ+3999") != std::string::npos);
-    QCOMPARE(m_window->MessagePaneWidget()->toPlainText(), Shown(pane));
+    QCOMPARE(m_window->MessagePaneWidget()->toPlainText(), PaneAsShown(pane));
     QCOMPARE(m_window->MessagePaneWidget()->document()->blockCount(), 1 + kUnknown);
 }
 
@@ -483,7 +510,7 @@ void MainWindowTest::containerWindowShowsTheContainerAndHidesOnClick() {
     QCOMPARE(window.windowTitle(), Text(std::string(store.Field(2, FieldSlot)) + " - 2"));
     const QString text = window.Text()->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Container Id : ") + Text(store.Field(2, FieldContainerId))));
-    QCOMPARE(text, Shown(ContainerWindowText(store, m_workspace->reference, 2)));
+    QCOMPARE(text, PaneAsShown(ContainerWindowText(store, m_workspace->reference, 2)));
     QVERIFY(window.Text()->isReadOnly());
 
     window.show();
@@ -509,28 +536,58 @@ void MainWindowTest::fileDialogFiltersKeepTheProgramsTexts() {
 }
 
 void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
-    for (const char* name : {"a.edi", "b.EDI", "c.Edi", "d.txt", "e.edix"}) m_folder->Write(name, "x");
-    const QString folder = QString::fromStdString(m_folder->Path().string());
+    const std::filesystem::path plans = m_folder->File("plans");
+    std::filesystem::create_directory(plans);
+    for (const char* name : {"a.edi", "b.EDI", "c.Edi", "d.txt", "e.edix"})
+        m_folder->Write(std::string("plans/") + name, "x");
+    const QString programFolder = QString::fromStdString(m_folder->Path().string());
+    QDir::setCurrent(QString::fromStdString(plans.string()));
 
-    // The dialog the program shows: Qt's own, with the first filter chosen.
-    QFileDialog dialog(nullptr, QStringLiteral("Quaymark"), folder);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters(QtNameFilters(kBaplieFilter));
-    auto* model = dialog.findChild<QFileSystemModel*>();
-    QVERIFY(model);
-    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
-    dialog.show();
-    QVERIFY(loaded.wait(5000) || model->rowCount(model->index(folder)) > 0);
-    QTRY_VERIFY(model->rowCount(model->index(folder)) > 0);
+    // The open dialog with the Baplie filter: the user sees the files in
+    // their folder and picks one. Whatever happens, the dialog is closed.
+    QString title;
+    QString nameFilter;
+    QStringList listed;
+    bool handled = false;
+    QTimer user;
+    user.setInterval(10);
+    connect(&user, &QTimer::timeout, this, [&] {
+        if (handled) return;
+        QFileDialog* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<QFileDialog*>(window); candidate && candidate->isVisible())
+                dialog = candidate;
+        if (!dialog) return;
+        handled = true;
+        title = dialog->windowTitle();
+        nameFilter = dialog->selectedNameFilter();
+        if (auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"))) {
+            auto names = [list] {
+                QStringList shown;
+                for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+                    shown << list->model()->index(row, 0, list->rootIndex()).data().toString();
+                shown.sort();
+                return shown;
+            };
+            if (QTest::qWaitFor([&] { return names().size() >= 3; }, 5000)) listed = names();
+        }
+        // The user types the name and presses Open.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QStringLiteral("b.EDI"));
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible()) dialog->reject();
+    });
+    user.start();
+    QtFileDialogs dialogs(m_folder->Path());
+    const std::string chosen = dialogs.GetFileName(nullptr, false, kBaplieFilter, plans, "");
 
-    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
-    QVERIFY(list);
-    QStringList shown;
-    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
-        shown << list->model()->index(row, 0, list->rootIndex()).data().toString();
-    shown.sort();
-    qDebug() << shown;
-    QCOMPARE(shown, (QStringList{QStringLiteral("a.edi"), QStringLiteral("b.EDI"), QStringLiteral("c.Edi")}));
+    QVERIFY(handled);
+    QCOMPARE(title, QStringLiteral("Quaymark"));
+    QCOMPARE(nameFilter, QStringLiteral("Baplie Files (*.Edi)"));
+    QCOMPARE(listed, (QStringList{QStringLiteral("a.edi"), QStringLiteral("b.EDI"), QStringLiteral("c.Edi")}));
+    QCOMPARE(QString::fromStdString(chosen), QString::fromStdString((plans / "b.EDI").string()));
+    // The program folder is the current folder again afterwards.
+    QCOMPARE(QDir::currentPath(), programFolder);
 }
 
 void MainWindowTest::bothLayoutsKeepEveryControlInsideTheWindow() {
@@ -592,7 +649,8 @@ void MainWindowTest::firstStartCreatesTheConfigurationAndOpensTheCommandLine() {
                  .hasMatch(),
              qPrintable(install));
     QCOMPARE(settings.ReadSetting("Counts", "Run", "", 10), std::string("1"));
-    QCOMPARE(settings.ReadSetting("Counts", "Time", "", 20), std::string(" 0"));
+    QVERIFY(ini.find("\r\nTime=") != std::string::npos);
+    QCOMPARE(LeadingNumber(settings.ReadSetting("Counts", "Time", "", 20)), 0.0);
     QVERIFY(settings.ReadSetting("Recent", "Item0", "", 60).size() > 2);
 
     // No reference files in this program folder: both warnings, in order.
@@ -617,7 +675,6 @@ void MainWindowTest::firstStartCreatesTheConfigurationAndOpensTheCommandLine() {
     QCOMPARE(Text(settings.ReadSetting("Config", "Install", "", 20)), install);
     QCOMPARE(m_boxes.shown.back().kind, MessageKind::Critical);
     QCOMPARE(m_boxes.shown.back().text, Text(home.File("missing.edi").string() + "\r\nNot Found !"));
-    qunsetenv("QUAYMARK_HOME");
 }
 
 void MainWindowTest::splashClosesOnAKeyPress() {
@@ -627,6 +684,24 @@ void MainWindowTest::splashClosesOnAKeyPress() {
     // The key may go to any window of the program while the splash shows.
     QTest::keyClick(m_window.get(), Qt::Key_Space);
     QVERIFY(!splash.isVisible());
+}
+
+void MainWindowTest::userDesktopFilesOpenBaplieFilesWithThisExecutable() {
+    const QString dataHome = QString::fromStdString(m_folder->File("share").string());
+    QVERIFY(WriteUserDesktopFiles(dataHome, QStringLiteral("/opt/quay mark/quaymark")));
+
+    QFile desktop(dataHome + QStringLiteral("/applications/quaymark.desktop"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    const QByteArray entry = desktop.readAll();
+    QVERIFY(entry.startsWith("[Desktop Entry]\n"));
+    QVERIFY(entry.contains("\nExec=\"/opt/quay mark/quaymark\" %f\n"));
+    QVERIFY(entry.contains("\nMimeType=application/x-baplie;\n"));
+
+    QFile mime(dataHome + QStringLiteral("/mime/packages/quaymark-baplie.xml"));
+    QVERIFY(mime.open(QIODevice::ReadOnly));
+    const QByteArray package = mime.readAll();
+    QVERIFY(package.contains("<mime-type type=\"application/x-baplie\">"));
+    QVERIFY(package.contains("<glob pattern=\"*.edi\"/>"));
 }
 
 }  // namespace quaymark

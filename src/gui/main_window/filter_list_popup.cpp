@@ -42,8 +42,6 @@ void FilterListPopup::Open(const std::vector<std::string>& choices, const std::s
 
     setGeometry(cell.right() + 1 - size.width(), cell.bottom() + 1, size.width(), size.height());
     show();
-    raise();
-    activateWindow();
     setFocus(Qt::PopupFocusReason);
     if (selected) scrollToItem(selected);
 }

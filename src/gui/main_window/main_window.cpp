@@ -482,6 +482,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         m_exited = true;
         m_run.ExitProgram();
     }
+    // The program ends with its main window: every other window goes too,
+    // the last opened first.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (*it != this && (*it)->isVisible()) (*it)->close();
     event->accept();
 }
 
