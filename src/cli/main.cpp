@@ -11,6 +11,7 @@
 #include "platform/windows1252.h"
 #include "platform/workspace.h"
 #include "readers/baplie_reader.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ void LoadReferenceData(Workspace& workspace) {
     if (!ports.error.empty()) std::cerr << ForTerminal(ports.error) << '\n';
     auto types = workspace.reference.LoadIsoTypes(workspace.programFolder / "ISOTypes.Dat");
     if (!types.error.empty()) std::cerr << ForTerminal(types.error) << '\n';
+    for (const auto& warning : MissingReferenceWarnings(workspace.reference)) {
+        std::cerr << ForTerminal(warning) << '\n';
+    }
 }
 
 // Decodes as the File menu does: the status text announces the file first.

@@ -74,16 +74,22 @@ std::string ProgramRun::PrepareConfiguration() {
     return written ? std::string() : "Cannot write " + settings.Path().string();
 }
 
-void ProgramRun::WarnMissingReference(Shell& shell) const {
-    const ReferenceData& reference = m_workspace.reference;
+std::vector<std::string> MissingReferenceWarnings(const ReferenceData& reference) {
+    std::vector<std::string> warnings;
     if (reference.PortCount() < 1) {
-        shell.ShowMessage(MessageKind::Warning, "Quaymark",
-                          "ISOPorts.Dat file containing ports name abbreviations not found in "
-                          "working folder. Port names will not be decoded!.");
+        warnings.emplace_back(
+            "ISOPorts.Dat file containing ports name abbreviations not found in "
+            "working folder. Port names will not be decoded!.");
     }
     if (reference.TypeUpperBound() == 0) {
-        shell.ShowMessage(MessageKind::Warning, "Quaymark",
-                          "ISOTypes.Dat file containing containers descriptions not found.");
+        warnings.emplace_back("ISOTypes.Dat file containing containers descriptions not found.");
+    }
+    return warnings;
+}
+
+void ProgramRun::WarnMissingReference(Shell& shell) const {
+    for (const auto& warning : MissingReferenceWarnings(m_workspace.reference)) {
+        shell.ShowMessage(MessageKind::Warning, "Quaymark", warning);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/shell.h"
@@ -27,6 +28,10 @@ std::string InstallDateText(const std::chrono::year_month_day& date);
 // file", "[Config]", "", "[Recent]", "", "[Counts]", "", each + CR LF), written
 // completely or not at all. Returns what failed, or an empty text.
 std::string EnsureConfigurationFile(const std::filesystem::path& file);
+
+// The warnings for a missing port table and a missing ISO type table, in the
+// order start-up shows them.
+std::vector<std::string> MissingReferenceWarnings(const ReferenceData& reference);
 
 // The usage figures of the About box, as texts.
 struct AboutFigures {
