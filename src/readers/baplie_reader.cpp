@@ -129,6 +129,10 @@ DecodeResult BaplieDecoder::Run(std::string_view bytes) {
         WriteErrorLog();
         m_result.outcome = DecodeOutcome::Stopped;
         m_result.errorLines = m_context.segmentCounter;
+        m_result.message = m_context.stopRequested
+                               ? m_shell.MessagePane()
+                               : "File : " + m_path + "\r\n" + "Decoding stopped at line " +
+                                     IntText(m_result.stoppedAtSegment) + ": the segment has no tag.";
         m_shell.EndBusy();
         return m_result;
     }

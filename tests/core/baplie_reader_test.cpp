@@ -130,6 +130,7 @@ TEST_F(BaplieReader, WhereTheSegmentListEnds) {
     auto stopped = Decode("UNB+A+B'UNH+1+BAPLIE'LOC+147+0010182'\r\n'LOC+11+NLRTM'");
     EXPECT_EQ(stopped.outcome, DecodeOutcome::Stopped);
     EXPECT_EQ(stopped.stoppedAtSegment, 3);
+    EXPECT_NE(stopped.message.find("Decoding stopped at line 3"), std::string::npos);
     EXPECT_EQ(shell.SummaryPane(), "before");
     EXPECT_EQ(shell.PlansLoaded(), loadedBefore);
     // A segment beginning with "+" has no tag and stops too.
