@@ -9,7 +9,7 @@ packages=(
   libsimpleini-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-liberation2
+  xvfb xauth fonts-liberation2 xdg-utils
 )
 
 missing=()

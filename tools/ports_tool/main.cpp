@@ -39,7 +39,7 @@
 #include "platform/file_helpers.h"
 #include "platform/windows1252.h"
 #include "store/reference_data.h"
-#include "unlocode_rows.h"
+#include "locode_rows.h"
 
 namespace fs = std::filesystem;
 using quaymark::PortEntry;

@@ -1,4 +1,4 @@
-#include "unlocode_rows.h"
+#include "locode_rows.h"
 
 #include <algorithm>
 #include <optional>
