@@ -48,6 +48,10 @@ class IniFile {
         std::string text;
         CrLfWriter writer(text);
         m_ini.Save(writer, /*addSignature=*/false);
+        // SimpleIni puts two empty lines between sections; one keeps the file
+        // as people and the program's first start write it.
+        for (auto at = text.find("\r\n\r\n\r\n"); at != std::string::npos; at = text.find("\r\n\r\n\r\n", at))
+            text.erase(at, 2);
         for (std::string_view line : m_trailingComments) text.append(line).append("\r\n");
         return text;
     }
