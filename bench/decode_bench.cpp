@@ -7,6 +7,15 @@
 
 namespace quaymark {
 
+namespace {
+
+bool DecodesAll(Workspace& workspace, Shell& shell, std::string_view bytes, int containers) {
+    DecodeResult result = DecodeBaplieBytes(workspace, shell, bytes, "bench.edi");
+    return result.outcome == DecodeOutcome::Loaded && workspace.store.ContainerCount() == containers;
+}
+
+}  // namespace
+
 void RegisterDecodeBenchmarks(const BenchPlans& plans, Workspace& workspace, Shell& shell) {
     auto* decodeBench = benchmark::RegisterBenchmark(
         "BM_DecodeBaplie", [&plans, &workspace, &shell](benchmark::State& state) {
@@ -16,9 +25,7 @@ void RegisterDecodeBenchmarks(const BenchPlans& plans, Workspace& workspace, She
             // single timed pass sees the repeated-decode case.
             DecodeBaplieBytes(workspace, shell, bytes, "bench.edi");
             for (auto _ : state) {
-                DecodeResult result = DecodeBaplieBytes(workspace, shell, bytes, "bench.edi");
-                if (result.outcome != DecodeOutcome::Loaded ||
-                    workspace.store.ContainerCount() != containers) {
+                if (!DecodesAll(workspace, shell, bytes, containers)) {
                     state.SkipWithError("the generated plan did not decode to all its containers");
                     break;
                 }
@@ -35,9 +42,7 @@ void RegisterDecodeBenchmarks(const BenchPlans& plans, Workspace& workspace, She
                 state.PauseTiming();
                 workspace.store = CargoStore();
                 state.ResumeTiming();
-                DecodeResult result = DecodeBaplieBytes(workspace, shell, bytes, "bench.edi");
-                if (result.outcome != DecodeOutcome::Loaded ||
-                    workspace.store.ContainerCount() != containers) {
+                if (!DecodesAll(workspace, shell, bytes, containers)) {
                     state.SkipWithError("the generated plan did not decode to all its containers");
                     break;
                 }
