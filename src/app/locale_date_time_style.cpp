@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QTime>
 
-#include "gui/utility/code_page_text.h"
+#include "gui/common/code_page_text.h"
 
 namespace quaymark {
 

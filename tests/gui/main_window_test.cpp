@@ -27,7 +27,7 @@
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/message_boxes.h"
-#include "gui/utility/code_page_text.h"
+#include "gui/common/code_page_text.h"
 #include "plan_generator.h"
 #include "platform/numbers.h"
 #include "platform/workspace.h"

@@ -9,7 +9,7 @@
 
 #include "grid/grid.h"
 #include "gui/grid/sort_arrow.h"
-#include "platform/windows1252.h"
+#include "gui/common/code_page_text.h"
 
 namespace quaymark {
 
@@ -82,7 +82,7 @@ QVariant GridModel::CellData(int row, int col, int role) const {
     if (!m_grid || row < 0 || row >= m_grid->Rows() || col < 0 || col >= m_grid->Cols()) return {};
     switch (role) {
         case Qt::DisplayRole:
-            return QString::fromUtf8(Windows1252ToUtf8(m_grid->TextView(row, col)));
+            return FromCodePage(m_grid->TextView(row, col));
         case Qt::TextAlignmentRole: {
             const Alignment alignment =
                 row < m_grid->FixedRows() ? m_grid->FixedAlignment(col) : m_grid->ColAlignment(col);

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "gui/main_window/main_window_layout.h"
-#include "gui/utility/code_page_text.h"
+#include "gui/common/code_page_text.h"
 #include "shell/container_window_text.h"
 
 namespace quaymark {

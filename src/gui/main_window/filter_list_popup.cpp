@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "gui/utility/code_page_text.h"
+#include "gui/common/code_page_text.h"
 #include "shell/filter_lists.h"
 
 namespace quaymark {

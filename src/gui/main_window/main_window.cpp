@@ -24,7 +24,7 @@
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/message_boxes.h"
 #include "gui/utility/check_digit_dialog.h"
-#include "gui/utility/code_page_text.h"
+#include "gui/common/code_page_text.h"
 #include "gui/utility/iso_types_dialog.h"
 #include "gui/utility/page_setup.h"
 #include "gui/utility/ports_dialog.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/utility/code_page_text.h"
+#include "gui/common/code_page_text.h"
 #include "gui/utility/select_all_on_focus.h"
 #include "gui/utility/upper_case_validator.h"
 #include "store/reference_data.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "gui/utility/code_page_text.h"
+#include "gui/common/code_page_text.h"
 #include "gui/utility/upper_case_validator.h"
 #include "store/reference_data.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gui/utility/code_page_text.h"
+#include "gui/common/code_page_text.h"
 #include "store/reference_data.h"
 
 namespace quaymark {

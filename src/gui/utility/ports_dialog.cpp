@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "gui/utility/code_page_text.h"
+#include "gui/common/code_page_text.h"
 #include "gui/utility/port_list_model.h"
 #include "store/reference_data.h"
 

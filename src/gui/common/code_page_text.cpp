@@ -1,4 +1,4 @@
-#include "gui/utility/code_page_text.h"
+#include "gui/common/code_page_text.h"
 
 #include "platform/windows1252.h"
 
