@@ -12,6 +12,7 @@
 #include "baseline_bench.h"
 #include "bench_plans.h"
 #include "decode_bench.h"
+#include "platform/program_folder.h"
 #include "platform/workspace.h"
 #include "ratio_reporter.h"
 #include "platform/silent_shell.h"
@@ -21,13 +22,6 @@ namespace {
 
 // A fresh program folder for the decode's log file, removed at the end.
 using ScratchFolder = quaymark::test::TempFolder;
-
-std::filesystem::path ExecutableFolder(const char* argv0) {
-    std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) self = std::filesystem::absolute(argv0, error);
-    return self.parent_path();
-}
 
 // The build's reference files, so port and ISO look-ups cost what they cost
 // in the program; the decode still runs without them.
@@ -55,7 +49,7 @@ int main(int argc, char** argv) {
     }
     ScratchFolder folder;
     quaymark::Workspace workspace(folder.Path());
-    LoadReferenceFiles(workspace, ExecutableFolder(argv[0]));
+    LoadReferenceFiles(workspace, quaymark::ExecutableFolder());
     quaymark::SilentShell shell;
 
     quaymark::RegisterBaselineBenchmarks(plans);

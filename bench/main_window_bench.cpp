@@ -12,6 +12,7 @@
 
 #include "grid/grid.h"
 #include "plan_generator.h"
+#include "platform/program_folder.h"
 #include "platform/workspace.h"
 #include "readers/baplie_reader.h"
 #include "shell/container_grid.h"
@@ -38,8 +39,7 @@ struct Bench {
             options.seed = 2024;
             plans.emplace(containers, GeneratePlan(options));
         }
-        std::error_code error;
-        const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+        const std::filesystem::path bin = ExecutableFolder();
         const bool types = workspace.reference.LoadIsoTypes(bin / "ISOTypes.Dat").found;
         const bool ports = workspace.reference.LoadPorts(bin / "ISOPorts.dat").found;
         benchmark::AddCustomContext("reference files", types && ports ? "loaded" : "not all loaded");

@@ -21,12 +21,6 @@ constexpr int kExitLoaded = 0;
 constexpr int kExitNotLoaded = 1;
 constexpr int kExitUsage = 2;
 
-std::filesystem::path ExecutableFolder() {
-    std::error_code error;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
-
 // Pane texts as a terminal shows them: UTF-8 with LF line ends.
 std::string ForTerminal(std::string_view text) {
     std::string out;

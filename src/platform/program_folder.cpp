@@ -62,4 +62,10 @@ fs::path LocateProgramFolder(const fs::path& executableFolder,
     return folder;
 }
 
+std::filesystem::path ExecutableFolder() {
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : self.parent_path();
+}
+
 }  // namespace quaymark
