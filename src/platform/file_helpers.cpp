@@ -47,16 +47,59 @@ void DeleteFile(const fs::path& path) {
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {
+    FileRead read = ReadFile(path);
+    if (!read.Ok()) return std::nullopt;
+    return std::move(read.bytes);
+}
+
+FileRead ReadFile(const fs::path& path, std::uintmax_t sizeLimit) {
+    FileRead read;
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !fs::exists(status)) {
+        read.error = error && error != std::errc::no_such_file_or_directory
+                         ? error.message()
+                         : "the file does not exist";
+        return read;
+    }
+    if (fs::is_directory(status)) {
+        read.error = "it is a folder, not a file";
+        return read;
+    }
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return std::nullopt;
-    std::string bytes;
+    if (file == nullptr) {
+        read.error = std::strerror(errno);
+        return read;
+    }
+    // The size is known up front for regular files, so the text grows once.
+    const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(path, error) : 0;
+    if (!error && size > sizeLimit) {
+        std::fclose(file);
+        read.error = "the file is too large (" + std::to_string(size / (1024 * 1024)) +
+                     " MB; the limit is " + std::to_string(sizeLimit / (1024 * 1024)) + " MB)";
+        return read;
+    }
+    if (!error && size > 0) read.bytes.reserve(static_cast<size_t>(size));
     char buffer[65536];
     size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (read.bytes.size() + count > sizeLimit) {
+            std::fclose(file);
+            read.bytes.clear();
+            read.error = "the file is larger than the limit of " +
+                         std::to_string(sizeLimit / (1024 * 1024)) + " MB";
+            return read;
+        }
+        read.bytes.append(buffer, count);
+    }
     const bool failed = std::ferror(file) != 0;
+    const int failure = errno;
     std::fclose(file);
-    if (failed) return std::nullopt;
-    return bytes;
+    if (failed) {
+        read.bytes.clear();
+        read.error = std::strerror(failure != 0 ? failure : EIO);
+    }
+    return read;
 }
 
 std::string WriteFileAtomically(const fs::path& path, std::string_view bytes) {

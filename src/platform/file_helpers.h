@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,17 @@ bool FileExists(const std::filesystem::path& path);
 void DeleteFile(const std::filesystem::path& path);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// A file read whole, or why it could not be: error is empty on success, else
+// a reason the user can act on ("the file does not exist", the system's text).
+struct FileRead {
+    std::string bytes;
+    std::string error;
+    bool Ok() const { return error.empty(); }
+};
+inline constexpr std::uintmax_t kNoSizeLimit = static_cast<std::uintmax_t>(-1);
+// As ReadWholeFile, with the reason; a file above sizeLimit bytes is not read.
+FileRead ReadFile(const std::filesystem::path& path, std::uintmax_t sizeLimit = kNoSizeLimit);
 // Writes the file completely or not at all (temporary file, then rename).
 // Returns an empty text on success, else what failed.
 std::string WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
