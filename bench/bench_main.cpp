@@ -13,9 +13,8 @@
 #include "bench_plans.h"
 #include "decode_bench.h"
 #include "platform/program_folder.h"
-#include "platform/workspace.h"
+#include "session/workspace.h"
 #include "ratio_reporter.h"
-#include "platform/silent_shell.h"
 #include "temp_folder.h"
 
 namespace {
@@ -50,10 +49,9 @@ int main(int argc, char** argv) {
     ScratchFolder folder;
     quaymark::Workspace workspace(folder.Path());
     LoadReferenceFiles(workspace, quaymark::ExecutableFolder());
-    quaymark::SilentShell shell;
 
     quaymark::RegisterBaselineBenchmarks(plans);
-    quaymark::RegisterDecodeBenchmarks(plans, workspace, shell);
+    quaymark::RegisterDecodeBenchmarks(plans, workspace);
 
     quaymark::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -9,23 +9,29 @@ namespace quaymark {
 
 namespace {
 
-bool DecodesAll(Workspace& workspace, Shell& shell, std::string_view bytes, int containers) {
-    DecodeResult result = DecodeBaplieBytes(workspace, shell, bytes, "bench.edi");
-    return result.outcome == DecodeOutcome::Loaded && workspace.store.ContainerCount() == containers;
+ReadReport Decode(Workspace& workspace, std::string_view bytes) {
+    NoProgress progress;
+    ReadTarget target{workspace.store, workspace.reference, workspace.dateTimeStyle, progress};
+    return DecodeBaplie(bytes, "bench.edi", target);
+}
+
+bool DecodesAll(Workspace& workspace, std::string_view bytes, int containers) {
+    return Decode(workspace, bytes).outcome == ReadOutcome::Loaded &&
+           workspace.store.ContainerCount() == containers;
 }
 
 }  // namespace
 
-void RegisterDecodeBenchmarks(const BenchPlans& plans, Workspace& workspace, Shell& shell) {
+void RegisterDecodeBenchmarks(const BenchPlans& plans, Workspace& workspace) {
     auto* decodeBench = benchmark::RegisterBenchmark(
-        "BM_DecodeBaplie", [&plans, &workspace, &shell](benchmark::State& state) {
+        "BM_DecodeBaplie", [&plans, &workspace](benchmark::State& state) {
             int containers = static_cast<int>(state.range(0));
             std::string_view bytes = plans.Plan(containers);
             // Untimed: the store's memory has held this plan once, so even a
             // single timed pass sees the repeated-decode case.
-            DecodeBaplieBytes(workspace, shell, bytes, "bench.edi");
+            Decode(workspace, bytes);
             for (auto _ : state) {
-                if (!DecodesAll(workspace, shell, bytes, containers)) {
+                if (!DecodesAll(workspace, bytes, containers)) {
                     state.SkipWithError("the generated plan did not decode to all its containers");
                     break;
                 }
@@ -35,14 +41,14 @@ void RegisterDecodeBenchmarks(const BenchPlans& plans, Workspace& workspace, She
     // The first decode of a fresh program: the store's memory is new and every
     // page of it is touched for the first time.
     auto* freshBench = benchmark::RegisterBenchmark(
-        "BM_DecodeFreshStore", [&plans, &workspace, &shell](benchmark::State& state) {
+        "BM_DecodeFreshStore", [&plans, &workspace](benchmark::State& state) {
             int containers = static_cast<int>(state.range(0));
             std::string_view bytes = plans.Plan(containers);
             for (auto _ : state) {
                 state.PauseTiming();
                 workspace.store = CargoStore();
                 state.ResumeTiming();
-                if (!DecodesAll(workspace, shell, bytes, containers)) {
+                if (!DecodesAll(workspace, bytes, containers)) {
                     state.SkipWithError("the generated plan did not decode to all its containers");
                     break;
                 }

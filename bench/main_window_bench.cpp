@@ -13,11 +13,11 @@
 #include "grid/grid.h"
 #include "plan_generator.h"
 #include "platform/program_folder.h"
-#include "platform/workspace.h"
-#include "readers/baplie_reader.h"
-#include "shell/container_grid.h"
-#include "shell/port_summary.h"
-#include "platform/silent_shell.h"
+#include "session/container_grid.h"
+#include "session/open_plan.h"
+#include "session/workspace.h"
+#include "silent_ui.h"
+#include "statistics/port_summary.h"
 #include "temp_folder.h"
 
 namespace quaymark {
@@ -37,7 +37,8 @@ struct Bench {
             PlanOptions options;
             options.containers = containers;
             options.seed = 2024;
-            plans.emplace(containers, GeneratePlan(options));
+            plans.emplace(containers, folder.Write("plan" + std::to_string(containers) + ".edi",
+                                                   GeneratePlan(options)).string());
         }
         const std::filesystem::path bin = ExecutableFolder();
         const bool types = workspace.reference.LoadIsoTypes(bin / "ISOTypes.Dat").found;
@@ -45,12 +46,12 @@ struct Bench {
         benchmark::AddCustomContext("reference files", types && ports ? "loaded" : "not all loaded");
     }
 
-    // Decodes a plan and fills both grids as a load does.
+    // Opens a plan and fills both grids as File > Open does.
     bool Load(int containers) {
-        const DecodeResult result = DecodeBaplieBytes(workspace, shell, plans.at(containers), "bench.edi");
-        if (result.outcome != DecodeOutcome::Loaded || workspace.store.ContainerCount() != containers)
-            return false;
-        FillMainGrid(workspace.store, workspace.reference, portGrid, shell);
+        SessionUi session = ui.Ui();
+        const OpenPlanResult result = OpenPlan(workspace, session, plans.at(containers), nullptr);
+        if (!result.Loaded() || workspace.store.ContainerCount() != containers) return false;
+        FillMainGrid(workspace.store, workspace.reference, portGrid, ui);
         containerGrid.Clear();
         containerGrid.ShowLoadedPlan();
         return true;
@@ -58,10 +59,11 @@ struct Bench {
 
     ScratchFolder folder;
     Workspace workspace;
-    SilentShell shell;
+    SilentUi ui;
+    // The path of each generated plan.
     std::map<int, std::string> plans;
     Grid portGrid;
-    ContainerGrid containerGrid{workspace.store, workspace.reference, shell};
+    ContainerGrid containerGrid{workspace.store, workspace.reference, ui.Ui()};
 };
 
 Bench& Shared() {
@@ -93,7 +95,7 @@ void BM_FillMainGrid(benchmark::State& state) {
     Bench& bench = Shared();
     const int containers = static_cast<int>(state.range(0));
     if (!bench.Load(containers)) state.SkipWithError("decode failed");
-    for (auto _ : state) FillMainGrid(bench.workspace.store, bench.workspace.reference, bench.portGrid, bench.shell);
+    for (auto _ : state) FillMainGrid(bench.workspace.store, bench.workspace.reference, bench.portGrid, bench.ui);
     Rates(state, containers);
 }
 

@@ -3,49 +3,21 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <string>
 #include <string_view>
-#include <system_error>
 
-#include <unistd.h>
-
-#include "platform/silent_shell.h"
-#include "platform/workspace.h"
+#include "platform/date_time_style.h"
+#include "platform/progress.h"
 #include "readers/baplie_reader.h"
-
-namespace {
-
-// The reader writes its log into the program folder: one temporary folder
-// for the whole run, made on first use and removed when the run ends.
-class FuzzWorkspace {
-public:
-    static quaymark::Workspace& Get() {
-        static FuzzWorkspace instance;
-        return instance.m_workspace;
-    }
-
-private:
-    FuzzWorkspace() : m_workspace(MakeFolder()) {}
-    ~FuzzWorkspace() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_workspace.programFolder, ignored);
-    }
-    static std::filesystem::path MakeFolder() {
-        std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("quaymark-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
-
-    quaymark::Workspace m_workspace;
-};
-
-}  // namespace
+#include "store/cargo_store.h"
+#include "store/reference_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    quaymark::SilentShell shell;
-    quaymark::DecodeBaplieBytes(FuzzWorkspace::Get(), shell, bytes, "fuzz.edi");
+    // One store for the run, as the program decodes one file after another.
+    static quaymark::CargoStore store;
+    static const quaymark::ReferenceData reference;
+    static const quaymark::DateTimeStyle style = quaymark::FixedDateTimeStyle();
+    quaymark::NoProgress progress;
+    quaymark::ReadTarget target{store, reference, style, progress};
+    quaymark::DecodeBaplie(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.edi", target);
     return 0;
 }

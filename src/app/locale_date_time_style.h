@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/workspace.h"
+#include "platform/date_time_style.h"
 
 namespace quaymark {
 

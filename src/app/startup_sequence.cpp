@@ -12,8 +12,8 @@
 #include "gui/main_window/message_boxes.h"
 #include "locale_date_time_style.h"
 #include "platform/program_folder.h"
-#include "platform/workspace.h"
-#include "shell/startup.h"
+#include "session/workspace.h"
+#include "session/startup.h"
 #include "splash_screen.h"
 
 namespace quaymark {
@@ -43,9 +43,10 @@ void StartUpSequence::Prepare() {
         QCoreApplication::processEvents();
     }
 
-    const std::filesystem::path folder =
-        LocateProgramFolder(m_options.executableFolder, m_options.installedDataFolder);
+    const std::filesystem::path folder = LocateProgramFolder(m_options.executableFolder);
     m_workspace = std::make_unique<Workspace>(folder);
+    m_workspace->dataFolder =
+        LocateDataFolder(m_options.executableFolder, m_options.installedDataFolder);
     m_workspace->dateTimeStyle = LocaleDateTimeStyle();
     // PDF output stands in when no printer queue exists, so printing is
     // always possible.
@@ -70,7 +71,7 @@ void StartUpSequence::Prepare() {
     if (m_splash) m_splash->raise();
     QCoreApplication::processEvents();
 
-    if (const ReferenceLoadResult ports = m_workspace->reference.LoadPorts(folder / "ISOPorts.dat");
+    if (const ReferenceLoadResult ports = m_workspace->reference.LoadPorts(m_workspace->DataFile("ISOPorts.dat"));
         !ports.error.empty())
         m_problems.push_back(ports.error);
     if (m_options.registerFileType) {
@@ -78,7 +79,7 @@ void StartUpSequence::Prepare() {
     }
     if (const std::string error = m_run->PrepareConfiguration(); !error.empty())
         m_problems.push_back(error);
-    if (const ReferenceLoadResult types = m_workspace->reference.LoadIsoTypes(folder / "ISOTypes.Dat");
+    if (const ReferenceLoadResult types = m_workspace->reference.LoadIsoTypes(m_workspace->DataFile("ISOTypes.Dat"));
         !types.error.empty())
         m_problems.push_back(types.error);
     m_window->LoadRecentMenu();
@@ -90,7 +91,8 @@ void StartUpSequence::Finish() {
     for (const std::string& problem : m_problems) ShowProblem(problem);
     m_problems.clear();
     m_run->WarnMissingReference(*m_window);
-    m_run->OpenCommandLine(m_options.commandLine, *m_window);
+    SessionUi ui = m_window->Ui();
+    m_run->OpenCommandLine(m_options.commandLine, ui, &m_window->Recent());
 }
 
 void StartUpSequence::Run(std::function<void()> done) {

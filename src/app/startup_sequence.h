@@ -23,7 +23,8 @@ struct Workspace;
 
 struct StartUpOptions {
     std::filesystem::path executableFolder;
-    // The installed reference files that seed a new program folder.
+    // Where the program was installed its read-only files (reference tables,
+    // help manual), when they are not beside the executable.
     std::filesystem::path installedDataFolder;
     // The file to open, as the command line gives it (quotes allowed).
     std::string commandLine;

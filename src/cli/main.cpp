@@ -1,17 +1,17 @@
 // quaymark-cli: the program's jobs without a window.
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <iostream>
-#include <unistd.h>
+#include <new>
+#include <stdexcept>
 
-#include "cli/console_shell.h"
-#include "cli/plan_dump.h"
+#include "cli/console_ui.h"
+#include "cli/terminal_text.h"
+#include "export/plan_dump.h"
 #include "platform/program_folder.h"
-#include "platform/windows1252.h"
-#include "platform/workspace.h"
-#include "readers/baplie_reader.h"
-#include "shell/startup.h"
+#include "session/open_plan.h"
+#include "session/startup.h"
+#include "session/workspace.h"
 
 namespace {
 
@@ -21,40 +21,49 @@ constexpr int kExitLoaded = 0;
 constexpr int kExitNotLoaded = 1;
 constexpr int kExitUsage = 2;
 
-// Pane texts as a terminal shows them: UTF-8 with LF line ends.
-std::string ForTerminal(std::string_view text) {
-    std::string out;
-    for (char c : Windows1252ToUtf8(text)) {
-        if (c != '\r') out += c;
-    }
-    return out;
-}
-
 void LoadReferenceData(Workspace& workspace) {
-    auto ports = workspace.reference.LoadPorts(workspace.programFolder / "ISOPorts.dat");
+    auto ports = workspace.reference.LoadPorts(workspace.DataFile("ISOPorts.dat"));
     if (!ports.error.empty()) std::cerr << ForTerminal(ports.error) << '\n';
-    auto types = workspace.reference.LoadIsoTypes(workspace.programFolder / "ISOTypes.Dat");
+    auto types = workspace.reference.LoadIsoTypes(workspace.DataFile("ISOTypes.Dat"));
     if (!types.error.empty()) std::cerr << ForTerminal(types.error) << '\n';
     for (const auto& warning : MissingReferenceWarnings(workspace.reference)) {
         std::cerr << ForTerminal(warning) << '\n';
     }
 }
 
-// Decodes as the File menu does: the status text announces the file first.
-int Decode(Workspace& workspace, ConsoleShell& shell, const std::string& file) {
+// Opens as the File menu does: the status text announces the file first.
+int Decode(Workspace& workspace, ConsoleUi& console, const std::string& file) {
     LoadReferenceData(workspace);
-    shell.SetStatusText(StatusText::Middle, "Decoding file :  " + file);
-    DecodeResult result = DecodeBaplie(workspace, shell, file);
-    if (result.outcome == DecodeOutcome::Loaded) return kExitLoaded;
-    std::string message = result.message.empty() ? shell.MessagePane() : result.message;
-    std::cerr << ForTerminal(message) << '\n';
+    console.SetStatusText(StatusText::Middle, "Decoding file :  " + file);
+    SessionUi ui = console.Ui();
+    const OpenPlanResult result = OpenPlan(workspace, ui, file, nullptr);
+    if (result.Loaded()) return kExitLoaded;
+    if (!result.readError.empty()) {
+        std::cerr << "Cannot read " << ForTerminal(file) << ": " << result.readError << '\n';
+    } else {
+        std::cerr << ForTerminal(result.report.message) << '\n';
+    }
     return kExitNotLoaded;
 }
 
-void PrintPanes(const ConsoleShell& shell) {
-    std::string pane = ForTerminal(shell.MessagePane());
+void PrintPanes(const ConsoleUi& console) {
+    std::string pane = ForTerminal(console.MessagePane());
     if (!pane.empty() && pane.back() != '\n') pane += '\n';
-    std::cout << pane << '\n' << ForTerminal(shell.SummaryPane());
+    std::cout << pane << '\n' << ForTerminal(console.SummaryPane());
+}
+
+int Run(const std::string& file, bool decodeOnly, const std::string& format) {
+    const std::filesystem::path executable = ExecutableFolder();
+    Workspace workspace(LocateProgramFolder(executable));
+    workspace.dataFolder = LocateDataFolder(executable, QUAYMARK_DATA_DIR);
+    ConsoleUi console;
+    const int status = Decode(workspace, console, file);
+    if (decodeOnly) {
+        PrintPanes(console);
+    } else if (status == kExitLoaded) {
+        std::cout << (format == "csv" ? DumpCsv(workspace.store) : DumpJson(workspace.store, file));
+    }
+    return status;
 }
 
 }  // namespace
@@ -77,15 +86,13 @@ int main(int argc, char** argv) {
         app.exit(e);
         return kExitUsage;
     }
-
-    const auto folder = LocateProgramFolder(ExecutableFolder(), QUAYMARK_DATA_DIR);
-    Workspace workspace(folder);
-    ConsoleShell shell;
-    const int status = Decode(workspace, shell, file);
-    if (decode->parsed()) {
-        PrintPanes(shell);
-    } else if (status == kExitLoaded) {
-        std::cout << (format == "csv" ? DumpCsv(workspace.store) : DumpJson(workspace.store, file));
+    // A plan that does not fit in memory is a refused file, never an abort.
+    try {
+        return Run(file, decode->parsed(), format);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Not enough memory for " << ForTerminal(file) << '\n';
+    } catch (const std::length_error&) {
+        std::cerr << "Not enough memory for " << ForTerminal(file) << '\n';
     }
-    return status;
+    return kExitNotLoaded;
 }

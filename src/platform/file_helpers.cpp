@@ -15,7 +15,8 @@ std::string Failure(const fs::path& path, std::string_view what, int error) {
     return "Cannot " + std::string(what) + " " + path.string() + ": " + std::strerror(error);
 }
 
-// A name beside the target, so the final rename stays on one file system.
+}  // namespace
+
 fs::path TemporaryNameFor(const fs::path& path) {
     std::random_device random;
     char suffix[24];
@@ -24,8 +25,6 @@ fs::path TemporaryNameFor(const fs::path& path) {
     temporary += suffix;
     return temporary;
 }
-
-}  // namespace
 
 bool FileExists(std::string& path) {
     if (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();

@@ -27,6 +27,8 @@ struct FileRead {
 inline constexpr std::uintmax_t kNoSizeLimit = static_cast<std::uintmax_t>(-1);
 // As ReadWholeFile, with the reason; a file above sizeLimit bytes is not read.
 FileRead ReadFile(const std::filesystem::path& path, std::uintmax_t sizeLimit = kNoSizeLimit);
+// A free name beside path, so that a final rename stays on one file system.
+std::filesystem::path TemporaryNameFor(const std::filesystem::path& path);
 // Writes the file completely or not at all (temporary file, then rename).
 // Returns an empty text on success, else what failed.
 std::string WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);

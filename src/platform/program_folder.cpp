@@ -30,18 +30,9 @@ fs::path UserDataFolder() {
     return {};
 }
 
-void SeedReferenceFiles(const fs::path& folder, const fs::path& installedDataFolder) {
-    for (const char* name : {"ISOPorts.dat", "ISOTypes.Dat"}) {
-        if (FileExists(folder / name)) continue;
-        if (std::optional<std::string> bytes = ReadWholeFile(installedDataFolder / name))
-            WriteFileAtomically(folder / name, *bytes);
-    }
-}
-
 }  // namespace
 
-fs::path LocateProgramFolder(const fs::path& executableFolder,
-                             const fs::path& installedDataFolder) {
+fs::path LocateProgramFolder(const fs::path& executableFolder) {
     const fs::path home = Environment("QUAYMARK_HOME");
     if (!home.empty()) {
         std::error_code ignored;
@@ -58,8 +49,15 @@ fs::path LocateProgramFolder(const fs::path& executableFolder,
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     if (!IsWritableFolder(folder)) return executableFolder;
-    SeedReferenceFiles(folder, installedDataFolder);
     return folder;
+}
+
+fs::path LocateDataFolder(const fs::path& executableFolder, const fs::path& installedDataFolder) {
+    if (FileExists(executableFolder / "ISOPorts.dat")) return executableFolder;
+    std::error_code error;
+    const fs::path beside = executableFolder.parent_path() / "share" / "quaymark";
+    if (fs::is_directory(beside, error)) return beside;
+    return installedDataFolder;
 }
 
 std::filesystem::path ExecutableFolder() {

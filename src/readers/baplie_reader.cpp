@@ -1,12 +1,9 @@
 #include "readers/baplie_reader.h"
 
-#include <chrono>
 #include <cstring>
 
-#include "platform/file_helpers.h"
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
-#include "readers/colon_record_reader.h"
 #include "readers/segment_context.h"
 
 namespace quaymark {
@@ -61,85 +58,72 @@ void SplitElements(std::string_view segment, std::vector<std::string_view>& elem
     }
 }
 
-std::string UnrecognisedText(int line, std::string_view segment) {
-    return "Line " + IntText(line) + ": Unrecognized : " + std::string(segment);
-}
-
-DecodeResult HandToColonRecordReader(Workspace& workspace, Shell& shell, std::string_view bytes,
-                                     const std::string& path) {
-    workspace.currentFileName = path;
-    std::vector<std::string_view> records;
-    SegmentCursor cursor(bytes);
-    for (int i = CountSegmentEnds(bytes); i >= 0; --i) records.push_back(cursor.Next());
-    return DecodeChina(workspace, shell, records);
+// Some EDI tools write a UTF-8 byte order mark; it is not part of the
+// interchange and would hide the UNB tag.
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+    constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+    return bytes;
 }
 
 class BaplieDecoder {
 public:
-    BaplieDecoder(Workspace& workspace, Shell& shell, const std::string& path)
-        : m_workspace(workspace), m_shell(shell), m_path(path), m_context(workspace, shell) {}
+    BaplieDecoder(std::string_view path, ReadTarget& target)
+        : m_target(target), m_context(target.store, target.reference, target.dateTimeStyle, path) {}
 
-    DecodeResult Run(std::string_view bytes);
+    ReadReport Run(std::string_view bytes);
 
 private:
     // Decodes the segments; false when a segment stopped the decode.
     bool DecodeSegments(std::string_view bytes);
-    void WriteErrorLog();
-    void Finish();
+    void Unrecognised(int line, std::string_view segment);
 
-    Workspace& m_workspace;
-    Shell& m_shell;
-    const std::string& m_path;
+    ReadTarget& m_target;
     SegmentContext m_context;
-    DecodeResult m_result;
-    std::string m_log;
-    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    ReadReport m_report;
 };
 
-DecodeResult BaplieDecoder::Run(std::string_view bytes) {
-    CargoStore& store = m_workspace.store;
+ReadReport BaplieDecoder::Run(std::string_view bytes) {
+    CargoStore& store = m_target.store;
     store.ResetStore();
-    m_shell.StoreCleared();
-    m_shell.BeginBusy();
 
     SegmentCursor head(bytes);
     std::string_view first = head.Next();
     std::string_view second = head.Next();
-    if (StartsWithNoCase(first, "00:BAPLIE:")) return HandToColonRecordReader(m_workspace, m_shell, bytes, m_path);
     if (!StartsWithNoCase(first, "UNB") && !StartsWithNoCase(second, "UNB")) {
-        m_result.outcome = DecodeOutcome::NotBaplie;
-        m_result.message = "File : " + m_path + "\r\n" + "is not a BAPLIE file!";
-        m_shell.SetMessagePane(m_result.message);
-        m_shell.EndBusy();
-        return m_result;
+        m_report.outcome = ReadOutcome::NotBaplie;
+        m_report.message = "File : " + std::string(m_context.path) + "\r\n" + "is not a BAPLIE file!";
+        return m_report;
     }
 
     const int lastIndex = CountSegmentEnds(bytes);
-    m_result.segmentCount = lastIndex;
-    m_shell.SetMessagePane("Decoding  " + IntText(lastIndex) + "  lines");
-    m_shell.SetStatusText(StatusText::Right, "");
-    m_shell.ProgressScale(lastIndex + 1);
+    m_report.segmentCount = lastIndex;
+    m_target.progress.ProgressScale(lastIndex + 1);
     // Real plans carry 6 to 8 segments per container; room for the upper
     // estimate spares regrowing the table of a large plan.
     store.Reserve(lastIndex / 6 + 1, bytes.size() + bytes.size() / 2);
-    m_log = "Errors for file " + m_path + "\r\n\r\n";
 
-    if (!DecodeSegments(bytes)) {
+    const bool finished = DecodeSegments(bytes);
+    m_report.errorLines = m_context.segmentCounter;
+    m_report.breakBulkFound = m_context.breakBulkFound;
+    if (!finished) {
         m_context.FlushGrowingFields();
-        WriteErrorLog();
-        m_result.outcome = DecodeOutcome::Stopped;
-        m_result.errorLines = m_context.segmentCounter;
-        m_result.message = m_context.stopRequested
-                               ? m_shell.MessagePane()
-                               : "File : " + m_path + "\r\n" + "Decoding stopped at line " +
-                                     IntText(m_result.stoppedAtSegment) + ": the segment has no tag.";
-        m_shell.EndBusy();
-        return m_result;
+        m_report.outcome = ReadOutcome::Stopped;
+        m_report.stoppedByHandler = m_context.stopRequested;
+        m_report.message = m_context.stopRequested
+                               ? m_context.stopMessage
+                               : "File : " + std::string(m_context.path) + "\r\n" + "Decoding stopped at line " +
+                                     IntText(m_report.stoppedAtSegment) + ": the segment has no tag.";
+        return m_report;
     }
-    WriteErrorLog();
     m_context.FinishLastContainer();
-    Finish();
-    return m_result;
+    if (store.ContainerCount() == 0) {
+        m_report.outcome = ReadOutcome::NoContainers;
+        m_report.message = std::string(m_context.path) + "\r\n" + "No container definition found in file  ";
+    } else {
+        m_report.outcome = ReadOutcome::Loaded;
+    }
+    return m_report;
 }
 
 bool BaplieDecoder::DecodeSegments(std::string_view bytes) {
@@ -150,8 +134,8 @@ bool BaplieDecoder::DecodeSegments(std::string_view bytes) {
     int previousJoins = 0;  // joins that built the previous segment
     auto& elements = m_context.elements;
 
-    for (int i = 0; i < m_result.segmentCount; ++i) {
-        if (i % 100 == 1) m_shell.ProgressTo(i);
+    for (int i = 0; i < m_report.segmentCount; ++i) {
+        if (i % 100 == 1) m_target.progress.ProgressTo(i);
         std::string_view segment = cursor.Next();
         bool wasJoined = false;
         for (;;) {
@@ -160,7 +144,7 @@ bool BaplieDecoder::DecodeSegments(std::string_view bytes) {
             elements[0] = StripLeadingControl(elements[0]);
             const int status = RunSegmentHandler(m_context);
             if (elements[0].empty() || m_context.stopRequested) {
-                m_result.stoppedAtSegment = i;
+                m_report.stoppedAtSegment = i;
                 return false;
             }
             if (status == 0) break;
@@ -175,9 +159,7 @@ bool BaplieDecoder::DecodeSegments(std::string_view bytes) {
                 wasJoined = true;
                 continue;
             }
-            const int count = ++m_result.unrecognisedCount;
-            m_shell.AppendMessagePane("\r\n" + UnrecognisedText(i, segment));
-            m_log += IntText(count) + ". " + UnrecognisedText(i, segment) + "\r\n";
+            Unrecognised(i, segment);
             break;
         }
         if (wasJoined) {
@@ -192,47 +174,11 @@ bool BaplieDecoder::DecodeSegments(std::string_view bytes) {
     return true;
 }
 
-void BaplieDecoder::WriteErrorLog() {
-    // The log is a diagnostic: a failed write must not stop the decode.
-    WriteFileAtomically(m_workspace.programFolder / "BError.Txt", m_log);
-}
-
-void BaplieDecoder::Finish() {
-    CargoStore& store = m_workspace.store;
-    m_shell.ProgressClear();
-    m_workspace.currentFileName = std::string(FileNamePart(m_path));
-    std::string_view folder = FolderPart(m_path);
-    if (!folder.empty()) m_workspace.settings.WriteSetting("Config", "BapliePath", folder);
-    m_result.errorLines = m_context.segmentCounter;
-
-    if (store.ContainerCount() == 0) {
-        m_shell.EndBusy();
-        m_shell.SetStatusText(StatusText::Middle, "Error Loading");
-        m_result.outcome = DecodeOutcome::NoContainers;
-        m_result.message = m_path + "\r\n" + "No container definition found in file  ";
-        m_shell.ShowMessage(MessageKind::Critical, "File Load", m_result.message);
-        return;
-    }
-    m_result.outcome = DecodeOutcome::Loaded;
-    m_shell.SetWindowTitle("Quaymark - " + m_workspace.currentFileName);
-    m_shell.ProcessEvents();
-    m_shell.PlanLoaded();
-
-    m_result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
-    std::string summary = "Lines : " + IntText(m_result.segmentCount) + "\r\n" + "Decoding time  : " +
-                          FormatNumber(m_result.seconds, "##0.000 sec") + "\r\n" + "Containers : " +
-                          IntText(store.ContainerCount()) + "\r\n" + "Error lines : " +
-                          IntText(m_result.errorLines) + "\r\n";
-    if (m_result.unrecognisedCount == 0) {
-        DeleteFile(m_workspace.programFolder / "BError.Txt");
-    } else {
-        summary += "\r\n" + IntText(m_result.unrecognisedCount) +
-                   " lines unrecognized, see 'Berror.Txt' file for line list";
-    }
-    m_shell.SetSummaryPane(summary);
-    m_shell.SetMessagePane(HeaderPaneText(store));
-    m_shell.AddRecentFile(m_path);
-    m_shell.EndBusy();
+void BaplieDecoder::Unrecognised(int line, std::string_view segment) {
+    const int count = ++m_report.unrecognisedCount;
+    if (m_report.firstUnrecognised.size() < ReadReport::kKeptUnrecognised)
+        m_report.firstUnrecognised.push_back({line, std::string(segment)});
+    if (m_target.unrecognised) m_target.unrecognised->Unrecognised(count, line, segment);
 }
 
 }  // namespace
@@ -248,19 +194,12 @@ std::string HeaderPaneText(const CargoStore& store) {
     return text;
 }
 
-DecodeResult DecodeBaplieBytes(Workspace& workspace, Shell& shell, std::string_view bytes,
-                               const std::string& path) {
-    // Some EDI tools write a UTF-8 byte order mark; it is not part of the
-    // interchange and would hide the UNB tag.
-    constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
-    return BaplieDecoder(workspace, shell, path).Run(bytes);
+bool IsColonRecordFile(std::string_view bytes) {
+    return StartsWithNoCase(WithoutByteOrderMark(bytes), "00:BAPLIE:");
 }
 
-DecodeResult DecodeBaplie(Workspace& workspace, Shell& shell, const std::string& path) {
-    // An unreadable file reads as nothing and is then refused as not BAPLIE.
-    std::string bytes = ReadWholeFile(path).value_or(std::string());
-    return DecodeBaplieBytes(workspace, shell, bytes, path);
+ReadReport DecodeBaplie(std::string_view bytes, std::string_view path, ReadTarget& target) {
+    return BaplieDecoder(path, target).Run(WithoutByteOrderMark(bytes));
 }
 
 }  // namespace quaymark

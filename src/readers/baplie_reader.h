@@ -1,39 +1,19 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "platform/shell.h"
-#include "platform/workspace.h"
+#include "readers/read_report.h"
 
 namespace quaymark {
 
-// How a decode ended, for callers that act on it (the command line, tests).
-enum class DecodeOutcome {
-    Loaded,        // containers were found; grids, summary and recent list updated
-    NotBaplie,     // refused: neither of the first two segments is UNB
-    NoContainers,  // decoded to the end without a container
-    Stopped,       // a segment or handler stopped the decode part way
-    OtherFormat,   // handed to the colon-record reader
-};
+// Decodes a BAPLIE file already in memory into target.store and reports how it
+// went; path is the name its messages give. It never touches a window, the
+// configuration or another file.
+ReadReport DecodeBaplie(std::string_view bytes, std::string_view path, ReadTarget& target);
 
-struct DecodeResult {
-    DecodeOutcome outcome = DecodeOutcome::NotBaplie;
-    int segmentCount = 0;       // N: the number of apostrophes in the file
-    int unrecognisedCount = 0;  // segments logged to BError.Txt
-    int errorLines = 0;         // SegmentCounter at the end
-    int stoppedAtSegment = -1;  // for Stopped
-    double seconds = 0;
-    // What the user was told when the file was refused or gave no containers.
-    std::string message;
-};
-
-// Opens a BAPLIE file: reads it whole, decodes it into the workspace's store
-// and tells the user through the shell. The file is never written.
-DecodeResult DecodeBaplie(Workspace& workspace, Shell& shell, const std::string& path);
-// The same on bytes already in memory; path is what the messages name.
-DecodeResult DecodeBaplieBytes(Workspace& workspace, Shell& shell, std::string_view bytes,
-                               const std::string& path);
+// True when the bytes are a colon-record file (first record "00:BAPLIE:"),
+// which the BAPLIE menu hands to its own reader.
+bool IsColonRecordFile(std::string_view bytes);
 
 // The message pane text of the header: each non-empty header line 0..26 + CR LF.
 std::string HeaderPaneText(const CargoStore& store);

@@ -14,7 +14,7 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
 }
 
 std::string_view PortName(SegmentContext& c, std::string_view code) {
-    return c.workspace.reference.PortName(code);
+    return c.reference.PortName(code);
 }
 
 void StowageCell(SegmentContext& c) {
@@ -236,7 +236,7 @@ namespace {
 void ContainerEquipment(SegmentContext& c) {
     if (auto id = c.Element(2)) c.SetField(FieldContainerId, *id);
     if (auto type = c.Element(3)) {
-        const auto& reference = c.workspace.reference;
+        const auto& reference = c.reference;
         c.SetField(FieldType, *type);
         c.SetField(FieldSize, reference.SizeText(type->substr(0, 1)));
         // A DIM before the EQD has already marked the container out of gauge.
@@ -249,9 +249,7 @@ void ContainerEquipment(SegmentContext& c) {
 }
 
 void BreakBulkEquipment(SegmentContext& c) {
-    if (c.shell.EnableBreakBulkReport()) {
-        c.shell.AppendMessagePane("\r\nBreak bulk cargo detected\r\n");
-    }
+    c.breakBulkFound = true;
     if (auto id = c.Element(2)) c.SetField(FieldContainerId, Joined({"BB ", *id}));
     c.SetField(FieldGroupType, "Bulk");
     // The pieces of one break-bulk item follow one another under one number.

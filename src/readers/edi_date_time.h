@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/workspace.h"
+#include "platform/date_time_style.h"
 
 namespace quaymark {
 

@@ -19,7 +19,7 @@ void SetHeader(SegmentContext& c, int entry, std::string_view label,
 }
 
 std::string DateText(SegmentContext& c, std::string_view value, std::string_view format) {
-    return FormatEdiDateTime(value, format, c.workspace.dateTimeStyle);
+    return FormatEdiDateTime(value, format, c.dateTimeStyle);
 }
 
 }  // namespace
@@ -42,13 +42,9 @@ int bplUNH(SegmentContext& c) {
     ++c.segmentCounter;
     std::string_view type = c.Component(2, 0).value_or("");
     if (!EqualsNoCase(type, "BAPLIE")) {
-        std::string status = c.shell.GetStatusText(StatusText::Middle);
-        std::string text = "File : " + std::string(TextAfterLastColon(status)) + "\r\n" +
-                           "is not BAPLIE file!" + " Type identifier is : " + std::string(type) +
-                           "\r\n" + "Decoding is stopped.";
-        c.shell.SetMessagePane(text);
+        c.stopMessage = "File : " + std::string(c.path) + "\r\n" + "is not BAPLIE file!" +
+                        " Type identifier is : " + std::string(type) + "\r\n" + "Decoding is stopped.";
         c.stopRequested = true;
-        c.shell.EndBusy();
     }
     SetHeader(c, 5, "Message reference number : ", c.Element(1));
     SetHeader(c, 6, "Message type identifier : ", c.Component(2, 0));

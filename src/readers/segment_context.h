@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/shell.h"
-#include "platform/workspace.h"
+#include "platform/date_time_style.h"
 #include "store/cargo_store.h"
+#include "store/reference_data.h"
 
 namespace quaymark {
 
@@ -16,17 +16,22 @@ namespace quaymark {
 // the current container, and the reader's counters.
 class SegmentContext {
 public:
-    SegmentContext(Workspace& workspace, Shell& shell)
-        : workspace(workspace), store(workspace.store), shell(shell) {}
+    SegmentContext(CargoStore& store, const ReferenceData& reference, const DateTimeStyle& dateTimeStyle,
+                   std::string_view path)
+        : store(store), reference(reference), dateTimeStyle(dateTimeStyle), path(path) {}
 
-    Workspace& workspace;
     CargoStore& store;
-    Shell& shell;
+    const ReferenceData& reference;
+    const DateTimeStyle& dateTimeStyle;
+    // The file's name as messages give it.
+    std::string_view path;
 
     std::vector<std::string_view> elements;  // element 0 is the tag
     std::int32_t segmentCounter = 0;
-    // Set by a handler that stops the whole decode.
+    // Set by a handler that stops the whole decode, with what to tell the user.
     bool stopRequested = false;
+    std::string stopMessage;
+    bool breakBulkFound = false;
 
     std::optional<std::string_view> Element(std::size_t e) const {
         if (e >= elements.size()) return std::nullopt;

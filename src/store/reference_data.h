@@ -106,5 +106,8 @@ private:
 
 // ISO 6346 check digit of a container number, "#" when it cannot be computed.
 std::string CheckDigit(std::string_view id);
+// The fourth letter of an owner code is its equipment category: U (freight
+// container), J (detachable equipment) or Z (trailer or chassis).
+bool IsEquipmentCategoryLetter(char letter);
 
 }  // namespace quaymark

@@ -1,6 +1,6 @@
 #include "decode_fixture.h"
 
-#include "cli/plan_dump.h"
+#include "export/plan_dump.h"
 
 namespace quaymark::test {
 namespace {
@@ -15,11 +15,11 @@ const std::initializer_list<std::string_view> kTwoContainers = {
 TEST_F(BaplieReader, LineBreaksAfterApostrophesDecodeTheSame) {
     Decode(Segments(kTwoContainers));
     const std::string plain = DumpJson(workspace.store, "x");
-    const std::string plainSummary = shell.SummaryPane().substr(0, 10);
+    const std::string plainSummary = ui.SummaryPane().substr(0, 10);
     for (const char* separator : {"\r\n", "\n"}) {
         SCOPED_TRACE(separator[0] == '\r' ? "CR LF" : "LF");
         auto result = Decode(Segments(kTwoContainers, separator));
-        EXPECT_EQ(result.outcome, DecodeOutcome::Loaded);
+        EXPECT_EQ(result.outcome, ReadOutcome::Loaded);
         EXPECT_EQ(result.unrecognisedCount, 0);
         EXPECT_EQ(DumpJson(workspace.store, "x"), plain);
     }
@@ -27,16 +27,16 @@ TEST_F(BaplieReader, LineBreaksAfterApostrophesDecodeTheSame) {
 
 TEST_F(BaplieReader, SummaryAndTitleAfterALoad) {
     auto result = Decode(Segments(kTwoContainers, "\r\n"), "voyage.edi");
-    ASSERT_EQ(result.outcome, DecodeOutcome::Loaded);
-    const std::string summary = shell.SummaryPane();
+    ASSERT_EQ(result.outcome, ReadOutcome::Loaded);
+    const std::string summary = ui.SummaryPane();
     EXPECT_EQ(summary.substr(0, 12), "Lines : 12\r\n");
     EXPECT_NE(summary.find("\r\nDecoding time  : "), std::string::npos);
     EXPECT_NE(summary.find(" sec\r\nContainers : 2\r\nError lines : 0\r\n"), std::string::npos);
     EXPECT_EQ(summary.find("unrecognized"), std::string::npos);
-    EXPECT_EQ(shell.WindowTitle(), "Quaymark - voyage.edi");
+    EXPECT_EQ(ui.WindowTitle(), "Quaymark - voyage.edi");
     EXPECT_EQ(workspace.currentFileName, "voyage.edi");
-    EXPECT_EQ(shell.PlansLoaded(), 1);
-    ASSERT_EQ(shell.RecentFiles().size(), 1u);
+    EXPECT_EQ(ui.PlansLoaded(), 1);
+    EXPECT_EQ(ui.RecentListUpdates(), 1);
     EXPECT_FALSE(std::filesystem::exists(folder.File("BError.Txt")));
     EXPECT_EQ(workspace.settings.ReadSetting("Config", "BapliePath", "", 255), folder.Path().string());
 }
@@ -63,7 +63,7 @@ TEST_F(BaplieReader, LongRunsOfAppendingSegmentsStayLinear) {
     for (int i = 0; i < 20000; ++i) file += "piece'";
     for (int i = 0; i < 20000; ++i) file += "LOC+88+NLRTM'";
     auto result = Decode(file);
-    EXPECT_EQ(result.outcome, DecodeOutcome::Loaded);
+    EXPECT_EQ(result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(result.unrecognisedCount, 20000 - 32);
     EXPECT_EQ(F(1, FieldOptionalPort).size(), 20000u * 8);
     EXPECT_LT(F(1, FieldDescription).size(), 64u * 1024);
@@ -72,13 +72,13 @@ TEST_F(BaplieReader, LongRunsOfAppendingSegmentsStayLinear) {
 TEST_F(BaplieReader, UnrecognisedSegmentsAreLoggedWithTheirLineNumber) {
     auto result = Decode("UNA:+.? '" + Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182", "CNT+8:1",
                                                   "LOC+11+NLRTM"}));
-    ASSERT_EQ(result.outcome, DecodeOutcome::Loaded);
+    ASSERT_EQ(result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(result.unrecognisedCount, 2);
     const std::string path = folder.File("plan.edi").string();
     EXPECT_EQ(folder.Read("BError.Txt"), "Errors for file " + path + "\r\n\r\n" +
                                              "1. Line 0: Unrecognized : UNA:+.? \r\n"
                                              "2. Line 4: Unrecognized : CNT+8:1\r\n");
-    EXPECT_NE(shell.SummaryPane().find("\r\n\r\n2 lines unrecognized, see 'Berror.Txt' file for line list"),
+    EXPECT_NE(ui.SummaryPane().find("\r\n\r\n2 lines unrecognized, see 'Berror.Txt' file for line list"),
               std::string::npos);
 }
 
@@ -96,24 +96,24 @@ TEST_F(BaplieReader, RefusedFiles) {
         SCOPED_TRACE(c.what);
         auto result = Decode(c.bytes);
         const std::string path = folder.File("plan.edi").string();
-        EXPECT_EQ(result.outcome, DecodeOutcome::NotBaplie);
-        EXPECT_EQ(shell.MessagePane(), "File : " + path + "\r\nis not a BAPLIE file!");
+        EXPECT_EQ(result.outcome, ReadOutcome::NotBaplie);
+        EXPECT_EQ(ui.MessagePane(), "File : " + path + "\r\nis not a BAPLIE file!");
         EXPECT_EQ(Count(), 0);
     }
-    auto missing = DecodeBaplie(workspace, shell, folder.File("absent.edi").string());
-    EXPECT_EQ(missing.outcome, DecodeOutcome::NotBaplie);
+    auto missing = Open(folder.File("absent.edi").string()).report;
+    EXPECT_EQ(missing.outcome, ReadOutcome::NotBaplie);
 }
 
 TEST_F(BaplieReader, FileWithoutContainersIsReportedInABox) {
     auto result = Decode(Segments({"UNB+A+B", "UNH+1+BAPLIE", "BGM++1+9", "UNT+3+1"}));
-    EXPECT_EQ(result.outcome, DecodeOutcome::NoContainers);
-    ASSERT_EQ(shell.Messages().size(), 1u);
-    const auto& box = shell.Messages()[0];
+    EXPECT_EQ(result.outcome, ReadOutcome::NoContainers);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    const auto& box = ui.Messages()[0];
     EXPECT_EQ(box.kind, MessageKind::Critical);
     EXPECT_EQ(box.title, "File Load");
     EXPECT_EQ(box.text, folder.File("plan.edi").string() + "\r\nNo container definition found in file  ");
-    EXPECT_EQ(shell.GetStatusText(StatusText::Middle), "Error Loading");
-    EXPECT_TRUE(shell.RecentFiles().empty());
+    EXPECT_EQ(ui.GetStatusText(StatusText::Middle), "Error Loading");
+    EXPECT_EQ(ui.RecentListUpdates(), 0);
 }
 
 TEST_F(BaplieReader, WhereTheSegmentListEnds) {
@@ -122,36 +122,36 @@ TEST_F(BaplieReader, WhereTheSegmentListEnds) {
     EXPECT_EQ(F(1, FieldDischargePort), "?");
     // Two apostrophes in a row end the file there, and the summary follows.
     auto early = Decode("UNB+A+B'UNH+1+BAPLIE'LOC+147+0010182''LOC+11+NLRTM'");
-    EXPECT_EQ(early.outcome, DecodeOutcome::Loaded);
+    EXPECT_EQ(early.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(F(1, FieldDischargePort), "?");
     // A segment of nothing but a line break stops at once, without summary.
-    shell.SetSummaryPane("before");
-    const int loadedBefore = shell.PlansLoaded();
+    ui.SetSummaryPane("before");
+    const int loadedBefore = ui.PlansLoaded();
     auto stopped = Decode("UNB+A+B'UNH+1+BAPLIE'LOC+147+0010182'\r\n'LOC+11+NLRTM'");
-    EXPECT_EQ(stopped.outcome, DecodeOutcome::Stopped);
+    EXPECT_EQ(stopped.outcome, ReadOutcome::Stopped);
     EXPECT_EQ(stopped.stoppedAtSegment, 3);
     EXPECT_NE(stopped.message.find("Decoding stopped at line 3"), std::string::npos);
-    EXPECT_EQ(shell.SummaryPane(), "before");
-    EXPECT_EQ(shell.PlansLoaded(), loadedBefore);
+    EXPECT_EQ(ui.SummaryPane(), "before");
+    EXPECT_EQ(ui.PlansLoaded(), loadedBefore);
     // A segment beginning with "+" has no tag and stops too.
-    EXPECT_EQ(Decode("UNB+A+B'+LOC+147'LOC+147+0010182'").outcome, DecodeOutcome::Stopped);
+    EXPECT_EQ(Decode("UNB+A+B'+LOC+147'LOC+147+0010182'").outcome, ReadOutcome::Stopped);
 }
 
 TEST_F(BaplieReader, ByteOrderMarkBeforeTheInterchangeIsSkipped) {
     auto result = Decode("\xEF\xBB\xBF" + Segments(kTwoContainers, "\r\n"));
-    EXPECT_EQ(result.outcome, DecodeOutcome::Loaded);
+    EXPECT_EQ(result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(workspace.store.HeaderInfo()[0], "Sender : SENDER");
 }
 
 TEST_F(BaplieReader, TagsMatchWithoutRegardToCase) {
     auto result = Decode(Segments({"unb+A+B", "Unh+1+baplie", "loc+147+0010182", "eqd+CN+ABCU1234567+22G1+++5"}));
-    EXPECT_EQ(result.outcome, DecodeOutcome::Loaded);
+    EXPECT_EQ(result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(F(1, FieldContainerId), "ABCU1234567");
 }
 
 TEST_F(BaplieReader, ColonRecordFilesAreHandedToTheirOwnReader) {
     auto result = Decode("00:BAPLIE:x:y:z:1:0705121230'50:ABCU1234567:22G1:F:0010182'99:2'", "plan.txt");
-    EXPECT_EQ(result.outcome, DecodeOutcome::OtherFormat);
+    EXPECT_EQ(result.outcome, ReadOutcome::OtherFormat);
     EXPECT_EQ(workspace.currentFileName, folder.File("plan.txt").string());
     EXPECT_FALSE(result.message.empty());
 }
@@ -160,7 +160,7 @@ TEST_F(BaplieReader, TheOpenedFileIsNeverWritten) {
     const std::string bytes = Segments(kTwoContainers, "\r\n");
     const auto path = folder.Write("kept.edi", bytes);
     const auto before = std::filesystem::last_write_time(path);
-    DecodeBaplie(workspace, shell, path.string());
+    Open(path.string());
     EXPECT_EQ(folder.Read("kept.edi"), bytes);
     EXPECT_EQ(std::filesystem::last_write_time(path), before);
 }

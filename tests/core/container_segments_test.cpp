@@ -9,7 +9,7 @@ TEST_F(ContainerSegments, ReeferGroupFillsEveryField) {
     auto result = Decode(Message({"LOC+147+0120384::5", "LOC+9+NLRTM", "LOC+11+SGSIN", "MEA+WT++KGM:22500",
                                   "TMP+2+-18:CEL", "RNG+5+CEL:-20:-16", "EQD+CN+ABCU1234567+45R1+++5",
                                   "NAD+CA+XYZ:172:20"}));
-    ASSERT_EQ(result.outcome, DecodeOutcome::Loaded);
+    ASSERT_EQ(result.outcome, ReadOutcome::Loaded);
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(F(1, FieldSlot), "0120384");
     EXPECT_EQ(F(1, FieldBay), "012");
@@ -133,13 +133,13 @@ TEST_F(ContainerSegments, BreakBulkPiecesInheritThePortsOfTheFirst) {
     EXPECT_EQ(F(2, FieldDischargePort), "SGSIN");
     EXPECT_EQ(F(2, FieldLoadPort), "NLRTM");
     EXPECT_EQ(F(2, FieldDescription), "Break Bulk item\r\nStowage cell ISO format BBBRRTT\r\n");
-    EXPECT_NE(shell.MessagePane().find("Sender : "), std::string::npos);
+    EXPECT_NE(ui.MessagePane().find("Sender : "), std::string::npos);
 }
 
 TEST_F(ContainerSegments, BreakBulkIsAnnouncedOncePerDecode) {
     // A segment made of a line break stops the decode before the header replaces the pane.
     Decode(Segments({"UNB+X+Y", "LOC+147+0010182", "EQD+BB+A", "LOC+147+0010282", "EQD+BB+B", "\r\n"}));
-    const std::string pane = shell.MessagePane();
+    const std::string pane = ui.MessagePane();
     EXPECT_EQ(pane.find("Break bulk cargo detected"), pane.rfind("Break bulk cargo detected"));
     EXPECT_NE(pane.find("Break bulk cargo detected"), std::string::npos);
 }

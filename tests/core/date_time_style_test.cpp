@@ -1,4 +1,4 @@
-#include "platform/workspace.h"
+#include "platform/date_time_style.h"
 
 #include <gtest/gtest.h>
 

@@ -34,10 +34,14 @@ DecodeFixture::DecodeFixture() : workspace(folder.Path()) {
     workspace.reference.LoadIsoTypesFromBytes(WriteIsoTypesFile(tables));
 }
 
-DecodeResult DecodeFixture::Decode(std::string_view bytes, std::string_view name) {
-    const std::string path = folder.Write(name, bytes).string();
-    shell.SetStatusText(StatusText::Middle, "Decoding file :  " + path);
-    return DecodeBaplie(workspace, shell, path);
+ReadReport DecodeFixture::Decode(std::string_view bytes, std::string_view name) {
+    return Open(folder.Write(name, bytes).string()).report;
+}
+
+OpenPlanResult DecodeFixture::Open(const std::string& path) {
+    ui.SetStatusText(StatusText::Middle, "Decoding file :  " + path);
+    SessionUi session = ui.Ui();
+    return OpenPlan(workspace, session, path, &recent);
 }
 
 }  // namespace quaymark::test

@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "cli/console_shell.h"
-#include "platform/workspace.h"
 #include "readers/baplie_reader.h"
+#include "recording_ui.h"
+#include "session/open_plan.h"
+#include "session/recent_files.h"
+#include "session/workspace.h"
 #include "temp_folder.h"
 
 namespace quaymark::test {
@@ -20,20 +22,23 @@ std::string Segments(std::initializer_list<std::string_view> segments, std::stri
 std::string Message(std::initializer_list<std::string_view> body);
 
 // A workspace in a temporary program folder with a small port table and ISO
-// tables (lengths 2 4 L, heights 0 2 5, types G1 R1 U1 P1), and a shell that
-// records what the user would see.
+// tables (lengths 2 4 L, heights 0 2 5, types G1 R1 U1 P1), and a stand-in
+// for the main window that records what the user would see.
 class DecodeFixture : public ::testing::Test {
 protected:
     DecodeFixture();
 
-    DecodeResult Decode(std::string_view bytes, std::string_view name = "plan.edi");
+    // Opens the bytes as the File menu does, from a file of that name.
+    ReadReport Decode(std::string_view bytes, std::string_view name = "plan.edi");
+    OpenPlanResult Open(const std::string& path);
     std::string_view F(int number, int field) const { return workspace.store.Field(number, field); }
     std::string_view Dg(int number, int field) const { return workspace.store.DgField(number, field); }
     int Count() const { return workspace.store.ContainerCount(); }
 
     TempFolder folder;
     Workspace workspace;
-    ConsoleShell shell;
+    RecordingUi ui;
+    RecentFiles recent{workspace};
 };
 
 }  // namespace quaymark::test

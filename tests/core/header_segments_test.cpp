@@ -56,7 +56,7 @@ TEST_F(HeaderSegments, EnvelopeAndHeaderLines) {
     EXPECT_EQ(Line(workspace, 25), "Vessel name : MY SHIP");
     EXPECT_EQ(Line(workspace, 26), "Loading voyage number : V123W");
     // The pane holds every filled line in order, nothing else.
-    const std::string pane = shell.MessagePane();
+    const std::string pane = ui.MessagePane();
     EXPECT_EQ(pane.substr(0, 20), "Sender : SENDER:ZZ\r\n");
     EXPECT_EQ(pane.find("Message compilation"), pane.rfind("Message compilation"));
     EXPECT_EQ(pane.find("0705121230\r\n"), std::string::npos);
@@ -64,10 +64,10 @@ TEST_F(HeaderSegments, EnvelopeAndHeaderLines) {
 
 TEST_F(HeaderSegments, OtherMessageTypeStopsTheDecode) {
     auto result = Decode(Segments({"UNB+A+B", "UNH+1+COPRAR:D:00B:UN", "LOC+147+0010182", "LOC+11+NLRTM"}));
-    EXPECT_EQ(result.outcome, DecodeOutcome::Stopped);
+    EXPECT_EQ(result.outcome, ReadOutcome::Stopped);
     EXPECT_EQ(Count(), 0);
     const std::string path = folder.File("plan.edi").string();
-    EXPECT_EQ(shell.MessagePane(), "File :   " + path + "\r\nis not BAPLIE file! Type identifier is : COPRAR\r\n"
+    EXPECT_EQ(ui.MessagePane(), "File : " + path + "\r\nis not BAPLIE file! Type identifier is : COPRAR\r\n"
                                    "Decoding is stopped.");
     EXPECT_EQ(Line(workspace, 5), "Message reference number : 1");
     EXPECT_EQ(Line(workspace, 6), "Message type identifier : COPRAR");
@@ -91,7 +91,7 @@ TEST_F(HeaderSegments, ErrorLinesCountDeclaredAgainstDecodedSegments) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(Decode(c.file).errorLines, c.errorLines);
-        EXPECT_NE(shell.SummaryPane().find("Error lines : " + std::to_string(c.errorLines) + "\r\n"),
+        EXPECT_NE(ui.SummaryPane().find("Error lines : " + std::to_string(c.errorLines) + "\r\n"),
                   std::string::npos);
     }
 }

@@ -1,13 +1,13 @@
-#include "shell/container_grid.h"
+#include "session/container_grid.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "cli/console_shell.h"
 #include "main_window_plan.h"
-#include "platform/workspace.h"
+#include "recording_ui.h"
+#include "session/workspace.h"
 #include "store/container_description.h"
 
 namespace quaymark::test {
@@ -34,8 +34,8 @@ protected:
     const Grid& table() const { return grid.Table(); }
 
     Workspace workspace{"unused"};
-    ConsoleShell shell;
-    ContainerGrid grid{workspace.store, workspace.reference, shell};
+    RecordingUi ui;
+    ContainerGrid grid{workspace.store, workspace.reference, ui.Ui()};
 };
 
 TEST_F(ContainerGridTest, SetUpHasHeadersFilterRowAndWidths) {
@@ -61,15 +61,15 @@ TEST_F(ContainerGridTest, FillShowsContainersSortedWithStatusTexts) {
         EXPECT_EQ(table().TextMatrix(kFirstContainerRow, c), store().Field(3, c)) << c;
     EXPECT_EQ(table().CellPicture(0, 0), GridPicture::SortAscending);
     EXPECT_EQ(table().CellPictureAlignment(0, 0), PictureAlignment::Right);
-    EXPECT_EQ(shell.GetStatusText(StatusText::Middle), "Records : 4  From : 4");
-    EXPECT_EQ(shell.GetStatusText(StatusText::Weight), "Weight: 1,234.686    TEUS: 6");
+    EXPECT_EQ(ui.GetStatusText(StatusText::Middle), "Records : 4  From : 4");
+    EXPECT_EQ(ui.GetStatusText(StatusText::Weight), "Weight: 1,234.686    TEUS: 6");
 
     store().SetQueryMatch(2, true);
     store().SetQueryMatch(3, true);
     grid.FillGrid(true, true);
     EXPECT_EQ(BodyRowData(table()), (std::vector<int>{3, 2}));
-    EXPECT_EQ(shell.GetStatusText(StatusText::Middle), "Records : 2  From : 4");
-    EXPECT_EQ(shell.GetStatusText(StatusText::Weight), "Weight: 1,234.667    TEUS: 4");
+    EXPECT_EQ(ui.GetStatusText(StatusText::Middle), "Records : 2  From : 4");
+    EXPECT_EQ(ui.GetStatusText(StatusText::Weight), "Weight: 1,234.667    TEUS: 4");
     EXPECT_TRUE(grid.State().queryLabelShown);
 }
 
@@ -137,19 +137,19 @@ TEST_F(ContainerGridTest, GoToAFilteredOutContainerAsksToRemoveTheFilter) {
     ASSERT_EQ(BodyRowData(table()), (std::vector<int>{2, 4}));
     const std::vector<int> filteredRows = BodyRowData(table());
 
-    shell.QueueAnswer(MessageAnswer::No);
+    ui.QueueAnswer(MessageAnswer::No);
     GoToResult result = grid.GoToContainer("abcu0000003");
     EXPECT_EQ(result.outcome, GoToOutcome::LeftFiltered);
-    ASSERT_EQ(shell.Messages().size(), 1u);
-    EXPECT_EQ(shell.Messages()[0].kind, MessageKind::Question);
-    EXPECT_EQ(shell.Messages()[0].title, "Goto container");
-    EXPECT_EQ(shell.Messages()[0].text,
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].kind, MessageKind::Question);
+    EXPECT_EQ(ui.Messages()[0].title, "Goto container");
+    EXPECT_EQ(ui.Messages()[0].text,
               "Container is not currently visible due to applied filter.\r\n"
               "Do you want to remove filter and show container?");
     EXPECT_EQ(BodyRowData(table()), filteredRows);
     EXPECT_EQ(table().TextMatrix(kFilterRow, 0), "NLRTM");
 
-    shell.QueueAnswer(MessageAnswer::Yes);
+    ui.QueueAnswer(MessageAnswer::Yes);
     result = grid.GoToContainer("abcu0000003");
     ASSERT_EQ(result.outcome, GoToOutcome::Shown);
     EXPECT_EQ(table().TextMatrix(result.row, FieldContainerId), "ABCU0000003");
@@ -166,17 +166,17 @@ TEST_F(ContainerGridTest, GoToOtherAnswers) {
     grid.ShowLoadedPlan();
     EXPECT_EQ(grid.GoToPrompt(), "Enter container id in format ABCU0000001");
     EXPECT_EQ(grid.GoToContainer("").outcome, GoToOutcome::Empty);
-    EXPECT_TRUE(shell.Messages().empty());
+    EXPECT_TRUE(ui.Messages().empty());
 
     const GoToResult shown = grid.GoToContainer("ABCU0000004");
     EXPECT_EQ(shown.outcome, GoToOutcome::Shown);
     EXPECT_EQ(table().RowData(shown.row), 4);
-    EXPECT_TRUE(shell.Messages().empty());
+    EXPECT_TRUE(ui.Messages().empty());
 
     EXPECT_EQ(grid.GoToContainer("xyzu1").outcome, GoToOutcome::NotInPlan);
-    ASSERT_EQ(shell.Messages().size(), 1u);
-    EXPECT_EQ(shell.Messages()[0].kind, MessageKind::Warning);
-    EXPECT_EQ(shell.Messages()[0].text, "Container XYZU1 not found in cargo plan.");
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].kind, MessageKind::Warning);
+    EXPECT_EQ(ui.Messages()[0].text, "Container XYZU1 not found in cargo plan.");
 }
 
 TEST_F(ContainerGridTest, CopyWithoutARangeCopiesEveryVisibleContainer) {
@@ -197,7 +197,7 @@ TEST_F(ContainerGridTest, CopyWithoutARangeCopiesEveryVisibleContainer) {
         }
     }
     EXPECT_EQ(copy.clip, expected);
-    EXPECT_EQ(shell.SummaryPane(), "3 containers copied to clipboard");
+    EXPECT_EQ(ui.SummaryPane(), "3 containers copied to clipboard");
     EXPECT_EQ(table().Row(), table().Rows() - 2);
     EXPECT_EQ(table().Col(), 0);
 }
@@ -208,7 +208,7 @@ TEST_F(ContainerGridTest, CopyOfARangeCopiesThatRange) {
     const CopyResult copy = grid.CopySelection();
     EXPECT_EQ(copy.rows, 2);
     EXPECT_EQ(copy.clip, "NLRTM\t003\rNLRTM\t007");
-    EXPECT_EQ(shell.SummaryPane(), "2 containers copied to clipboard");
+    EXPECT_EQ(ui.SummaryPane(), "2 containers copied to clipboard");
 }
 
 TEST_F(ContainerGridTest, SelectingARowDescribesItsContainer) {

@@ -1,4 +1,4 @@
-#include "shell/container_window_text.h"
+#include "session/container_window_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/container_grid.h"
+#include "session/container_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/console_shell.h"
 #include "decode_fixture.h"
 #include "grid/grid_sort.h"
 #include "main_window_plan.h"
+#include "recording_ui.h"
 #include "plan_generator.h"
-#include "platform/workspace.h"
-#include "shell/filter_lists.h"
+#include "session/workspace.h"
+#include "session/filter_lists.h"
 
 namespace quaymark::test {
 namespace {
@@ -45,8 +45,8 @@ protected:
     }
 
     Workspace workspace{"unused"};
-    ConsoleShell shell;
-    ContainerGrid grid{workspace.store, workspace.reference, shell};
+    RecordingUi ui;
+    ContainerGrid grid{workspace.store, workspace.reference, ui.Ui()};
 };
 
 TEST_F(ColumnFilter, ListsAfterALoad) {
@@ -101,7 +101,7 @@ TEST_F(ColumnFilter, ListsFollowTheVisibleRowsAndRemoveFilterShowsAll) {
     Choose(0, "SGSIN");
     EXPECT_EQ(state().filterLists[0], (Texts{"(All)", "SGSIN"}));
     EXPECT_EQ(state().filterLists[7], (Texts{"(All)", "(Class)", "3"}));
-    EXPECT_EQ(shell.GetStatusText(StatusText::Middle), "Records : 2  From : 5");
+    EXPECT_EQ(ui.GetStatusText(StatusText::Middle), "Records : 2  From : 5");
     EXPECT_TRUE(grid.Filtered());
 
     // Nothing visible: the lists keep what they were.
@@ -113,7 +113,7 @@ TEST_F(ColumnFilter, ListsFollowTheVisibleRowsAndRemoveFilterShowsAll) {
     EXPECT_EQ(grid.Table().Rows(), kFirstContainerRow + 5);
     for (int c = 0; c < kContainerGridCols; ++c) EXPECT_EQ(grid.Table().TextMatrix(kFilterRow, c), "(All)");
     EXPECT_EQ(state().filterLists[0], (Texts{"(All)", "SGSIN", "NLRTM", "nlrtm"}));
-    EXPECT_EQ(shell.GetStatusText(StatusText::Middle), "Records : 5  From : 5");
+    EXPECT_EQ(ui.GetStatusText(StatusText::Middle), "Records : 5  From : 5");
 }
 
 TEST_F(ColumnFilter, CaptionNamesTheFilteredColumnsOrTheQuery) {
@@ -163,7 +163,7 @@ MainGridState SortFifteenTimes(Grid& grid, const MainGridState& state) {
 class FilterListsOfAPlan : public DecodeFixture {};
 
 TEST_F(FilterListsOfAPlan, SameListsAndRowOrderAsFifteenSorts) {
-    ASSERT_EQ(Decode(GeneratePlan(PlanOptions{.containers = 1500, .seed = 7})).outcome, DecodeOutcome::Loaded);
+    ASSERT_EQ(Decode(GeneratePlan(PlanOptions{.containers = 1500, .seed = 7})).outcome, ReadOutcome::Loaded);
     CargoStore& store = workspace.store;
     // Values equal but for case make the order of earlier sorts show.
     const char* carriers[] = {"msk", "MSK", "Msk"};
@@ -177,7 +177,7 @@ TEST_F(FilterListsOfAPlan, SameListsAndRowOrderAsFifteenSorts) {
     };
     for (const Sort sort : {Sort{0, 0}, Sort{5, 1}, Sort{3, 2}, Sort{13, 1}}) {
         SCOPED_TRACE(testing::Message() << "column " << sort.column << " clicks " << sort.clicks);
-        ContainerGrid grid(store, workspace.reference, shell);
+        ContainerGrid grid(store, workspace.reference, ui.Ui());
         grid.ShowLoadedPlan();
         for (int k = 0; k < sort.clicks; ++k) grid.HeaderClick(sort.column);
         grid.OpenFilterList(4);

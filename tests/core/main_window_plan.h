@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "grid/grid.h"
-#include "shell/container_grid.h"
+#include "session/container_grid.h"
 #include "store/cargo_store.h"
 
 namespace quaymark::test {

@@ -1,4 +1,4 @@
-#include "shell/port_summary.h"
+#include "statistics/port_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "decode_fixture.h"
+#include "session/port_summary_pane.h"
 
 namespace quaymark::test {
 namespace {
@@ -14,7 +15,10 @@ class PortSummary : public DecodeFixture {
 protected:
     PortSummary() { SetUpPortSummaryGrid(grid); }
 
-    PortSummaryFacts Fill() { return FillMainGrid(workspace.store, workspace.reference, grid, shell); }
+    PortSummaryFacts Fill() {
+        SessionUi session = ui.Ui();
+        return ShowPortSummary(workspace, grid, session);
+    }
 
     std::vector<std::string> RowTexts(int row) const {
         std::vector<std::string> texts;
@@ -49,7 +53,7 @@ TEST_F(PortSummary, ContainersWithoutDischargePortMakeOneUnknownPortRow) {
                                                      "0.0", "2", "15.0", "0", "0.0"}));
     EXPECT_EQ(RowTexts(2), std::vector<std::string>(kPortSummaryCols, ""));
     EXPECT_EQ(grid.TextMatrix(3, 0), "Totals o/b");
-    EXPECT_EQ(shell.GetStatusText(StatusText::Right), "Ports : 1");
+    EXPECT_EQ(ui.GetStatusText(StatusText::Right), "Ports : 1");
 }
 
 TEST_F(PortSummary, CountsBySizeKindAndPortWithTotals) {
@@ -78,7 +82,7 @@ TEST_F(PortSummary, CountsBySizeKindAndPortWithTotals) {
                                                      "1", "2", "28.8", "1", "12.0", "0", "0.0"}));
     EXPECT_EQ(RowTexts(5), (std::vector<std::string>{"Totals o/b", "6", "6", "43.3", "1", "3", "1", "3", "1", "2",
                                                      "28.8", "2", "13.0", "1", "1.5"}));
-    EXPECT_EQ(shell.GetStatusText(StatusText::Right), "Ports : 3");
+    EXPECT_EQ(ui.GetStatusText(StatusText::Right), "Ports : 3");
 }
 
 TEST_F(PortSummary, AnEmptyStoreLeavesTheHeaderOnly) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli/plan_dump.h"
+#include "export/plan_dump.h"
 
 namespace quaymark {
 namespace {

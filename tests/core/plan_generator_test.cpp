@@ -371,8 +371,8 @@ TEST_F(GeneratedPlanDecodeTest, DecodesWithoutUnrecognisedSegmentsOrErrorLines) 
     options.containers = 3000;
     options.seed = 5;
     std::string plan = GeneratePlan(options);
-    DecodeResult result = Decode(plan);
-    EXPECT_EQ(result.outcome, DecodeOutcome::Loaded);
+    ReadReport result = Decode(plan);
+    EXPECT_EQ(result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(Count(), options.containers);
     EXPECT_EQ(result.unrecognisedCount, 0);
     EXPECT_EQ(result.errorLines, 0);

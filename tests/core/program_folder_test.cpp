@@ -1,5 +1,7 @@
 #include "platform/program_folder.h"
 
+#include "session/workspace.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,7 +45,7 @@ class ProgramFolderTest : public ::testing::Test {
         fs::create_directory(Executable());
     }
     fs::path Executable() const { return m_root.File("bin"); }
-    fs::path Locate() const { return LocateProgramFolder(Executable(), m_installed.Path()); }
+    fs::path Locate() const { return LocateProgramFolder(Executable()); }
 
     test::TempFolder m_root;
     test::TempFolder m_installed;
@@ -73,18 +75,34 @@ TEST_F(ProgramFolderTest, ReadOnlyExecutableFolderIsPassedOver) {
     EXPECT_EQ(Locate(), m_root.File("data") / "quaymark");
 }
 
-TEST_F(ProgramFolderTest, UserFolderIsCreatedAndSeededWithMissingReferenceFiles) {
+TEST_F(ProgramFolderTest, UserFolderIsCreatedWithoutCopies) {
     const fs::path folder = m_root.File("data") / "quaymark";
     EXPECT_EQ(Locate(), folder);
-    EXPECT_EQ(m_root.Read("data/quaymark/ISOPorts.dat"), "NLRTM=Rotterdam\r\n");
-    EXPECT_EQ(m_root.Read("data/quaymark/ISOTypes.Dat"), std::string("MDBv1\0\1", 7));
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_FALSE(fs::exists(folder / "ISOPorts.dat"));
+    EXPECT_FALSE(fs::exists(folder / "ISOTypes.Dat"));
+}
 
-    // A table the user already has is never overwritten.
-    m_root.Write("data/quaymark/ISOPorts.dat", "DEHAM=Hamburg\r\n");
-    fs::remove(folder / "ISOTypes.Dat");
-    EXPECT_EQ(Locate(), folder);
-    EXPECT_EQ(m_root.Read("data/quaymark/ISOPorts.dat"), "DEHAM=Hamburg\r\n");
-    EXPECT_TRUE(fs::exists(folder / "ISOTypes.Dat"));
+TEST_F(ProgramFolderTest, DataFolderBesideTheExecutableOrInstalled) {
+    // Installed: nothing beside the executable but ../share/quaymark.
+    EXPECT_EQ(LocateDataFolder(Executable(), m_installed.Path()), m_installed.Path());
+    fs::create_directories(m_root.File("share") / "quaymark");
+    EXPECT_EQ(LocateDataFolder(Executable(), m_installed.Path()), m_root.File("share") / "quaymark");
+    // A build tree: the tables sit beside the executable.
+    std::ofstream(Executable() / "ISOPorts.dat") << "NLRTM=Rotterdam\r\n";
+    EXPECT_EQ(LocateDataFolder(Executable(), m_installed.Path()), Executable());
+}
+
+TEST_F(ProgramFolderTest, TheProgramFoldersOwnCopyComesFirst) {
+    fs::create_directories(m_root.File("data"));
+    Workspace workspace(m_root.File("data"));
+    workspace.dataFolder = m_installed.Path();
+    EXPECT_EQ(workspace.DataFile("ISOPorts.dat"), m_installed.File("ISOPorts.dat"));
+    m_root.Write("data/ISOPorts.dat", "DEHAM=Hamburg\r\n");
+    EXPECT_EQ(workspace.DataFile("ISOPorts.dat"), m_root.File("data") / "ISOPorts.dat");
+    // Without a data folder the program folder is all there is.
+    workspace.dataFolder.clear();
+    EXPECT_EQ(workspace.DataFile("ISOTypes.Dat"), m_root.File("data") / "ISOTypes.Dat");
 }
 
 TEST_F(ProgramFolderTest, WithoutAbsoluteXdgDataHomeTheHomeShareFolderIsUsed) {
@@ -94,7 +112,7 @@ TEST_F(ProgramFolderTest, WithoutAbsoluteXdgDataHomeTheHomeShareFolderIsUsed) {
         ScopedEnvironment data("XDG_DATA_HOME", xdg);
         EXPECT_EQ(Locate(), m_root.File("user") / ".local" / "share" / "quaymark");
     }
-    EXPECT_TRUE(fs::exists(m_root.File("user") / ".local" / "share" / "quaymark" / "ISOPorts.dat"));
+    EXPECT_TRUE(fs::is_directory(m_root.File("user") / ".local" / "share" / "quaymark"));
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 
 #include <filesystem>
 
-#include "cli/console_shell.h"
-#include "cli/plan_dump.h"
+#include "export/plan_dump.h"
 #include "platform/file_helpers.h"
-#include "readers/baplie_reader.h"
+#include "recording_ui.h"
+#include "session/open_plan.h"
+#include "session/workspace.h"
 #include "temp_folder.h"
 
 namespace quaymark::test {
@@ -28,10 +29,11 @@ TEST_P(RealFiles, DecodeWithTheKnownContainerCount) {
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "public data not present: " << path;
     TempFolder folder;
     Workspace workspace(folder.Path());
-    ConsoleShell shell;
-    auto result = DecodeBaplie(workspace, shell, path.string());
+    RecordingUi ui;
+    SessionUi session = ui.Ui();
+    auto result = OpenPlan(workspace, session, path.string(), nullptr).report;
     EXPECT_EQ(workspace.store.ContainerCount(), GetParam().containers);
-    EXPECT_EQ(result.outcome, DecodeOutcome::Loaded);
+    EXPECT_EQ(result.outcome, ReadOutcome::Loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,10 +51,11 @@ TEST(RealFilePair, OneLineAndLineFedCopiesDecodeToTheSameContainers) {
     if (!std::filesystem::exists(oneLine) || !std::filesystem::exists(lineFed)) GTEST_SKIP();
     TempFolder folder;
     Workspace workspace(folder.Path());
-    ConsoleShell shell;
-    DecodeBaplie(workspace, shell, oneLine.string());
+    RecordingUi ui;
+    SessionUi session = ui.Ui();
+    OpenPlan(workspace, session, oneLine.string(), nullptr);
     const std::string first = DumpJson(workspace.store, "");
-    DecodeBaplie(workspace, shell, lineFed.string());
+    OpenPlan(workspace, session, lineFed.string(), nullptr);
     EXPECT_EQ(DumpJson(workspace.store, ""), first);
 }
 

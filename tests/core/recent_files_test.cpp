@@ -1,26 +1,13 @@
-#include "shell/recent_files.h"
+#include "session/recent_files.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cli/console_shell.h"
 #include "decode_fixture.h"
-#include "readers/baplie_reader.h"
 
 namespace quaymark::test {
 namespace {
-
-// The window's part: a decode with containers updates the recent list.
-class RecentShell : public ConsoleShell {
-public:
-    // ConsoleShell::RecentFiles() hides the class name here.
-    explicit RecentShell(quaymark::RecentFiles& recent) : m_recent(recent) {}
-    void AddRecentFile(const std::string& path) override { m_recent.AddRecentFile(path, *this); }
-
-private:
-    quaymark::RecentFiles& m_recent;
-};
 
 // A plan whose header names its voyage: compilation time, departure, loading and discharge voyage.
 std::string Voyage(std::string_view loadingVoyage, std::string_view container = "ABCU1234567") {
@@ -43,8 +30,9 @@ protected:
         recent.Load();
     }
 
-    DecodeResult Decode(std::string_view name, std::string_view bytes) {
-        return DecodeBaplie(workspace, shell, folder.Write(name, bytes).string());
+    ReadReport Decode(std::string_view name, std::string_view bytes) {
+        SessionUi session = ui.Ui();
+        return OpenPlan(workspace, session, folder.Write(name, bytes).string(), &recent).report;
     }
     std::string Setting(std::string_view section, std::string_view key) {
         return workspace.settings.ReadSetting(section, key, "", 255);
@@ -53,12 +41,12 @@ protected:
     TempFolder folder;
     Workspace workspace{folder.Path()};
     RecentFiles recent{workspace};
-    RecentShell shell{recent};
+    RecordingUi ui;
 };
 
 TEST_F(RecentFilesTest, ADecodedPlanBecomesEntryZeroWithACopy) {
     const std::string plan = Voyage("L01");
-    ASSERT_EQ(Decode("a.edi", plan).outcome, DecodeOutcome::Loaded);
+    ASSERT_EQ(Decode("a.edi", plan).outcome, ReadOutcome::Loaded);
     const std::string caption = CaptionOf("L01");
     EXPECT_EQ(RecentFiles::CaptionOf(workspace.store), caption);
     EXPECT_EQ(recent.Caption(0), caption);
@@ -110,24 +98,26 @@ TEST_F(RecentFilesTest, OpeningAnEntryDecodesItsCopy) {
     Decode("b.edi", Voyage("L02"));
     workspace.settings.WriteSetting("Config", "BapliePath", "/elsewhere");
 
-    ASSERT_TRUE(recent.OpenRecentFile(1, shell));
-    EXPECT_EQ(shell.GetStatusText(StatusText::Middle), "Loading recent file Recent1.Bpr");
-    EXPECT_EQ(shell.WindowTitle(), "Quaymark - " + CaptionOf("L01"));
+    SessionUi session = ui.Ui();
+    ASSERT_TRUE(OpenRecentPlan(workspace, session, recent, 1).Loaded());
+    EXPECT_EQ(ui.GetStatusText(StatusText::Middle), "Loading recent file Recent1.Bpr");
+    EXPECT_EQ(ui.WindowTitle(), "Quaymark - " + CaptionOf("L01"));
     EXPECT_EQ(workspace.currentBapliePath, "Recent1.Bpr");
     // File > Open Baplie starts in the program folder next time.
     EXPECT_EQ(Setting("Config", "BapliePath"), folder.Path().string());
     // Its voyage is known: the list and the copies stay.
     EXPECT_EQ(recent.Caption(0), CaptionOf("L02"));
     EXPECT_EQ(folder.Read("Recent0.Bpr"), Voyage("L02"));
-    EXPECT_TRUE(shell.Messages().empty());
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST_F(RecentFilesTest, AMissingCopyIsReported) {
-    EXPECT_FALSE(recent.OpenRecentFile(2, shell));
-    ASSERT_EQ(shell.Messages().size(), 1u);
-    EXPECT_EQ(shell.Messages()[0].kind, MessageKind::Critical);
-    EXPECT_EQ(shell.Messages()[0].text, "Recent file not found !");
-    EXPECT_EQ(shell.PlansLoaded(), 0);
+    SessionUi session = ui.Ui();
+    EXPECT_FALSE(OpenRecentPlan(workspace, session, recent, 2).Loaded());
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].kind, MessageKind::Critical);
+    EXPECT_EQ(ui.Messages()[0].text, "Recent file not found !");
+    EXPECT_EQ(ui.PlansLoaded(), 0);
 }
 
 }  // namespace

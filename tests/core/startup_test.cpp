@@ -1,10 +1,9 @@
-#include "shell/startup.h"
+#include "session/startup.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cli/console_shell.h"
 #include "decode_fixture.h"
 
 namespace quaymark::test {
@@ -115,18 +114,18 @@ TEST_F(Startup, AboutFiguresAndExitCleanUp) {
 
 TEST_F(Startup, MissingReferenceFilesAreWarned) {
     ProgramRun run(workspace, clock.Clock());
-    run.WarnMissingReference(shell);
-    EXPECT_TRUE(shell.Messages().empty());
+    run.WarnMissingReference(ui);
+    EXPECT_TRUE(ui.Messages().empty());
 
     Workspace bare(folder.Path());
     ProgramRun bareRun(bare, clock.Clock());
-    bareRun.WarnMissingReference(shell);
-    ASSERT_EQ(shell.Messages().size(), 2u);
-    EXPECT_EQ(shell.Messages()[0].kind, MessageKind::Warning);
-    EXPECT_EQ(shell.Messages()[0].text,
+    bareRun.WarnMissingReference(ui);
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[0].kind, MessageKind::Warning);
+    EXPECT_EQ(ui.Messages()[0].text,
               "ISOPorts.Dat file containing ports name abbreviations not found in working folder. Port names "
               "will not be decoded!.");
-    EXPECT_EQ(shell.Messages()[1].text, "ISOTypes.Dat file containing containers descriptions not found.");
+    EXPECT_EQ(ui.Messages()[1].text, "ISOTypes.Dat file containing containers descriptions not found.");
 }
 
 TEST_F(Startup, CommandLine) {
@@ -134,20 +133,21 @@ TEST_F(Startup, CommandLine) {
                                                                "LOC+11+NLRTM"}))
                                  .string();
     ProgramRun run(workspace, clock.Clock());
+    SessionUi session = ui.Ui();
 
-    run.OpenCommandLine("", shell);
-    EXPECT_EQ(shell.PlansLoaded(), 0);
-    EXPECT_TRUE(shell.Messages().empty());
+    run.OpenCommandLine("", session, &recent);
+    EXPECT_EQ(ui.PlansLoaded(), 0);
+    EXPECT_TRUE(ui.Messages().empty());
 
-    run.OpenCommandLine("\"" + path + "\"", shell);
-    EXPECT_EQ(shell.GetStatusText(StatusText::Middle), "Loading file " + path);
-    EXPECT_EQ(shell.PlansLoaded(), 1);
+    run.OpenCommandLine("\"" + path + "\"", session, &recent);
+    EXPECT_EQ(ui.GetStatusText(StatusText::Middle), "Loading file " + path);
+    EXPECT_EQ(ui.PlansLoaded(), 1);
     EXPECT_EQ(Count(), 1);
 
-    run.OpenCommandLine("\"" + path + ".missing", shell);
-    ASSERT_EQ(shell.Messages().size(), 1u);
-    EXPECT_EQ(shell.Messages()[0].kind, MessageKind::Critical);
-    EXPECT_EQ(shell.Messages()[0].text, path + ".missing\r\nNot Found !");
+    run.OpenCommandLine("\"" + path + ".missing", session, &recent);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].kind, MessageKind::Critical);
+    EXPECT_EQ(ui.Messages()[0].text, path + ".missing\r\nNot Found !");
 }
 
 }  // namespace

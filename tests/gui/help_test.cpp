@@ -14,6 +14,8 @@
 #include "gui/help/help_topics.h"
 #include "gui/help/help_window.h"
 #include "platform/settings.h"
+#include "session/startup.h"
+#include "session/workspace.h"
 #include "temp_folder.h"
 
 namespace quaymark {
@@ -88,8 +90,11 @@ void HelpTest::aboutShowsSettingsFigures() {
 
     test::TempFolder folder;
     if (!ini.isEmpty()) folder.Write("Quaymark.Ini", ini.toStdString());
-    const Settings settings(folder.File("Quaymark.Ini"));
-    AboutDialog dialog(settings, minutesThisRun);
+    Workspace workspace(folder.Path());
+    double seconds = 0;
+    ProgramRun run(workspace, RunClock{[&seconds] { return seconds; }, [] { return std::chrono::year_month_day{}; }});
+    seconds = minutesThisRun * 60;
+    AboutDialog dialog(run.About());
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("About Quaymark"));
     QCOMPARE(Child<QLabel>(dialog, "installedValue")->text(), installed);
@@ -100,8 +105,9 @@ void HelpTest::aboutShowsSettingsFigures() {
 
 void HelpTest::aboutIsFixedAndOkCloses() {
     test::TempFolder folder;
-    const Settings settings(folder.File("Quaymark.Ini"));
-    AboutDialog dialog(settings, 0.0);
+    Workspace workspace(folder.Path());
+    ProgramRun run(workspace);
+    AboutDialog dialog(run.About());
     dialog.show();
 
     const QString version = Child<QLabel>(dialog, "versionLabel")->text();

@@ -29,10 +29,11 @@
 #include "gui/main_window/message_boxes.h"
 #include "gui/common/code_page_text.h"
 #include "plan_generator.h"
+#include "question_queue.h"
 #include "platform/numbers.h"
-#include "platform/workspace.h"
-#include "shell/container_window_text.h"
-#include "shell/startup.h"
+#include "session/workspace.h"
+#include "session/container_window_text.h"
+#include "session/startup.h"
 #include "splash_screen.h"
 #include "startup_sequence.h"
 #include "temp_folder.h"
@@ -52,11 +53,7 @@ public:
     MessageAnswer ShowMessage(QWidget*, MessageKind kind, const QString& title,
                               const QString& text) override {
         shown.push_back({kind, title, text});
-        if (kind != MessageKind::Question) return MessageAnswer::Ok;
-        if (answers.empty()) return MessageAnswer::No;
-        const MessageAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return answers.Answer(kind, title.toStdString(), text.toStdString());
     }
     QString InputBox(QWidget*, const QString& title, const QString& prompt) override {
         inputTitles.push_back(title);
@@ -68,7 +65,7 @@ public:
     }
 
     std::vector<Shown> shown;
-    std::deque<MessageAnswer> answers;
+    test::QuestionQueue answers;
     std::deque<QString> inputs;
     std::vector<QString> inputTitles;
     std::vector<QString> prompts;
@@ -326,9 +323,11 @@ void MainWindowTest::choosingAFilterValueShowsOnlyMatchingContainers() {
     FilterListPopup* list = m_window->FilterList();
     QVERIFY(list->isVisible());
     const QRect cell = m_window->ContainerView()->CellRect(kFilterRow, FieldDischargePort);
-    const QRect globalCell(m_window->ContainerView()->mapToGlobal(cell.topLeft()), cell.size());
-    QCOMPARE(list->geometry().right(), globalCell.right());
-    QCOMPARE(list->geometry().top(), globalCell.bottom() + 1);
+    // The list is a child of the window, so that a click elsewhere closes it
+    // and still reaches its target.
+    const QRect cellInWindow(m_window->ContainerView()->mapTo(m_window.get(), cell.topLeft()), cell.size());
+    QCOMPARE(list->geometry().right(), cellInWindow.right());
+    QCOMPARE(list->geometry().top(), cellInWindow.bottom() + 1);
     QVERIFY(list->count() > 2);
     QCOMPARE(list->item(0)->text(), QStringLiteral("(All)"));
     for (int i = 2; i < list->count(); ++i)
@@ -374,7 +373,7 @@ void MainWindowTest::goToAFilteredOutContainerAsksFirst() {
 
     // No: the grid stays as it was. The answer is taken in capitals.
     m_boxes.inputs.push_back(Text(id).toLower());
-    m_boxes.answers.push_back(MessageAnswer::No);
+    m_boxes.answers.Queue(MessageAnswer::No);
     QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
     QCOMPARE(m_boxes.inputTitles.back(), QStringLiteral("Goto container"));
     QCOMPARE(m_boxes.prompts.back(),
@@ -390,7 +389,7 @@ void MainWindowTest::goToAFilteredOutContainerAsksFirst() {
 
     // Yes: the filter goes and the container becomes the current row.
     m_boxes.inputs.push_back(Text(id));
-    m_boxes.answers.push_back(MessageAnswer::Yes);
+    m_boxes.answers.Queue(MessageAnswer::Yes);
     QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(m_boxes.shown.size(), std::size_t(2));

@@ -10,7 +10,7 @@
 
 #include "gui/common/code_page_text.h"
 #include "platform/numbers.h"
-#include "platform/settings.h"
+#include "session/startup.h"
 
 namespace quaymark {
 
@@ -55,15 +55,8 @@ QLabel* ValueLabel(QWidget* parent, const QString& text, const char* name) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(const Settings& settings, double minutesThisRun, QWidget* parent)
-    : QDialog(parent) {
+AboutDialog::AboutDialog(const AboutFigures& about, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Quaymark"));
-
-    const std::string installed = settings.ReadSetting("Config", "Install", "", 20);
-    const std::string runs = settings.ReadSetting("Counts", "Run", "0", 10);
-    const std::string minutes = settings.ReadSetting("Counts", "Time", "0", 20);
-    const std::string files = settings.ReadSetting("Counts", "Files", "0", 10);
-    const long long totalMinutes = RoundHalfEven(LeadingNumber(minutes) + minutesThisRun);
 
     auto* picture = new QLabel(this);
     picture->setPixmap(ShipPicture());
@@ -79,14 +72,13 @@ AboutDialog::AboutDialog(const Settings& settings, double minutesThisRun, QWidge
 
     auto* figures = new QGridLayout;
     figures->addWidget(new QLabel(QStringLiteral("Program Installed:"), this), 0, 0);
-    figures->addWidget(ValueLabel(this, FromCodePage(installed), "installedValue"), 0, 1);
+    figures->addWidget(ValueLabel(this, FromCodePage(about.installed), "installedValue"), 0, 1);
     figures->addWidget(new QLabel(QStringLiteral("Program Started:"), this), 1, 0);
-    figures->addWidget(ValueLabel(this, FromCodePage(runs) + QStringLiteral(" times"), "startedValue"), 1, 1);
+    figures->addWidget(ValueLabel(this, FromCodePage(about.started), "startedValue"), 1, 1);
     figures->addWidget(new QLabel(QStringLiteral("Total Time Used"), this), 2, 0);
-    figures->addWidget(ValueLabel(this, QString::number(totalMinutes) + QStringLiteral(" min"), "timeUsedValue"),
-                       2, 1);
+    figures->addWidget(ValueLabel(this, FromCodePage(about.timeUsed), "timeUsedValue"), 2, 1);
     figures->addWidget(new QLabel(QStringLiteral("Files Decoded:"), this), 3, 0);
-    figures->addWidget(ValueLabel(this, FromCodePage(files), "filesDecodedValue"), 3, 1);
+    figures->addWidget(ValueLabel(this, FromCodePage(about.files), "filesDecodedValue"), 3, 1);
     figures->setColumnStretch(1, 1);
 
     auto* notice = new QLabel(

@@ -6,7 +6,7 @@
 
 #include "gui/help/help_window.h"
 #include "platform/file_helpers.h"
-#include "platform/workspace.h"
+#include "session/workspace.h"
 
 namespace quaymark {
 
@@ -51,8 +51,12 @@ HelpWindow* ShowHelpTopics(QWidget* parent, const std::vector<fs::path>& candida
 }
 
 void ShowHelpTopics(QWidget* parent, const Workspace& workspace) {
-    const fs::path executableFolder = QCoreApplication::applicationDirPath().toStdString();
-    ShowHelpTopics(parent, HelpStartPageCandidates(workspace.programFolder, executableFolder),
+    // The manual sits with the reference tables: in the data folder when the
+    // program folder has no copy of its own.
+    const fs::path dataFolder = workspace.dataFolder.empty()
+                                    ? fs::path(QCoreApplication::applicationDirPath().toStdString())
+                                    : workspace.dataFolder;
+    ShowHelpTopics(parent, HelpStartPageCandidates(workspace.programFolder, dataFolder),
                    [parent](const QString& text) {
                        QMessageBox::warning(parent, QStringLiteral("Quaymark"), text);
                    });

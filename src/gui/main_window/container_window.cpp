@@ -6,7 +6,7 @@
 
 #include "gui/main_window/main_window_layout.h"
 #include "gui/common/code_page_text.h"
-#include "shell/container_window_text.h"
+#include "session/container_window_text.h"
 
 namespace quaymark {
 

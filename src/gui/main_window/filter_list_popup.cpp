@@ -2,10 +2,8 @@
 
 #include <QKeyEvent>
 
-#include <algorithm>
-
 #include "gui/common/code_page_text.h"
-#include "shell/filter_lists.h"
+#include "session/filter_lists.h"
 
 namespace quaymark {
 
@@ -15,8 +13,9 @@ constexpr int kValueRole = Qt::UserRole;
 
 }  // namespace
 
+// A child of the window, not a popup window: a popup takes the click that
+// closes it, so the user's click elsewhere would be lost.
 FilterListPopup::FilterListPopup(QWidget* parent) : QListWidget(parent) {
-    setWindowFlags(Qt::Popup);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemClicked, this, &FilterListPopup::Choose);
@@ -25,10 +24,7 @@ FilterListPopup::FilterListPopup(QWidget* parent) : QListWidget(parent) {
 
 void FilterListPopup::Open(const std::vector<std::string>& choices, const std::string& current,
                            const QRect& cell, const QSize& size) {
-    std::vector<std::string> sorted = choices;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const std::string& a, const std::string& b) {
-        return CompareNoCase(a, b) < 0;
-    });
+    const std::vector<std::string> sorted = DropListOrder(choices);
 
     clear();
     QListWidgetItem* selected = nullptr;
@@ -40,8 +36,11 @@ void FilterListPopup::Open(const std::vector<std::string>& choices, const std::s
     if (!selected && count() > 0) selected = item(0);
     if (selected) setCurrentItem(selected);
 
-    setGeometry(cell.right() + 1 - size.width(), cell.bottom() + 1, size.width(), size.height());
+    // cell is in screen coordinates; the list opens under it, right edges aligned.
+    const QPoint topLeft = parentWidget()->mapFromGlobal(QPoint(cell.right() + 1 - size.width(), cell.bottom() + 1));
+    setGeometry(QRect(topLeft, size));
     show();
+    raise();
     setFocus(Qt::PopupFocusReason);
     if (selected) scrollToItem(selected);
 }
@@ -62,9 +61,9 @@ void FilterListPopup::keyPressEvent(QKeyEvent* event) {
 
 void FilterListPopup::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
-    // A popup also closes on a click elsewhere; this covers the focus moving
-    // away by other means.
-    if (event->reason() != Qt::PopupFocusReason) hide();
+    // A click elsewhere, a Tab or another window taking the focus closes the
+    // list; the click itself goes where it was aimed.
+    hide();
 }
 
 void FilterListPopup::Choose(QListWidgetItem* item) {

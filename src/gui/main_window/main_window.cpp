@@ -28,9 +28,11 @@
 #include "gui/utility/iso_types_dialog.h"
 #include "gui/utility/page_setup.h"
 #include "gui/utility/ports_dialog.h"
-#include "platform/workspace.h"
-#include "readers/baplie_reader.h"
-#include "shell/startup.h"
+#include "platform/numbers.h"
+#include "session/open_plan.h"
+#include "session/port_summary_pane.h"
+#include "session/startup.h"
+#include "session/workspace.h"
 
 namespace quaymark {
 
@@ -72,7 +74,7 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
       m_boxes(boxes),
       m_files(files),
       m_layout(layout),
-      m_containers(workspace.store, workspace.reference, *this),
+      m_containers(workspace.store, workspace.reference, SessionUi{*this, *this, *this}),
       m_recent(workspace) {
     QWidget::setWindowTitle(QStringLiteral("Quaymark"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -89,12 +91,7 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
     SetMessagePane("Idle\r\n");
 
     // Nothing to show or act on before the first load.
-    EnableMenu(m_menus.options, false);
-    EnableMenu(m_menus.reports, false);
-    EnableMenu(m_menus.statistics, false);
-    EnableMenu(m_menus.exportData, false);
-    m_goButton->setEnabled(false);
-    m_containerView->setEnabled(false);
+    EnablePlanCommands(false);
 
     // The windows these items open are not part of the program yet.
     for (QAction* action :
@@ -210,7 +207,7 @@ void MainWindow::ConnectMenus() {
     connect(m_menus.topics, &QAction::triggered, this,
             [this] { ShowHelpTopics(this, m_workspace); });
     connect(m_menus.about, &QAction::triggered, this, [this] {
-        AboutDialog dialog(m_workspace.settings, static_cast<double>(m_run.MinutesOfRun()), this);
+        AboutDialog dialog(m_run.About(), this);
         dialog.exec();
     });
 }
@@ -256,23 +253,15 @@ void MainWindow::FlushMessagePane() {
     m_txtMsg->ensureCursorVisible();
 }
 
-std::string MainWindow::MessagePane() const { return m_messageText; }
-
 void MainWindow::SetSummaryPane(std::string_view text) {
     m_summaryText.assign(text);
     m_txtCt->setPlainText(FromCodePage(text));
 }
 
-std::string MainWindow::SummaryPane() const { return m_summaryText; }
-
 void MainWindow::SetStatusText(StatusText which, std::string_view text) {
     const int i = static_cast<int>(which);
     m_statusTexts[i].assign(text);
     m_lblst[i]->setText(FromCodePage(text));
-}
-
-std::string MainWindow::GetStatusText(StatusText which) const {
-    return m_statusTexts[static_cast<int>(which)];
 }
 
 void MainWindow::SetWindowTitle(std::string_view title) {
@@ -349,8 +338,8 @@ void MainWindow::StoreCleared() {
 void MainWindow::PlanLoaded() {
     {
         GridsBusy busy(*this);
-        const PortSummaryFacts facts =
-            FillMainGrid(m_workspace.store, m_workspace.reference, m_portGrid, *this);
+        SessionUi ui = Ui();
+        const PortSummaryFacts facts = ShowPortSummary(m_workspace, m_portGrid, ui);
         EnableLoadedPlan(facts);
         m_containers.ShowLoadedPlan();
         ShowQueryState();
@@ -359,32 +348,37 @@ void MainWindow::PlanLoaded() {
     FocusContainerGrid();
 }
 
-bool MainWindow::EnableBreakBulkReport() {
-    if (m_breakBulkEnabled) return false;
-    m_breakBulkEnabled = true;
-    m_menus.breakBulk->setEnabled(true);
-    return true;
+void MainWindow::PlanAbsent() {
+    SetWindowTitle("Quaymark");
+    for (const StatusText which : {StatusText::Right, StatusText::Middle, StatusText::Weight})
+        SetStatusText(which, "");
+    EnablePlanCommands(false);
 }
 
-void MainWindow::AddRecentFile(const std::string& path) {
-    m_recent.AddRecentFile(path, *this);
-    UpdateRecentMenu();
+void MainWindow::EnableBreakBulkReport() {
+    m_breakBulkEnabled = true;
+    m_menus.breakBulk->setEnabled(true);
 }
+
+void MainWindow::RecentFilesChanged() { UpdateRecentMenu(); }
 
 // --- Menus and controls --------------------------------------------------------
 
-void MainWindow::EnableLoadedPlan(const PortSummaryFacts& facts) {
-    const bool loaded = m_workspace.store.ContainerCount() > 0;
+void MainWindow::EnablePlanCommands(bool loaded) {
     EnableMenu(m_menus.options, loaded);
     EnableMenu(m_menus.statistics, loaded);
     EnableMenu(m_menus.exportData, loaded);
     m_goButton->setEnabled(loaded);
     m_containerView->setEnabled(loaded);
-    m_menus.imdgList->setEnabled(facts.classTotal > 0);
-    m_menus.reeferList->setEnabled(facts.reeferTotal > 0);
     // Reports stays off: its list windows print, and no report window is
     // part of the program yet.
     EnableMenu(m_menus.reports, false);
+}
+
+void MainWindow::EnableLoadedPlan(const PortSummaryFacts& facts) {
+    EnablePlanCommands(m_workspace.store.ContainerCount() > 0);
+    m_menus.imdgList->setEnabled(facts.classTotal > 0);
+    m_menus.reeferList->setEnabled(facts.reeferTotal > 0);
 }
 
 void MainWindow::ShowQueryState() {
@@ -431,11 +425,13 @@ void MainWindow::OpenBaplie() {
     const std::string path = m_files.GetFileName(this, false, kBaplieFilter, folder, "");
     if (path.empty()) return;
     SetStatusText(StatusText::Middle, "Decoding file :  " + path);
-    DecodeBaplie(m_workspace, *this, path);
+    SessionUi ui = Ui();
+    OpenPlan(m_workspace, ui, path, &m_recent);
 }
 
 void MainWindow::OpenRecentFile(int k) {
-    m_recent.OpenRecentFile(k, *this);
+    SessionUi ui = Ui();
+    OpenRecentPlan(m_workspace, ui, m_recent, k);
 }
 
 void MainWindow::RemoveFilter() {

@@ -9,10 +9,13 @@
 #include "grid/grid.h"
 #include "gui/main_window/main_menus.h"
 #include "gui/main_window/main_window_layout.h"
-#include "platform/shell.h"
-#include "shell/container_grid.h"
-#include "shell/port_summary.h"
-#include "shell/recent_files.h"
+#include "platform/progress.h"
+#include "platform/questions.h"
+#include "session/container_grid.h"
+#include "session/main_panes.h"
+#include "session/recent_files.h"
+#include "session/session_ui.h"
+#include "statistics/port_summary.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -32,9 +35,10 @@ struct Workspace;
 // summary grid (grdMain) and the container grid (grdPort), the header lines
 // and decode messages (txtMsg), the decode summary or the selected container
 // (txtCt), a progress bar and three status texts, and opens everything else
-// from its menus. It is the Shell of the readers; what it shows is computed by
-// the core (ContainerGrid, FillMainGrid, RecentFiles, ProgramRun).
-class MainWindow : public QMainWindow, public Shell {
+// from its menus. Opening a plan and the grids' rules talk to it through its
+// panes, progress and questions; what it shows is computed by the core
+// (OpenPlan, ContainerGrid, FillMainGrid, RecentFiles, ProgramRun).
+class MainWindow : public QMainWindow, public MainPanes, public Progress, public Questions {
     Q_OBJECT
 
 public:
@@ -42,27 +46,36 @@ public:
                MainLayout layout, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Shell
+    // MainPanes
     void SetMessagePane(std::string_view text) override;
     void AppendMessagePane(std::string_view text) override;
-    std::string MessagePane() const override;
     void SetSummaryPane(std::string_view text) override;
-    std::string SummaryPane() const override;
     void SetStatusText(StatusText which, std::string_view text) override;
-    std::string GetStatusText(StatusText which) const override;
     void SetWindowTitle(std::string_view title) override;
+    void StoreCleared() override;
+    void PlanLoaded() override;
+    void PlanAbsent() override;
+    void EnableBreakBulkReport() override;
+    void RecentFilesChanged() override;
+    // Progress
     void ProgressScale(int units) override;
     void ProgressTo(int unit) override;
     void ProgressClear() override;
     void BeginBusy() override;
     void EndBusy() override;
     void ProcessEvents() override;
+    // Questions
     MessageAnswer ShowMessage(MessageKind kind, std::string_view title,
                               std::string_view text) override;
-    void StoreCleared() override;
-    void PlanLoaded() override;
-    bool EnableBreakBulkReport() override;
-    void AddRecentFile(const std::string& path) override;
+
+    SessionUi Ui() { return SessionUi{*this, *this, *this}; }
+    RecentFiles& Recent() { return m_recent; }
+    // What the panes and status texts hold, as the program wrote them.
+    const std::string& MessagePane() const { return m_messageText; }
+    const std::string& SummaryPane() const { return m_summaryText; }
+    const std::string& GetStatusText(StatusText which) const {
+        return m_statusTexts[static_cast<int>(which)];
+    }
 
     // Start-up: the recent entries of the configuration file into the menu.
     void LoadRecentMenu();
@@ -112,8 +125,9 @@ private:
     void OnCurrentRowChanged(int row);
     void OnCellDoubleClicked(int row, int col);
 
-    // Menus and controls that follow a load.
+    // Menus and controls that follow a load, or its absence.
     void EnableLoadedPlan(const PortSummaryFacts& facts);
+    void EnablePlanCommands(bool loaded);
     // The "Query result" label follows the container grid's state.
     void ShowQueryState();
     void UpdateRecentMenu();

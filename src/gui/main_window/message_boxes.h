@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/shell.h"
+#include "platform/questions.h"
 
 class QWidget;
 

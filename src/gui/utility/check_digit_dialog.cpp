@@ -19,11 +19,6 @@ namespace {
 constexpr int kContainerIdLength = 10;
 constexpr int kOwnerCodeLength = 4;
 
-// Fourth letter of the owner code: the equipment category.
-bool IsCategoryLetter(QChar c) {
-    return c == QLatin1Char('U') || c == QLatin1Char('J') || c == QLatin1Char('Z');
-}
-
 }  // namespace
 
 CheckDigitDialog::CheckDigitDialog(QWidget* parent)
@@ -85,7 +80,7 @@ CheckDigitDialog::CheckDigitDialog(QWidget* parent)
 void CheckDigitDialog::EntryChanged() {
     const QString text = m_entry->text();
     if (text.size() == kOwnerCodeLength) {
-        if (IsCategoryLetter(text.at(3))) {
+        if (IsEquipmentCategoryLetter(text.at(3).toLatin1())) {
             QSizePolicy keepPlace = m_warning->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);  // the dialog does not jump when it shows
     m_warning->setSizePolicy(keepPlace);

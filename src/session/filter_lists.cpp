@@ -1,4 +1,4 @@
-#include "shell/filter_lists.h"
+#include "session/filter_lists.h"
 
 #include "grid/grid_sort.h"
 

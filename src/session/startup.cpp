@@ -1,11 +1,10 @@
-#include "shell/startup.h"
+#include "session/startup.h"
 
 #include <array>
 #include <ctime>
 
 #include "platform/file_helpers.h"
 #include "platform/numbers.h"
-#include "readers/baplie_reader.h"
 
 namespace quaymark {
 
@@ -87,22 +86,22 @@ std::vector<std::string> MissingReferenceWarnings(const ReferenceData& reference
     return warnings;
 }
 
-void ProgramRun::WarnMissingReference(Shell& shell) const {
+void ProgramRun::WarnMissingReference(Questions& questions) const {
     for (const auto& warning : MissingReferenceWarnings(m_workspace.reference)) {
-        shell.ShowMessage(MessageKind::Warning, "Quaymark", warning);
+        questions.ShowMessage(MessageKind::Warning, "Quaymark", warning);
     }
 }
 
-void ProgramRun::OpenCommandLine(std::string_view commandLine, Shell& shell) {
+void ProgramRun::OpenCommandLine(std::string_view commandLine, SessionUi& ui, RecentFiles* recent) {
     if (commandLine.empty()) return;
     if (commandLine.front() == '"') commandLine.remove_prefix(1);
     if (!commandLine.empty() && commandLine.back() == '"') commandLine.remove_suffix(1);
     std::string path(commandLine);
     if (FileExists(path)) {
-        shell.SetStatusText(StatusText::Middle, "Loading file " + path);
-        DecodeBaplie(m_workspace, shell, path);
+        ui.panes.SetStatusText(StatusText::Middle, "Loading file " + path);
+        OpenPlan(m_workspace, ui, path, recent);
     } else {
-        shell.ShowMessage(MessageKind::Critical, "Quaymark", path + "\r\nNot Found !");
+        ui.questions.ShowMessage(MessageKind::Critical, "Quaymark", path + "\r\nNot Found !");
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/container_grid.h"
+#include "session/container_grid.h"
 #include "grid/grid.h"
 #include "grid/grid_sort.h"
 

@@ -7,7 +7,8 @@
 
 #include "grid/grid.h"
 #include "grid/header_sort.h"
-#include "platform/shell.h"
+#include "query/column_filter.h"
+#include "session/session_ui.h"
 #include "store/cargo_store.h"
 #include "store/reference_data.h"
 
@@ -22,12 +23,6 @@ inline constexpr int kFirstContainerRow = 2;
 inline constexpr std::string_view kContainerGridFormat =
     "<Disch Port|^Bay|<Slot|<Container Id|^Size|>Weight|^Type|^Class|^Setting|^Height|^Full|"
     "<Load Port|<Optional Port|<Carrier|^Del Port";
-// The filter value of a column that is not filtered.
-inline constexpr std::string_view kAllFilter = "(All)";
-// Filter values that match every container with a Class (column 7), and every
-// container with a Setting other than "Dry reefer" (column 8).
-inline constexpr std::string_view kClassFilter = "(Class)";
-inline constexpr std::string_view kLiveFilter = "(Live)";
 // The header text of a column, without its alignment mark ("Disch Port").
 std::string_view ContainerGridHeader(int column);
 
@@ -38,7 +33,7 @@ struct MainGridState {
     // Column whose filter list is open; -1 when none.
     int filterColumn = -1;
     // The filter row: per column "(All)" or the chosen value.
-    std::array<std::string, kContainerGridCols> filterValues;
+    ColumnFilterValues filterValues;
     // Per column the choices of its filter list, as BuildFilterLists made them.
     std::array<std::vector<std::string>, kContainerGridCols> filterLists;
     // Set by FillGrid's bLabelQuery: the "Query result" label is shown, and
@@ -83,13 +78,13 @@ struct CopyResult {
 
 // The rules of the container grid without a window. It owns the Grid that the
 // window's view shows and the MainGridState, changes QueryMatch of the store's
-// containers through its filters, and reports through the shell (busy cursor,
+// containers through its filters, and reports through the window (busy cursor,
 // status texts Middle and Weight, summary pane, progress bar, message boxes).
 // The window keeps its GridsBusy flag set around these calls so that the
 // changes they make to the grid are not taken for user clicks.
 class ContainerGrid {
 public:
-    ContainerGrid(CargoStore& store, const ReferenceData& reference, Shell& shell);
+    ContainerGrid(CargoStore& store, const ReferenceData& reference, SessionUi ui);
 
     Grid& Table() { return m_grid; }
     const Grid& Table() const { return m_grid; }
@@ -134,7 +129,7 @@ public:
     // Container Id of container 1.
     std::string GoToPrompt() const;
     // Go to container with the user's answer (upper-cased here). A container
-    // that is filtered out asks, through the shell, whether to remove the
+    // that is filtered out asks whether to remove the
     // filter; on Yes the filter goes and the search runs again.
     GoToResult GoToContainer(std::string_view answer);
 
@@ -162,7 +157,7 @@ private:
 
     CargoStore& m_store;
     const ReferenceData& m_reference;
-    Shell& m_shell;
+    SessionUi m_ui;
     Grid m_grid;
     MainGridState m_state;
 };

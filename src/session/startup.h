@@ -7,8 +7,10 @@
 #include <vector>
 #include <string_view>
 
-#include "platform/shell.h"
-#include "platform/workspace.h"
+#include "platform/questions.h"
+#include "session/open_plan.h"
+#include "session/session_ui.h"
+#include "session/workspace.h"
 
 namespace quaymark {
 
@@ -51,12 +53,12 @@ public:
     // Returns what failed, or an empty text.
     std::string PrepareConfiguration();
     // The warnings for a missing port table and a missing ISO type table.
-    void WarnMissingReference(Shell& shell) const;
+    void WarnMissingReference(Questions& questions) const;
     // The command line: one leading and one trailing double quote removed; an
     // existing file is decoded ("Loading file " + path in the middle status
     // text), else the critical box path + CR LF + "Not Found !". An empty
     // command line does nothing.
-    void OpenCommandLine(std::string_view commandLine, Shell& shell);
+    void OpenCommandLine(std::string_view commandLine, SessionUi& ui, RecentFiles* recent);
 
     // Minutes since StartTime, rounded halves to even.
     long long MinutesOfRun() const;

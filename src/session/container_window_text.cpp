@@ -1,4 +1,4 @@
-#include "shell/container_window_text.h"
+#include "session/container_window_text.h"
 
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"

@@ -1,22 +1,15 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 
+#include "platform/date_time_style.h"
+#include "platform/page_setup_choice.h"
 #include "platform/settings.h"
 #include "store/cargo_store.h"
 #include "store/reference_data.h"
 
 namespace quaymark {
-
-// Dates and times as the user reads them. The core writes a fixed readable
-// form; the desktop program plugs in the locale's long date and short time.
-struct DateTimeStyle {
-    std::function<std::string(int year, int month, int day)> longDate;
-    std::function<std::string(int hour, int minute)> shortTime;
-};
-DateTimeStyle FixedDateTimeStyle();
 
 // One of each piece of program state, passed by reference to whoever needs it.
 struct Workspace {
@@ -24,16 +17,27 @@ struct Workspace {
         : programFolder(folder), settings(folder / "Quaymark.Ini") {}
 
     std::filesystem::path programFolder;
+    // Where the program's own read-only files are when the program folder has
+    // none of its own: the executable's folder in a build tree, share/quaymark
+    // beside an installed executable.
+    std::filesystem::path dataFolder;
     Settings settings;
     CargoStore store;
     ReferenceData reference;
     DateTimeStyle dateTimeStyle = FixedDateTimeStyle();
+    // Paper, orientation and margins of File > Page Setup, for every preview
+    // and print.
+    PageSetupChoice pageSetup;
 
     bool printerAvailable = true;
     std::string excelVersion = "xlsx";
     std::string currentFileName;
     // Recent copy of the loaded BAPLIE file ("Recent0.Bpr"); empty after other formats.
     std::string currentBapliePath;
+
+    // A read-only file of the program: the program folder's own copy when
+    // there is one, else the data folder's.
+    std::filesystem::path DataFile(const std::string& name) const;
 };
 
 }  // namespace quaymark

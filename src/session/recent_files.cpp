@@ -1,11 +1,10 @@
-#include "shell/recent_files.h"
+#include "session/recent_files.h"
 
 #include <optional>
 
 #include "platform/file_helpers.h"
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
-#include "readers/baplie_reader.h"
 
 namespace quaymark {
 
@@ -46,16 +45,16 @@ std::string RecentFiles::CaptionOf(const CargoStore& store) {
            std::string(TextAfterLastColon(header[15]));
 }
 
-void RecentFiles::AddRecentFile(const std::string& path, Shell& shell) {
+void RecentFiles::AddRecentFile(const std::string& path, Questions& questions) {
     const std::string caption = CaptionOf(m_workspace.store);
     m_workspace.settings.CountUse("Files");
     for (const std::string& known : m_captions)
-        if (EqualsNoCase(known, caption)) return;
+        if (EqualsNoCase(TrimBlanks(known), TrimBlanks(caption))) return;
 
     // Read before the copies move: path may itself be one of them.
     const std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
-        shell.ShowMessage(MessageKind::Warning, "Quaymark",
+        questions.ShowMessage(MessageKind::Warning, "Quaymark",
                           "Cannot read " + path + "\r\nThe recent file list is not changed.");
         return;
     }
@@ -69,25 +68,10 @@ void RecentFiles::AddRecentFile(const std::string& path, Shell& shell) {
         if (fs::exists(CopyPath(k - 1), ignored)) fs::rename(CopyPath(k - 1), CopyPath(k), ignored);
     }
     if (const std::string error = WriteFileAtomically(CopyPath(0), *bytes); !error.empty()) {
-        shell.ShowMessage(MessageKind::Warning, "Quaymark", error);
+        questions.ShowMessage(MessageKind::Warning, "Quaymark", error);
         return;
     }
     m_workspace.currentBapliePath = CopyName(0);
-}
-
-bool RecentFiles::OpenRecentFile(int k, Shell& shell) {
-    if (k < 0 || k >= kCount) return false;
-    const fs::path copy = CopyPath(k);
-    if (!FileExists(copy)) {
-        shell.ShowMessage(MessageKind::Critical, "Quaymark", "Recent file not found !");
-        return false;
-    }
-    shell.SetStatusText(StatusText::Middle, "Loading recent file " + CopyName(k));
-    const DecodeResult result = DecodeBaplie(m_workspace, shell, copy.string());
-    if (result.outcome != DecodeOutcome::Loaded) return false;
-    m_workspace.currentBapliePath = CopyName(k);
-    shell.SetWindowTitle("Quaymark - " + Caption(k));
-    return true;
 }
 
 void RecentFiles::WriteCaptions() {

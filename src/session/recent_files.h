@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/shell.h"
-#include "platform/workspace.h"
+#include "platform/questions.h"
+#include "session/workspace.h"
 #include "store/cargo_store.h"
 
 namespace quaymark {
@@ -42,13 +42,11 @@ public:
     // AddRecentFile: a BAPLIE file at path was decoded with containers. Counts
     // Files; a new caption moves the entries down, becomes entry 0, and path
     // is copied (atomically) to "Recent0.Bpr", which becomes the workspace's
-    // current BAPLIE copy. A failing write is told through the shell.
-    void AddRecentFile(const std::string& path, Shell& shell);
+    // current BAPLIE copy. A failing write is told to the user. Captions are
+    // compared without regard to case or surrounding blanks, as the
+    // configuration file gives them back trimmed.
+    void AddRecentFile(const std::string& path, Questions& questions);
 
-    // File menu entry k: decodes the copy of entry k. A missing copy gives the
-    // critical box "Recent file not found !". Returns whether containers were
-    // found (the title then names the entry's caption).
-    bool OpenRecentFile(int k, Shell& shell);
 
 private:
     void WriteCaptions();

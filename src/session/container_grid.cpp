@@ -1,4 +1,4 @@
-#include "shell/container_grid.h"
+#include "session/container_grid.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include "grid/grid_sort.h"
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
-#include "shell/filter_lists.h"
+#include "session/filter_lists.h"
 #include "store/container_description.h"
 
 namespace quaymark {
@@ -47,8 +47,8 @@ std::string FilterCaption(const MainGridState& state) {
     return caption;
 }
 
-ContainerGrid::ContainerGrid(CargoStore& store, const ReferenceData& reference, Shell& shell)
-    : m_store(store), m_reference(reference), m_shell(shell) {
+ContainerGrid::ContainerGrid(CargoStore& store, const ReferenceData& reference, SessionUi ui)
+    : m_store(store), m_reference(reference), m_ui(ui) {
     SetUpGrid();
 }
 
@@ -81,7 +81,7 @@ void ContainerGrid::ShowLoadedPlan() {
 }
 
 GridFillResult ContainerGrid::FillGrid(bool bQuery, bool bLabelQuery) {
-    m_shell.BeginBusy();
+    m_ui.progress.BeginBusy();
     m_state.queryLabelShown = bLabelQuery;
     const int count = m_store.ContainerCount();
     std::vector<std::int32_t> containers;
@@ -102,22 +102,22 @@ GridFillResult ContainerGrid::FillGrid(bool bQuery, bool bLabelQuery) {
     result.recordsText = "Records : " + IntText(result.rows) + "  From : " + IntText(count);
     result.weightText =
         "Weight: " + FormatNumber(weight / 1000, "###,###.###") + "    TEUS: " + IntText(teu);
-    m_shell.SetStatusText(StatusText::Middle, result.recordsText);
-    m_shell.SetStatusText(StatusText::Weight, result.weightText);
-    m_shell.EndBusy();
+    m_ui.panes.SetStatusText(StatusText::Middle, result.recordsText);
+    m_ui.panes.SetStatusText(StatusText::Weight, result.weightText);
+    m_ui.progress.EndBusy();
     return result;
 }
 
 void ContainerGrid::BuildFilterLists() {
     if (m_grid.Rows() <= kFirstContainerRow) return;
-    m_shell.BeginBusy();
-    m_shell.ProgressScale(kContainerGridCols);
+    m_ui.progress.BeginBusy();
+    m_ui.progress.ProgressScale(kContainerGridCols);
     FilterListBuild build = BuildFilterListsOf(m_grid);
     m_state.filterLists = std::move(build.lists);
-    m_shell.ProgressTo(kContainerGridCols);
+    m_ui.progress.ProgressTo(kContainerGridCols);
     Populate(SortedBySortColumn(build.rows));
-    m_shell.ProgressClear();
-    m_shell.EndBusy();
+    m_ui.progress.ProgressClear();
+    m_ui.progress.EndBusy();
 }
 
 void ContainerGrid::HeaderClick(int column) {
@@ -143,26 +143,7 @@ void ContainerGrid::ChooseFilter(std::string_view value) {
     BuildFilterLists();
 }
 
-void ContainerGrid::ApplyColumnFilter() {
-    std::vector<int> filtered;
-    for (int c = 0; c < kContainerGridCols; ++c)
-        if (m_state.filterValues[c] != kAllFilter) filtered.push_back(c);
-    for (int i = 1; i <= m_store.ContainerCount(); ++i) {
-        bool match = true;
-        for (const int c : filtered) {
-            const std::string& value = m_state.filterValues[c];
-            const std::string_view field = m_store.Field(i, c);
-            if (c == FieldClass && value == kClassFilter)
-                match = !field.empty();
-            else if (c == FieldSetting && value == kLiveFilter)
-                match = !field.empty() && field != "Dry reefer";
-            else
-                match = field == value;
-            if (!match) break;
-        }
-        m_store.SetQueryMatch(i, match);
-    }
-}
+void ContainerGrid::ApplyColumnFilter() { quaymark::ApplyColumnFilter(m_store, m_state.filterValues); }
 
 void ContainerGrid::RemoveFilter() {
     m_state.filterValues.fill(std::string(kAllFilter));
@@ -197,11 +178,11 @@ GoToResult ContainerGrid::GoToContainer(std::string_view answer) {
         for (int i = 1; i <= m_store.ContainerCount() && !inPlan; ++i)
             inPlan = m_store.Field(i, FieldContainerId) == id;
         if (!inPlan) {
-            m_shell.ShowMessage(MessageKind::Warning, kGoToTitle,
+            m_ui.questions.ShowMessage(MessageKind::Warning, kGoToTitle,
                                 "Container " + id + " not found in cargo plan.");
             return {GoToOutcome::NotInPlan, -1};
         }
-        const MessageAnswer remove = m_shell.ShowMessage(
+        const MessageAnswer remove = m_ui.questions.ShowMessage(
             MessageKind::Question, kGoToTitle,
             "Container is not currently visible due to applied filter.\r\n"
             "Do you want to remove filter and show container?");
@@ -223,8 +204,8 @@ std::string ContainerGrid::SelectionText(int row) const {
 }
 
 CopyResult ContainerGrid::CopySelection() {
-    m_shell.SetSummaryPane("Please wait, copying list");
-    m_shell.BeginBusy();
+    m_ui.panes.SetSummaryPane("Please wait, copying list");
+    m_ui.progress.BeginBusy();
     CopyResult result;
     const int last = m_grid.Rows() - 1;
     if (last >= kFirstContainerRow) {
@@ -233,9 +214,9 @@ CopyResult ContainerGrid::CopySelection() {
         result.rows = std::abs(m_grid.RowSel() - m_grid.Row()) + 1;
         result.clip = m_grid.Clip();
     }
-    m_shell.SetSummaryPane(IntText(result.rows) + " containers copied to clipboard");
+    m_ui.panes.SetSummaryPane(IntText(result.rows) + " containers copied to clipboard");
     m_grid.SelectRange(last - 1, 0, last - 1, 0);
-    m_shell.EndBusy();
+    m_ui.progress.EndBusy();
     return result;
 }
 

@@ -1,4 +1,4 @@
-#include "shell/port_summary.h"
+#include "statistics/port_summary.h"
 
 #include <array>
 #include <string>
@@ -79,7 +79,7 @@ void SetUpPortSummaryGrid(Grid& grid) {
 }
 
 PortSummaryFacts FillMainGrid(CargoStore& store, const ReferenceData& reference, Grid& grid,
-                              Shell& shell) {
+                              Progress& progress) {
     PortSummaryFacts facts;
     const bool redraw = grid.Redraw();
     grid.SetRedraw(false);
@@ -91,11 +91,11 @@ PortSummaryFacts FillMainGrid(CargoStore& store, const ReferenceData& reference,
     }
 
     store.SortByFields(1, count, FieldDischargePort);
-    shell.ProgressScale(count + 1);
+    progress.ProgressScale(count + 1);
     std::vector<PortRow> ports;
     const std::vector<std::int32_t>& index = store.DisplayIndex();
     for (int i = 1; i <= count; ++i) {
-        if (i % 100 == 0) shell.ProgressTo(i);
+        if (i % 100 == 0) progress.ProgressTo(i);
         const int number = index[i];
         const std::string_view port = store.Field(number, FieldDischargePort);
         if (ports.empty() || ports.back().code != port) ports.push_back({port, {}});
@@ -130,8 +130,7 @@ PortSummaryFacts FillMainGrid(CargoStore& store, const ReferenceData& reference,
     facts.portRows = portRows;
     facts.classTotal = totals[Classed];
     facts.reeferTotal = totals[Reefers];
-    shell.ProgressClear();
-    shell.SetStatusText(StatusText::Right, "Ports : " + IntText(portRows));
+    progress.ProgressClear();
     return facts;
 }
 

@@ -1,4 +1,4 @@
-#include "cli/plan_dump.h"
+#include "export/plan_dump.h"
 
 #include "platform/windows1252.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "grid/grid.h"
-#include "platform/shell.h"
+#include "platform/progress.h"
 #include "store/cargo_store.h"
 #include "store/reference_data.h"
 
@@ -30,10 +30,10 @@ struct PortSummaryFacts {
 // FillMainGrid without the menus: refills grid (set up by SetUpPortSummaryGrid)
 // from the store. With no containers only the header row is left and the
 // status texts are untouched. Otherwise sorts the store's DisplayIndex by
-// discharge port, advances the shell's progress bar, and sets the right
+// discharge port and advances the progress bar. The window sets the right
 // status text to "Ports : " + the port row count. The window enables its
 // menus from the facts and empties the container grid's filter lists.
 PortSummaryFacts FillMainGrid(CargoStore& store, const ReferenceData& reference, Grid& grid,
-                              Shell& shell);
+                              Progress& progress);
 
 }  // namespace quaymark

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quaymark {
+
+// Writes a file piece by piece, completely or not at all: the pieces go to a
+// temporary file beside it, which Commit renames over the old file. A file
+// never committed leaves the old one untouched. The first failure is kept
+// with its reason; later writes do nothing.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::filesystem::path path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void Write(std::string_view bytes);
+    // Returns an empty text on success, else what failed and why.
+    std::string Commit();
+    // Drops what was written; the old file stays.
+    void Abandon();
+    // The first failure so far, or an empty text.
+    const std::string& Error() const { return m_error; }
+
+private:
+    void Fail(std::string_view what, int error);
+
+    std::filesystem::path m_path;
+    std::filesystem::path m_temporary;
+    std::FILE* m_file = nullptr;
+    std::string m_error;
+};
+
+}  // namespace quaymark

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/date_time_style.h"
+#include "platform/progress.h"
+#include "store/cargo_store.h"
+#include "store/reference_data.h"
+
+namespace quaymark {
+
+// How a read ended.
+enum class ReadOutcome {
+    Loaded,        // the file decoded to the end with containers
+    NotBaplie,     // refused: neither of the first two segments is UNB
+    NoContainers,  // decoded to the end without a container
+    Stopped,       // a segment or handler stopped the decode part way
+    OtherFormat,   // a format this reader hands on (colon records)
+};
+
+// A segment the reader could not read, by its number (segments count from 0).
+struct UnrecognisedLine {
+    int line = 0;
+    std::string text;  // as it stands in the file, leading line break included
+};
+
+// Receives every unrecognised segment as the reader meets it, so a file of
+// millions of them costs no more memory than the caller chooses to keep.
+class UnrecognisedSink {
+public:
+    virtual ~UnrecognisedSink() = default;
+    // count is the running number of unrecognised segments, from 1.
+    virtual void Unrecognised(int count, int line, std::string_view segment) = 0;
+};
+
+// What a reader says about a file: counts, where it stopped, why, and the
+// first unrecognised segments (all of them went to the sink).
+struct ReadReport {
+    ReadOutcome outcome = ReadOutcome::NotBaplie;
+    int segmentCount = 0;       // N: the number of apostrophes in the file
+    int unrecognisedCount = 0;  // segments that nothing recognised
+    int errorLines = 0;         // the reader's segment counter at the end
+    int stoppedAtSegment = -1;  // for Stopped
+    bool stoppedByHandler = false;  // a segment's handler stopped it, saying why
+    bool breakBulkFound = false;
+    // Why the file was refused or the decode stopped, as the user reads it.
+    std::string message;
+    static constexpr std::size_t kKeptUnrecognised = 1000;
+    std::vector<UnrecognisedLine> firstUnrecognised;
+};
+
+// What a reader fills and reads besides the bytes. The reader empties the
+// store first, fills it container by container and touches nothing else.
+struct ReadTarget {
+    CargoStore& store;
+    const ReferenceData& reference;
+    const DateTimeStyle& dateTimeStyle;
+    Progress& progress;
+    UnrecognisedSink* unrecognised = nullptr;
+};
+
+}  // namespace quaymark

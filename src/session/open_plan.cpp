@@ -1,0 +1,209 @@
+#include "session/open_plan.h"
+
+#include <algorithm>
+#include <chrono>
+#include <new>
+#include <stdexcept>
+
+#include "platform/atomic_file_writer.h"
+#include "platform/file_helpers.h"
+#include "platform/numbers.h"
+#include "platform/text_helpers.h"
+#include "readers/baplie_reader.h"
+#include "readers/colon_record_reader.h"
+#include "session/recent_files.h"
+
+namespace quaymark {
+
+namespace {
+
+constexpr std::string_view kErrorLogName = "BError.Txt";
+
+// Shown in the message pane as they come; a file of millions of them would
+// fill the pane (and memory) for nothing, so beyond these the log file alone
+// has them.
+constexpr int kUnrecognisedShown = 10000;
+constexpr std::size_t kUnrecognisedPaneBytes = 1024 * 1024;
+
+std::string UnrecognisedText(int line, std::string_view segment) {
+    return "Line " + IntText(line) + ": Unrecognized : " + std::string(segment);
+}
+
+// "BError.Txt": every unrecognised segment of the decode, streamed to the file
+// as the reader meets it, and the first ones into the message pane.
+class ErrorLog : public UnrecognisedSink {
+public:
+    ErrorLog(const std::filesystem::path& file, const std::string& path, MainPanes& panes)
+        : m_writer(file), m_panes(panes) {
+        m_writer.Write("Errors for file " + path + "\r\n\r\n");
+    }
+
+    void Unrecognised(int count, int line, std::string_view segment) override {
+        m_line.assign(IntText(count)).append(". ").append(UnrecognisedText(line, segment)).append("\r\n");
+        m_writer.Write(m_line);
+        if (m_paneFull) return;
+        const std::string text = "\r\n" + UnrecognisedText(line, segment);
+        m_paneBytes += text.size();
+        if (count <= kUnrecognisedShown && m_paneBytes <= kUnrecognisedPaneBytes) {
+            m_panes.AppendMessagePane(text);
+        } else {
+            m_paneFull = true;
+            m_panes.AppendMessagePane("\r\n(further unrecognized lines are listed in 'BError.Txt' only)");
+        }
+    }
+
+    // The log is a diagnostic: a failed write never stops a decode, but it is
+    // said where the summary would point to the file.
+    std::string Commit() { return m_writer.Commit(); }
+
+private:
+    AtomicFileWriter m_writer;
+    MainPanes& m_panes;
+    std::string m_line;
+    std::size_t m_paneBytes = 0;
+    bool m_paneFull = false;
+};
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string DecodeSummary(const OpenPlanResult& result, int containers, const std::string& logError) {
+    const ReadReport& report = result.report;
+    std::string summary = "Lines : " + IntText(report.segmentCount) + "\r\n" + "Decoding time  : " +
+                          FormatNumber(result.seconds, "##0.000 sec") + "\r\n" + "Containers : " +
+                          IntText(containers) + "\r\n" + "Error lines : " + IntText(report.errorLines) +
+                          "\r\n";
+    if (report.unrecognisedCount == 0) return summary;
+    summary += "\r\n" + IntText(report.unrecognisedCount);
+    if (logError.empty()) return summary + " lines unrecognized, see 'Berror.Txt' file for line list";
+    return summary + " lines unrecognized; the list could not be written: " + logError;
+}
+
+// The reader of the file's format, fed with the bytes.
+ReadReport ReadPlan(std::string_view bytes, const std::string& path, ReadTarget& target) {
+    if (IsColonRecordFile(bytes)) return DecodeChina(bytes, path, target);
+    return DecodeBaplie(bytes, path, target);
+}
+
+// Everything from the read to the end of the reader; the panes are told what
+// happens as it happens.
+void ReadAndDecode(Workspace& workspace, SessionUi& ui, const std::string& path, OpenPlanResult& result,
+                   std::string& logError) {
+    FileRead file = ReadFile(path, kMaxPlanFileBytes);
+    if (!file.Ok()) {
+        result.readError = file.error;
+        result.report.outcome = ReadOutcome::NotBaplie;
+        result.report.message =
+            "File : " + path + "\r\n" + "is not a BAPLIE file!" + "\r\n" + "(" + file.error + ")";
+        return;
+    }
+    const bool colonRecords = IsColonRecordFile(file.bytes);
+    if (!colonRecords && file.bytes.find('\'') != std::string::npos) {
+        ui.panes.SetMessagePane("Decoding  " +
+                                IntText(static_cast<long long>(std::count(file.bytes.begin(), file.bytes.end(), '\''))) +
+                                "  lines");
+        ui.panes.SetStatusText(StatusText::Right, "");
+    }
+    ErrorLog log(workspace.programFolder / kErrorLogName, path, ui.panes);
+    ReadTarget target{workspace.store, workspace.reference, workspace.dateTimeStyle, ui.progress, &log};
+    result.report = ReadPlan(file.bytes, path, target);
+    if (colonRecords) workspace.currentFileName = path;
+    // Only a decode that ran through the segments leaves a log behind.
+    if (result.report.outcome == ReadOutcome::Loaded || result.report.outcome == ReadOutcome::NoContainers ||
+        result.report.outcome == ReadOutcome::Stopped) {
+        logError = log.Commit();
+    }
+}
+
+void ShowLoadedPlan(Workspace& workspace, SessionUi& ui, OpenPlanResult& result, const std::string& path,
+                    RecentFiles* recent, std::chrono::steady_clock::time_point start,
+                    const std::string& logError) {
+    ui.panes.SetWindowTitle("Quaymark - " + workspace.currentFileName);
+    ui.progress.ProcessEvents();
+    ui.panes.PlanLoaded();
+    result.seconds = SecondsSince(start);
+    if (result.report.unrecognisedCount == 0) DeleteFile(workspace.programFolder / kErrorLogName);
+    ui.panes.SetSummaryPane(DecodeSummary(result, workspace.store.ContainerCount(), logError));
+    ui.panes.SetMessagePane(HeaderPaneText(workspace.store));
+    if (recent != nullptr) {
+        recent->AddRecentFile(path, ui.questions);
+        ui.panes.RecentFilesChanged();
+    }
+}
+
+}  // namespace
+
+OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& path, RecentFiles* recent) {
+    // The decode time counts the read too.
+    const auto start = std::chrono::steady_clock::now();
+    OpenPlanResult result;
+    workspace.store.ResetStore();
+    ui.panes.StoreCleared();
+    ui.progress.BeginBusy();
+    std::string logError;
+    try {
+        ReadAndDecode(workspace, ui, path, result, logError);
+    } catch (const std::bad_alloc&) {
+        result.outOfMemory = true;
+    } catch (const std::length_error&) {
+        result.outOfMemory = true;
+    }
+    if (result.outOfMemory) {
+        workspace.store.ResetStore();
+        result.report.outcome = ReadOutcome::Stopped;
+        result.report.message = "File : " + path + "\r\n" + "is too large to decode: not enough memory.";
+    }
+    ui.progress.ProgressClear();
+    if (result.report.breakBulkFound) {
+        ui.panes.EnableBreakBulkReport();
+        ui.panes.AppendMessagePane("\r\nBreak bulk cargo detected\r\n");
+    }
+
+    const ReadOutcome outcome = result.report.outcome;
+    if (outcome == ReadOutcome::Loaded || outcome == ReadOutcome::NoContainers) {
+        workspace.currentFileName = std::string(FileNamePart(path));
+        const std::string_view folder = FolderPart(path);
+        if (!folder.empty()) workspace.settings.WriteSetting("Config", "BapliePath", folder);
+    }
+    if (outcome == ReadOutcome::Loaded) {
+        ShowLoadedPlan(workspace, ui, result, path, recent, start, logError);
+        ui.progress.EndBusy();
+        return result;
+    }
+
+    ui.progress.EndBusy();
+    ui.panes.PlanAbsent();
+    // A stop without a handler's word keeps the pane as the decode left it.
+    const bool tellInPane = outcome == ReadOutcome::NotBaplie || outcome == ReadOutcome::OtherFormat ||
+                            result.outOfMemory || result.report.stoppedByHandler;
+    if (tellInPane) ui.panes.SetMessagePane(result.report.message);
+    if (outcome == ReadOutcome::NoContainers) {
+        ui.panes.SetStatusText(StatusText::Middle, "Error Loading");
+        ui.questions.ShowMessage(MessageKind::Critical, "File Load", result.report.message);
+    } else if (outcome == ReadOutcome::OtherFormat) {
+        ui.questions.ShowMessage(MessageKind::Warning, "File Load", result.report.message);
+    } else if (result.outOfMemory) {
+        ui.questions.ShowMessage(MessageKind::Critical, "File Load", result.report.message);
+    }
+    return result;
+}
+
+OpenPlanResult OpenRecentPlan(Workspace& workspace, SessionUi& ui, RecentFiles& recent, int k) {
+    OpenPlanResult result;
+    if (k < 0 || k >= RecentFiles::kCount) return result;
+    const std::filesystem::path copy = recent.CopyPath(k);
+    if (!FileExists(copy)) {
+        ui.questions.ShowMessage(MessageKind::Critical, "Quaymark", "Recent file not found !");
+        result.readError = "the file does not exist";
+        return result;
+    }
+    ui.panes.SetStatusText(StatusText::Middle, "Loading recent file " + RecentFiles::CopyName(k));
+    result = OpenPlan(workspace, ui, copy.string(), &recent);
+    if (!result.Loaded()) return result;
+    workspace.currentBapliePath = RecentFiles::CopyName(k);
+    ui.panes.SetWindowTitle("Quaymark - " + recent.Caption(k));
+    return result;
+}
+
+}  // namespace quaymark
