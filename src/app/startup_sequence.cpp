@@ -13,6 +13,7 @@
 #include "locale_date_time_style.h"
 #include "platform/program_folder.h"
 #include "session/workspace.h"
+#include "session/page_setup_settings.h"
 #include "session/startup.h"
 #include "splash_screen.h"
 
@@ -82,6 +83,7 @@ void StartUpSequence::Prepare() {
     if (const ReferenceLoadResult types = m_workspace->reference.LoadIsoTypes(m_workspace->DataFile("ISOTypes.Dat"));
         !types.error.empty())
         m_problems.push_back(types.error);
+    m_workspace->pageSetup = ReadPageSetup(m_workspace->settings);
     m_window->LoadRecentMenu();
 }
 

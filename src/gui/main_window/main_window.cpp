@@ -30,6 +30,7 @@
 #include "gui/utility/ports_dialog.h"
 #include "platform/numbers.h"
 #include "session/open_plan.h"
+#include "session/page_setup_settings.h"
 #include "session/port_summary_pane.h"
 #include "session/startup.h"
 #include "session/workspace.h"
@@ -190,7 +191,7 @@ void MainWindow::ConnectMenus() {
     connect(m_menus.removeFilter, &QAction::triggered, this, &MainWindow::RemoveFilter);
     connect(m_menus.copySelection, &QAction::triggered, this, &MainWindow::CopySelection);
     connect(m_goButton, &QPushButton::clicked, this, &MainWindow::GoToContainer);
-    connect(m_menus.pageSetup, &QAction::triggered, this, [this] { ShowPageSetup(this); });
+    connect(m_menus.pageSetup, &QAction::triggered, this, &MainWindow::PageSetup);
 
     connect(m_menus.isoContainerTypes, &QAction::triggered, this, [this] {
         IsoTypesDialog dialog(m_workspace.reference, this);
@@ -468,6 +469,12 @@ void MainWindow::GoToContainer() {
     if (result.outcome == GoToOutcome::Shown)
         SetSummaryPane(m_containers.SelectionText(result.row));
     if (result.outcome != GoToOutcome::Empty) FocusContainerGrid();
+}
+
+void MainWindow::PageSetup() {
+    if (!ShowPageSetup(this, m_workspace.pageSetup)) return;
+    if (const std::string error = WritePageSetup(m_workspace.settings, m_workspace.pageSetup); !error.empty())
+        ShowMessage(MessageKind::Warning, "Quaymark", error);
 }
 
 void MainWindow::ExitProgram() { close(); }

@@ -88,6 +88,8 @@ public:
     void RemoveFilter();
     void CopySelection();
     void GoToContainer();
+    // File > Page Set&up: the choice is kept for every preview and print, and saved.
+    void PageSetup();
     // File > Exit; the close box runs the same exit.
     void ExitProgram();
 
