@@ -44,6 +44,9 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
     m.createQuery = Item(m.options, "Create &Query");
     m.removeFilter = Item(m.options, "&Remove Filter", Ctrl(Qt::Key_F));
     m.copySelection = Item(m.options, "Copy &Selection");
+    // The go-to button and the description window, reachable from the keyboard.
+    m.goToContainer = Item(m.options, "&Go to Container...", Ctrl(Qt::Key_G));
+    m.containerDescription = Item(m.options, "Container &Description", Ctrl(Qt::Key_D));
     m.analyse = Item(m.options, "&Analyse Container data");
     m.bayView = Item(m.options, "&Bay View", Ctrl(Qt::Key_B));
     m.fullCargoPlan = Item(m.options, "&Full Cargo Plan", Ctrl(Qt::Key_P));

@@ -31,6 +31,8 @@ struct MainMenus {
     QAction* createQuery = nullptr;
     QAction* removeFilter = nullptr;
     QAction* copySelection = nullptr;
+    QAction* goToContainer = nullptr;
+    QAction* containerDescription = nullptr;
     QAction* analyse = nullptr;
     QAction* bayView = nullptr;
     QAction* fullCargoPlan = nullptr;

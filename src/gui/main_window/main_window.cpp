@@ -5,6 +5,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +23,7 @@
 #include "gui/grid/grid_view.h"
 #include "gui/help/about_dialog.h"
 #include "gui/help/help_topics.h"
+#include "gui/main_window/container_window.h"
 #include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/message_boxes.h"
@@ -78,6 +82,7 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
       m_containers(workspace.store, workspace.reference, SessionUi{*this, *this, *this}),
       m_recent(workspace) {
     QWidget::setWindowTitle(QStringLiteral("Quaymark"));
+    // The window is enlarged by its edges, not maximised.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     // The desktop's font at the size the twips of the layout were made for.
     QFont windowFont = font();
@@ -151,36 +156,81 @@ void MainWindow::PlaceControls() {
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
     const MainWindowPlaces places = MainWindowPlacesOf(m_layout);
-    auto place = [&](QWidget* widget, const QRect& twips) {
-        widget->setGeometry(TwipsToPixels(twips, dpiX, dpiY));
-    };
-    place(m_txtMsg, places.txtMsg);
-    place(m_txtCt, places.txtCt);
-    place(m_portView, places.grdMain);
-    place(m_containerView, places.grdPort);
-    place(m_goButton, places.cmdGo);
-    place(m_tbFlood, places.tbFlood);
-    for (int i = 0; i < 3; ++i) place(m_lblst[i], places.lblst[i]);
-    place(m_lblQuery, places.lblQuery);
-    place(m_lblQr, places.lblQr);
+    auto pixels = [&](const QRect& twips) { return TwipsToPixels(twips, dpiX, dpiY); };
+    m_places = {pixels(places.txtMsg), pixels(places.txtCt), pixels(places.grdMain), pixels(places.cmdGo),
+                pixels(places.grdPort), pixels(places.tbFlood),
+                {pixels(places.lblst[0]), pixels(places.lblst[1]), pixels(places.lblst[2])},
+                pixels(places.lblQuery), pixels(places.lblQr)};
     // The button sits on the lower edge of the summary grid.
     m_goButton->raise();
     QFont small = m_goButton->font();
-    small.setPixelSize(std::max(6, m_goButton->height() - 4));
+    small.setPixelSize(std::max(6, m_places.cmdGo.height() - 4));
     m_goButton->setFont(small);
 
     // The table's client area, grown where the desktop's font or menu bar
     // needs more room than the classic window had.
     QRect extent;
-    for (QWidget* widget : centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        extent |= widget->geometry();
+    for (const QRect& place : {m_places.txtMsg, m_places.txtCt, m_places.grdMain, m_places.cmdGo, m_places.grdPort,
+                               m_places.tbFlood, m_places.lblst[0], m_places.lblst[1], m_places.lblst[2],
+                               m_places.lblQuery, m_places.lblQr})
+        extent |= place;
     const QSize client(TwipsToPixels(ClientSizeTwips(m_layout).width(), dpiX),
                        TwipsToPixels(ClientSizeTwips(m_layout).height(), dpiY));
     const int menuHeight = menuBar()->sizeHint().height();
     const int width = std::max(client.width(), extent.right() + 1 + TwipsToPixels(90, dpiX));
     const int height =
         std::max(client.height() - menuHeight, extent.bottom() + 1 + TwipsToPixels(60, dpiY));
-    setFixedSize(width, height + menuHeight);
+    m_baseClient = QSize(width, height);
+    // The described size is where the window starts and the least it takes;
+    // a larger window gives the grids the room.
+    setMinimumSize(width, height + menuHeight);
+    resize(width, height + menuHeight);
+    LayOutControls();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayOutControls();
+}
+
+int MainWindow::PortSummaryHeightForAllRows() const {
+    const int frame = 2 * m_portView->frameWidth();
+    int height = m_portView->horizontalHeader()->height() + m_portView->verticalHeader()->length() + frame;
+    const int width = m_portView->horizontalHeader()->length() + frame;
+    if (width > m_portView->width()) height += m_portView->horizontalScrollBar()->sizeHint().height();
+    return height;
+}
+
+void MainWindow::LayOutControls() {
+    if (m_baseClient.isEmpty() || !centralWidget()) return;
+    const int dx = std::max(0, centralWidget()->width() - m_baseClient.width());
+    const int dy = std::max(0, centralWidget()->height() - m_baseClient.height());
+    const Places& p = m_places;
+
+    // The panes and the port summary widen with the window; the summary
+    // grows downwards until every port and the totals are in view, and the
+    // container grid takes the rest of the height.
+    m_txtMsg->setGeometry(p.txtMsg.adjusted(0, 0, dx, 0));
+    m_portView->setGeometry(p.grdMain.adjusted(0, 0, dx, 0));
+    const int portExtra = std::clamp(PortSummaryHeightForAllRows() - p.grdMain.height(), 0, dy);
+    m_portView->setGeometry(p.grdMain.adjusted(0, 0, dx, portExtra));
+    const int paneTop = p.txtCt.top() >= p.grdMain.top() ? portExtra : 0;
+    m_txtCt->setGeometry(p.txtCt.translated(dx, 0).adjusted(0, 0, 0, paneTop));
+    m_goButton->setGeometry(p.cmdGo.translated(0, portExtra));
+    m_containerView->setGeometry(p.grdPort.translated(0, portExtra).adjusted(0, 0, dx, dy - portExtra));
+
+    // What sits below the container grid keeps to the bottom; what sits in
+    // the gap above it (the compact layout's query label) moves with it.
+    auto below = [&](const QRect& place) { return place.top() >= p.grdPort.bottom(); };
+    auto follow = [&](QWidget* widget, const QRect& place, int shiftX) {
+        widget->setGeometry(place.translated(shiftX, below(place) ? dy : portExtra));
+    };
+    follow(m_tbFlood, p.tbFlood, 0);
+    follow(m_lblst[0], p.lblst[0], dx);
+    follow(m_lblst[1], p.lblst[1], 0);
+    follow(m_lblst[2], p.lblst[2], 0);
+    follow(m_lblQuery, p.lblQuery, dx);
+    follow(m_lblQr, p.lblQr, dx);
 }
 
 void MainWindow::ConnectMenus() {
@@ -191,6 +241,9 @@ void MainWindow::ConnectMenus() {
     connect(m_menus.removeFilter, &QAction::triggered, this, &MainWindow::RemoveFilter);
     connect(m_menus.copySelection, &QAction::triggered, this, &MainWindow::CopySelection);
     connect(m_goButton, &QPushButton::clicked, this, &MainWindow::GoToContainer);
+    connect(m_menus.goToContainer, &QAction::triggered, this, &MainWindow::GoToContainer);
+    connect(m_menus.containerDescription, &QAction::triggered, this,
+            [this] { DescribeContainerRow(m_containers.Table().Row()); });
     connect(m_menus.pageSetup, &QAction::triggered, this, &MainWindow::PageSetup);
 
     connect(m_menus.isoContainerTypes, &QAction::triggered, this, [this] {
@@ -346,6 +399,7 @@ void MainWindow::PlanLoaded() {
         ShowQueryState();
     }
     m_gridsBusy = false;
+    LayOutControls();
     FocusContainerGrid();
 }
 
@@ -475,6 +529,16 @@ void MainWindow::PageSetup() {
     if (!ShowPageSetup(this, m_workspace.pageSetup)) return;
     if (const std::string error = WritePageSetup(m_workspace.settings, m_workspace.pageSetup); !error.empty())
         ShowMessage(MessageKind::Warning, "Quaymark", error);
+}
+
+void MainWindow::DescribeContainerRow(int row) {
+    const Grid& grid = m_containers.Table();
+    if (row < kFirstContainerRow || row >= grid.Rows()) return;
+    // The window opens beside the row, where the eye already is.
+    const QRect cell = m_containerView->CellRect(row, 0);
+    const QPoint at = m_containerView->mapToGlobal(cell.isEmpty() ? QPoint(0, 0) : cell.bottomLeft()) +
+                      QPoint(TwipsToPixels(300, logicalDpiX()), 0);
+    ShowContainer(this, m_workspace.store, m_workspace.reference, grid.RowData(row), at);
 }
 
 void MainWindow::ExitProgram() { close(); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 
 #include <array>
 #include <chrono>
@@ -88,6 +90,8 @@ public:
     void RemoveFilter();
     void CopySelection();
     void GoToContainer();
+    // The container description window for the container of a grid row.
+    void DescribeContainerRow(int row);
     // File > Page Set&up: the choice is kept for every preview and print, and saved.
     void PageSetup();
     // File > Exit; the close box runs the same exit.
@@ -110,14 +114,25 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // GridsBusy for a scope: grid events are ignored until the views have
     // taken in every change made meanwhile.
     class GridsBusy;
 
+    // The controls' places in pixels at the described window size.
+    struct Places {
+        QRect txtMsg, txtCt, grdMain, cmdGo, grdPort, tbFlood;
+        QRect lblst[3];
+        QRect lblQuery, lblQr;
+    };
+
     void CreateControls();
     void PlaceControls();
+    // The places for the window's present size.
+    void LayOutControls();
+    int PortSummaryHeightForAllRows() const;
     void ConnectMenus();
     void ConnectGrids();
 
@@ -166,6 +181,8 @@ private:
     std::string m_summaryText;
     std::array<std::string, 3> m_statusTexts;
 
+    Places m_places;
+    QSize m_baseClient;
     int m_progressScale = 0;
     std::chrono::steady_clock::time_point m_lastEvents;
     bool m_busy = false;
