@@ -120,5 +120,21 @@ TEST_F(RecentFilesTest, AMissingCopyIsReported) {
     EXPECT_EQ(ui.PlansLoaded(), 0);
 }
 
+TEST_F(RecentFilesTest, AVoyageWithoutCompilationTimeKeepsOnePlaceAfterARestart) {
+    // Without DTM+137 the caption starts with two blanks, which the
+    // configuration file does not give back.
+    std::string plan = Voyage("L07");
+    plan.erase(plan.find("DTM+137:0705121230:201'"), std::string("DTM+137:0705121230:201'").size());
+    Decode("a.edi", plan);
+    ASSERT_EQ(recent.Caption(0).substr(0, 2), "  ");
+
+    RecentFiles restarted(workspace);
+    restarted.Load();
+    SessionUi session = ui.Ui();
+    OpenPlan(workspace, session, folder.Write("again.edi", plan).string(), &restarted);
+    EXPECT_FALSE(restarted.Visible(1));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("Recent1.Bpr")));
+}
+
 }  // namespace
 }  // namespace quaymark::test
