@@ -96,6 +96,7 @@ int bplGDS(SegmentContext& c) {
 
 int bplFTX(SegmentContext& c) {
     ++c.segmentCounter;
+    c.MarkFreeTextStart();
     const std::string_view q = c.ElementOrEmpty(1);
     auto t0 = c.Component(4, 0);
     auto t1 = c.Component(4, 1);
@@ -259,7 +260,7 @@ void BreakBulkEquipment(SegmentContext& c) {
     if (previous < 1 || c.store.Field(previous, FieldContainerId) != c.Field(FieldContainerId)) return;
     c.SetField(FieldDischargePort, c.store.Field(previous, FieldDischargePort));
     c.SetField(FieldLoadPort, c.store.Field(previous, FieldLoadPort));
-    c.PrependDescription("Break Bulk item\r\n");
+    c.PrependBreakBulkItemLine();
 }
 
 }  // namespace
@@ -314,9 +315,9 @@ int bplDGS(SegmentContext& c) {
     set(DgMfagNumber, c.Element(7));
     set(DgHazardCardUpper, c.Component(9, 0));
     set(DgHazardCardLower, c.Component(9, 1));
-    set(DgLabel1, c.Component(11, 0));
-    set(DgLabel2, c.Component(11, 1));
-    set(DgLabel3, c.Component(11, 2));
+    set(DgLabel1, c.Component(10, 0));
+    set(DgLabel2, c.Component(10, 1));
+    set(DgLabel3, c.Component(10, 2));
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "cli/console_shell.h"
 #include "cli/plan_dump.h"
+#include "decode_fixture.h"
 #include "platform/file_helpers.h"
 #include "readers/baplie_reader.h"
 #include "temp_folder.h"
@@ -54,6 +55,20 @@ TEST(RealFilePair, OneLineAndLineFedCopiesDecodeToTheSameContainers) {
     const std::string first = DumpJson(workspace.store, "");
     DecodeBaplie(workspace, shell, lineFed.string());
     EXPECT_EQ(DumpJson(workspace.store, ""), first);
+}
+
+TEST(RealFileHeader, CenturyDatesAndCarrierOfTheBaplieThreeExample) {
+    const auto path = SharedPlan("EdiFabric__EDIFACT.NET__Bayplan.edi");
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "public data not present: " << path;
+    TempFolder folder;
+    Workspace workspace(folder.Path());
+    ConsoleShell shell;
+    DecodeBaplie(workspace, shell, path.string());
+    const auto& header = workspace.store.HeaderInfo();
+    EXPECT_EQ(header[2], "Time of preparation : " + DateAndTime(2013, 4, 30, 11, 59));
+    EXPECT_EQ(header[13], "Message compilation time : " + DateAndTime(2013, 4, 13, 9, 59));
+    EXPECT_EQ(header[20], "Departure time : " + DateAndTime(2013, 4, 30, 10, 48));
+    EXPECT_EQ(header[22], "Carrier code : HLC");
 }
 
 }  // namespace
