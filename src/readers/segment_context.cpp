@@ -26,6 +26,7 @@ std::string& SegmentContext::Growing(int field) {
 }
 
 void SegmentContext::FlushGrowingFields() {
+    StoreHeldFreeText();
     for (auto& growing : m_growing) {
         if (!growing.touched) continue;
         if (growing.field == FieldDescription && m_breakBulkItemLines > 0) {
@@ -44,6 +45,8 @@ void SegmentContext::FlushGrowingFields() {
 }
 
 void SegmentContext::MarkFreeTextStart() {
+    // A new free text begins: the one before it is whole.
+    StoreHeldFreeText();
     GrowingMark mark;
     for (std::size_t i = 0; i < m_growing.size(); ++i) {
         mark.sizes[i] = m_growing[i].text.size();
@@ -63,6 +66,27 @@ void SegmentContext::TakeBackFreeText() {
     }
     m_breakBulkItemLines = m_freeTextMark->breakBulkItemLines;
     m_freeTextMark.reset();
+    m_heldFreeText.clear();
+}
+
+void SegmentContext::HoldFreeText(bool dgField, int field, std::string_view text) {
+    for (auto& held : m_heldFreeText) {
+        if (held.dgField != dgField || held.field != field) continue;
+        held.text.assign(text);
+        return;
+    }
+    m_heldFreeText.push_back({dgField, field, std::string(text)});
+}
+
+void SegmentContext::StoreHeldFreeText() {
+    for (const auto& held : m_heldFreeText) {
+        if (held.dgField) {
+            store.SetDgField(m_current, held.field, held.text);
+        } else {
+            store.SetField(m_current, held.field, held.text);
+        }
+    }
+    m_heldFreeText.clear();
 }
 
 void SegmentContext::StartContainer() {

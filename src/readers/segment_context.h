@@ -72,6 +72,11 @@ public:
     // before the joined text is decoded, so each text is appended once.
     void MarkFreeTextStart();
     void TakeBackFreeText();
+    // The fields that a free text sets wait here until the text is whole:
+    // the store keeps every text it was given, and each join would leave a
+    // longer copy behind.
+    void SetFreeTextField(int field, std::string_view text) { HoldFreeText(false, field, text); }
+    void SetFreeTextDgField(int field, std::string_view text) { HoldFreeText(true, field, text); }
     // Counts the handler runs: the mark holds only for the segment right
     // after the free text.
     void CountSegmentRun() { ++m_segmentRuns; }
@@ -88,7 +93,14 @@ private:
         int breakBulkItemLines = 0;
         std::uint64_t segmentRun = 0;
     };
+    struct HeldText {
+        bool dgField;
+        int field;
+        std::string text;
+    };
     std::string& Growing(int field);
+    void HoldFreeText(bool dgField, int field, std::string_view text);
+    void StoreHeldFreeText();
 
     int m_current = 0;
     // Fields of the current container that segments append to are kept here
@@ -103,6 +115,7 @@ private:
     int m_breakBulkItemLines = 0;
     std::uint64_t m_segmentRuns = 0;
     std::optional<GrowingMark> m_freeTextMark;
+    std::vector<HeldText> m_heldFreeText;
 };
 
 // Runs the handler of the segment in context.elements. Returns 0 for success

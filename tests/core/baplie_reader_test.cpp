@@ -87,6 +87,20 @@ TEST_F(BaplieReader, JoinedFreeTextReplacesWhatItsFirstPieceWrote) {
     }
 }
 
+TEST_F(BaplieReader, FieldsOfAJoinedFreeTextReachTheirOwnContainerWhole) {
+    auto result = Decode(Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182", "FTX+AAA+++ONE",
+                                   "FTX+AAC+++A:B", "X:C", "FTX+AAA+++TWO", "X", "LOC+147+0010282",
+                                   "FTX+AAD+++ACETONE", "Y", "LOC+11+NLRTM"}));
+    EXPECT_EQ(result.unrecognisedCount, 0);
+    EXPECT_EQ(F(1, FieldCommodity), "TWO'X");
+    EXPECT_EQ(Dg(1, DgAdditionalInfo), "A");
+    EXPECT_EQ(Dg(1, DgNetWeight), "B'X");
+    EXPECT_EQ(Dg(1, DgReference), "C");
+    EXPECT_EQ(Dg(1, DgTechnicalName), "");
+    EXPECT_EQ(F(2, FieldCommodity), "");
+    EXPECT_EQ(Dg(2, DgTechnicalName), "ACETONE'Y");
+}
+
 TEST_F(BaplieReader, PieceWithATagAndAPlusAfterFreeTextIsASegmentOfItsOwn) {
     struct Case {
         const char* piece;
