@@ -12,6 +12,7 @@
 #include "baseline_bench.h"
 #include "bench_plans.h"
 #include "decode_bench.h"
+#include "hostile_bench.h"
 #include "platform/program_folder.h"
 #include "session/workspace.h"
 #include "ratio_reporter.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
     quaymark::BenchPlans plans({1000, 14000, 100000});
+    quaymark::HostilePlans hostile;
     for (int containers : plans.Sizes()) {
         benchmark::AddCustomContext("plan of " + std::to_string(containers) + " containers",
                                     std::to_string(plans.Plan(containers).size()) + " bytes");
@@ -52,10 +54,12 @@ int main(int argc, char** argv) {
 
     quaymark::RegisterBaselineBenchmarks(plans);
     quaymark::RegisterDecodeBenchmarks(plans, workspace);
+    quaymark::RegisterHostileBenchmarks(hostile, workspace);
 
     quaymark::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios(std::cout);
+    reporter.PrintHostileRatios(std::cout);
     benchmark::Shutdown();
     return 0;
 }

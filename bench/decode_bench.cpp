@@ -9,18 +9,18 @@ namespace quaymark {
 
 namespace {
 
-ReadReport Decode(Workspace& workspace, std::string_view bytes) {
-    NoProgress progress;
-    ReadTarget target{workspace.store, workspace.reference, workspace.dateTimeStyle, progress};
-    return DecodeBaplie(bytes, "bench.edi", target);
-}
-
 bool DecodesAll(Workspace& workspace, std::string_view bytes, int containers) {
     return Decode(workspace, bytes).outcome == ReadOutcome::Loaded &&
            workspace.store.ContainerCount() == containers;
 }
 
 }  // namespace
+
+ReadReport Decode(Workspace& workspace, std::string_view bytes) {
+    NoProgress progress;
+    ReadTarget target{workspace.store, workspace.reference, workspace.dateTimeStyle, progress};
+    return DecodeBaplie(bytes, "bench.edi", target);
+}
 
 void RegisterDecodeBenchmarks(const BenchPlans& plans, Workspace& workspace) {
     auto* decodeBench = benchmark::RegisterBenchmark(

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "bench_plans.h"
+#include "readers/read_report.h"
 #include "session/workspace.h"
 
 namespace quaymark {
+
+// The reader alone on bytes in memory, into the workspace's store.
+ReadReport Decode(Workspace& workspace, std::string_view bytes);
 
 // BM_DecodeBaplie over every plan size, decoding into the one workspace as the
 // program does when the user opens one file after another; BM_DecodeFreshStore

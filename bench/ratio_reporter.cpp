@@ -95,4 +95,34 @@ void RatioReporter::PrintRatios(std::ostream& out) const {
     out.flush();
 }
 
+void RatioReporter::PrintHostileRatios(std::ostream& out) const {
+    for (const std::string kind : {"CutFreeText", "BreakBulkRun"}) {
+        const std::string decodeName = "BM_Decode" + kind;
+        const std::string splitName = "BM_Split" + kind;
+        auto family = m_times.find(decodeName);
+        if (family == m_times.end() || family->second.empty()) continue;
+        auto cpu = [this](const std::string& name, int arg) -> const double* {
+            const Times* times = Find(name, arg);
+            return times ? &times->cpu : nullptr;
+        };
+        out << "\n" << kind << " against the split of the same bytes (CPU ms per pass, best of the run):\n";
+        out << Format("%10s %10s %10s %13s\n", "size", "split", "decode", "decode/split");
+        for (const auto& [arg, times] : family->second) {
+            out << Format("%10d %10s %10s %13s\n", arg, Milliseconds(cpu(splitName, arg)).c_str(),
+                          Milliseconds(&times.cpu).c_str(), Ratio(&times.cpu, cpu(splitName, arg)).c_str());
+        }
+        const int small = family->second.begin()->first;
+        const int large = family->second.rbegin()->first;
+        if (small == large) continue;
+        const double* decodeSmall = cpu(decodeName, small);
+        const double* decodeLarge = cpu(decodeName, large);
+        const double* splitSmall = cpu(splitName, small);
+        const double* splitLarge = cpu(splitName, large);
+        out << Format("decode %d/%d = %s, split %d/%d = %s (a linear decode grows as the split)\n", large,
+                      small, Ratio(decodeLarge, decodeSmall).c_str(), large, small,
+                      Ratio(splitLarge, splitSmall).c_str());
+    }
+    out.flush();
+}
+
 }  // namespace quaymark

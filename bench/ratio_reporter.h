@@ -15,6 +15,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
     void PrintRatios(std::ostream& out) const;
+    // Each hostile plan's decode against the split of the same bytes, and how
+    // the decode grows from the small plan to the large one against the split.
+    void PrintHostileRatios(std::ostream& out) const;
 
 private:
     struct Times {

@@ -149,9 +149,12 @@ bool BaplieDecoder::DecodeSegments(std::string_view bytes) {
             }
             if (status == 0) break;
             // An apostrophe inside free text cut the FTX segment: join the
-            // rest to it once and decode the whole text again.
+            // rest to it once and decode the whole text again, in place of
+            // what its earlier decode wrote. A piece that begins with a tag
+            // and "+" is a malformed segment of its own, not more text.
             if (!wasJoined && i >= 1 && previousJoins < kMaxFreeTextJoins &&
-                StripLeadingControl(previous).starts_with("FTX")) {
+                StripLeadingControl(previous).starts_with("FTX") && !IsHandledSegment(m_context)) {
+                m_context.TakeBackFreeText();
                 joined.assign(previous);
                 joined += kSegmentEnd;
                 joined += segment;

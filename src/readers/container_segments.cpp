@@ -96,13 +96,14 @@ int bplGDS(SegmentContext& c) {
 
 int bplFTX(SegmentContext& c) {
     ++c.segmentCounter;
+    c.MarkFreeTextStart();
     const std::string_view q = c.ElementOrEmpty(1);
     auto t0 = c.Component(4, 0);
     auto t1 = c.Component(4, 1);
     auto t2 = c.Component(4, 2);
     if (q == "AAA") {
         if (t0) {
-            c.SetField(FieldCommodity, *t0);
+            c.SetFreeTextField(FieldCommodity, *t0);
             c.AppendDescriptionLine(Joined({"Description of goods : ", *t0}));
         }
         if (t1) c.AppendDescriptionLine(Joined({"Weight in Kg : ", *t1}));
@@ -110,29 +111,29 @@ int bplFTX(SegmentContext& c) {
         if (!t0) return 0;
         std::string_view text = HandlingText(*t0);
         c.AppendField(FieldHandlingCodes, *t0);
-        c.SetField(FieldHandlingInstructions, text);
+        c.SetFreeTextField(FieldHandlingInstructions, text);
         c.AppendDescriptionLine(Joined({"Handling instructions :  ", text}));
     } else if (q == "SIN") {
         if (!t0) return 0;
         std::string text = SpecialInstructionText(*t0);
-        c.SetField(FieldSpecialInstructions, text);
+        c.SetFreeTextField(FieldSpecialInstructions, text);
         c.AppendDescriptionLine(Joined({"Special instructions : ", text}));
     } else if (q == "CLR") {
         if (!t0) return 0;
         std::string_view text = LoadingRemarkText(*t0);
-        c.SetField(FieldLoadingRemark, text);
+        c.SetFreeTextField(FieldLoadingRemark, text);
         c.AppendDescriptionLine(Joined({"Container loading remarks :  ", text}));
     } else if (q == "AAI") {
         if (!t0) return 0;
-        c.SetField(FieldSpecialInformation, *t0);
+        c.SetFreeTextField(FieldSpecialInformation, *t0);
         c.AppendDescriptionLine(Joined({"Special information : ", *t0}));
     } else if (q == "AAC") {
-        if (t0) c.SetDgField(DgAdditionalInfo, *t0);
-        if (t1) c.SetDgField(DgNetWeight, *t1);
-        if (t2) c.SetDgField(DgReference, *t2);
+        if (t0) c.SetFreeTextDgField(DgAdditionalInfo, *t0);
+        if (t1) c.SetFreeTextDgField(DgNetWeight, *t1);
+        if (t2) c.SetFreeTextDgField(DgReference, *t2);
         c.AppendDescriptionLine("");
     } else if (q == "AAD") {
-        if (t0) c.SetDgField(DgTechnicalName, *t0);
+        if (t0) c.SetFreeTextDgField(DgTechnicalName, *t0);
         c.AppendDescriptionLine("");
     } else if (q == "ZZZ") {
         if (t0) c.AppendDescriptionLine(Joined({"Mutualy agreed : ", *t0}));
@@ -257,7 +258,7 @@ void BreakBulkEquipment(SegmentContext& c) {
     if (previous < 1 || c.store.Field(previous, FieldContainerId) != c.Field(FieldContainerId)) return;
     c.SetField(FieldDischargePort, c.store.Field(previous, FieldDischargePort));
     c.SetField(FieldLoadPort, c.store.Field(previous, FieldLoadPort));
-    c.PrependDescription("Break Bulk item\r\n");
+    c.PrependBreakBulkItemLine();
 }
 
 }  // namespace
@@ -312,9 +313,9 @@ int bplDGS(SegmentContext& c) {
     set(DgMfagNumber, c.Element(7));
     set(DgHazardCardUpper, c.Component(9, 0));
     set(DgHazardCardLower, c.Component(9, 1));
-    set(DgLabel1, c.Component(11, 0));
-    set(DgLabel2, c.Component(11, 1));
-    set(DgLabel3, c.Component(11, 2));
+    set(DgLabel1, c.Component(10, 0));
+    set(DgLabel2, c.Component(10, 1));
+    set(DgLabel3, c.Component(10, 2));
     return 0;
 }
 

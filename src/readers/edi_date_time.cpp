@@ -6,9 +6,11 @@ namespace quaymark {
 
 namespace {
 
-std::optional<int> TwoDigitPart(std::string_view value, std::size_t start) {
+// The number written by `count` digits from start; a value that ends early
+// gives what digits there are, as a cut-off field is read.
+std::optional<int> NumberPart(std::string_view value, std::size_t start, std::size_t count) {
     if (start >= value.size()) return std::nullopt;
-    std::string_view part = value.substr(start, 2);
+    std::string_view part = value.substr(start, count);
     int number = 0;
     for (char c : part) {
         if (c < '0' || c > '9') return std::nullopt;
@@ -16,6 +18,13 @@ std::optional<int> TwoDigitPart(std::string_view value, std::size_t start) {
     }
     return number;
 }
+
+// Codes whose value starts with the four-digit year (CCYY...).
+bool HasCentury(std::string_view formatCode) {
+    return formatCode == "102" || formatCode == "203" || formatCode == "204";
+}
+
+bool IsDateOnly(std::string_view formatCode) { return formatCode == "101" || formatCode == "102"; }
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
 long DaysFromCivil(long y, unsigned m, unsigned d) {
@@ -43,22 +52,26 @@ void CivilFromDays(long z, int& y, int& m, int& d) {
 
 std::string FormatEdiDateTime(std::string_view value, std::string_view formatCode,
                               const DateTimeStyle& style) {
-    auto yy = TwoDigitPart(value, 0);
-    auto mm = TwoDigitPart(value, 2);
-    auto dd = TwoDigitPart(value, 4);
-    if (!yy || !mm || !dd) return {};
+    const std::size_t yearDigits = HasCentury(formatCode) ? 4 : 2;
+    auto yearPart = NumberPart(value, 0, yearDigits);
+    auto mm = NumberPart(value, yearDigits, 2);
+    auto dd = NumberPart(value, yearDigits + 2, 2);
+    if (!yearPart || !mm || !dd) return {};
     // The usual two-digit-year window: 00-29 is this century, 30-99 the last.
-    long year = *yy < 30 ? 2000 + *yy : 1900 + *yy;
+    long year = yearDigits == 4 ? *yearPart : *yearPart < 30 ? 2000 + *yearPart : 1900 + *yearPart;
     // Months and days beyond their range roll over, as a date built from parts does.
+    // Month 00 of year 0000 falls before year 0: the division rounds down.
     long monthIndex = year * 12 + (*mm - 1);
-    long firstOfMonth = DaysFromCivil(monthIndex / 12, static_cast<unsigned>(monthIndex % 12 + 1), 1);
+    long yearOfMonth = monthIndex >= 0 ? monthIndex / 12 : (monthIndex - 11) / 12;
+    long firstOfMonth =
+        DaysFromCivil(yearOfMonth, static_cast<unsigned>(monthIndex - yearOfMonth * 12 + 1), 1);
     int y = 0, m = 0, d = 0;
     CivilFromDays(firstOfMonth + *dd - 1, y, m, d);
 
     std::string text = style.longDate(y, m, d);
-    if (formatCode != "101") {
-        auto hh = TwoDigitPart(value, 6);
-        auto mi = TwoDigitPart(value, 8);
+    if (!IsDateOnly(formatCode)) {
+        auto hh = NumberPart(value, yearDigits + 4, 2);
+        auto mi = NumberPart(value, yearDigits + 6, 2);
         if (!hh || !mi) return {};
         int minutes = (*hh * 60 + *mi) % (24 * 60);
         text += "   ";

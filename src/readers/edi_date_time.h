@@ -7,11 +7,11 @@
 
 namespace quaymark {
 
-// Text of an EDIFACT date/time value (YYMMDD[HHMM]) with format code 101
-// (date only), 201 (date and time) or 301 (date, time and zone): the long date,
-// then three blanks and the short time unless the code is 101, then the zone
-// in parentheses for 301. Empty when the parts are not numbers. A 203 value
-// (century included) is cut as if it were 201, as senders rely on.
+// Text of an EDIFACT date/time value by its format code: 101 (YYMMDD) and
+// 102 (CCYYMMDD) give the long date; 201 (YYMMDDHHMM), 203 (CCYYMMDDHHMM) and
+// 204 (CCYYMMDDHHMMSS) add three blanks and the short time; 301
+// (YYMMDDHHMMZZZ) adds the zone in parentheses. Any other code is read as
+// 201. Empty when the parts are not numbers.
 std::string FormatEdiDateTime(std::string_view value, std::string_view formatCode,
                               const DateTimeStyle& style);
 

@@ -4,6 +4,7 @@
 #include "readers/segment_handlers.h"
 #include "readers/segment_texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,15 +23,32 @@ std::string DateText(SegmentContext& c, std::string_view value, std::string_view
     return FormatEdiDateTime(value, format, c.dateTimeStyle);
 }
 
+// The time of preparation as a value and its format code: the date is
+// CCYYMMDD at syntax level 4 and YYMMDD before it, the time HHMM after a colon.
+struct PreparationTime {
+    std::string value;
+    std::string_view format;
+};
+
+PreparationTime ReadPreparationTime(std::string_view prepared) {
+    const std::string_view date = prepared.substr(0, prepared.find(':'));
+    if (date.size() == 8) {
+        const std::string_view time = prepared.substr(std::min(prepared.size(), date.size() + 1));
+        return {std::string(date) + std::string(time), time.empty() ? "102" : "203"};
+    }
+    std::string value(prepared.substr(0, 6));
+    value += prepared.substr(prepared.size() >= 4 ? prepared.size() - 4 : 0);
+    return {value, "201"};
+}
+
 }  // namespace
 
 int bplUNB(SegmentContext& c) {
     SetHeader(c, 0, "Sender : ", c.Element(2));
     SetHeader(c, 1, "Recipient : ", c.Element(3));
     if (auto prepared = c.Element(4)) {
-        std::string value(prepared->substr(0, 6));
-        value += prepared->substr(prepared->size() >= 4 ? prepared->size() - 4 : 0);
-        std::string date = DateText(c, value, "201");
+        const PreparationTime time = ReadPreparationTime(*prepared);
+        std::string date = DateText(c, time.value, time.format);
         if (!date.empty()) Header(c, 2) = "Time of preparation : " + date;
     }
     SetHeader(c, 3, "Control reference : ", c.Element(5));
@@ -101,7 +119,7 @@ int bplRFF(SegmentContext& c) {
 int bplTDT(SegmentContext& c) {
     ++c.segmentCounter;
     SetHeader(c, 15, "Discharge voyage number : ", c.Element(2));
-    SetHeader(c, 22, "Carrier code : ", c.Component(4, 0));
+    SetHeader(c, 22, "Carrier code : ", c.Component(5, 0));
     if (auto id = c.Component(8, 0)) {
         auto codeList = c.Component(8, 1);
         Header(c, 23) = (!codeList || *codeList == "103" ? "Vessel call sign : " : "Id of transport: ") +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,7 +58,11 @@ public:
         description += text;
         description += "\r\n";
     }
-    void PrependDescription(std::string_view text) { Growing(FieldDescription).insert(0, text); }
+    // Puts the line "Break Bulk item" in front of the Description.
+    void PrependBreakBulkItemLine() {
+        Growing(FieldDescription);
+        ++m_breakBulkItemLines;
+    }
     // Optional Port and Handling Codes grow too: " / " + port, code after code.
     void AppendField(int field, std::string_view text) { Growing(field) += text; }
     void SetGrowingField(int field, std::string_view text) { Growing(field).assign(text); }
@@ -66,13 +71,41 @@ public:
     void SetDgField(int field, std::string_view text) { store.SetDgField(m_current, field, text); }
     std::string_view Field(int field) const { return store.Field(m_current, field); }
 
+    // A free text cut by an apostrophe is decoded again whole each time the
+    // next piece is joined to it. The FTX handler marks what the growing
+    // fields held before it ran; the reader takes them back to that mark
+    // before the joined text is decoded, so each text is appended once.
+    void MarkFreeTextStart();
+    void TakeBackFreeText();
+    // The fields that a free text sets wait here until the text is whole:
+    // the store keeps every text it was given, and each join would leave a
+    // longer copy behind.
+    void SetFreeTextField(int field, std::string_view text) { HoldFreeText(false, field, text); }
+    void SetFreeTextDgField(int field, std::string_view text) { HoldFreeText(true, field, text); }
+    // Counts the handler runs: the mark holds only for the segment right
+    // after the free text.
+    void CountSegmentRun() { ++m_segmentRuns; }
+
 private:
     struct GrowingField {
         int field;
         std::string text;
         bool touched;
     };
+    struct GrowingMark {
+        std::array<std::size_t, 3> sizes{};
+        std::array<bool, 3> touched{};
+        int breakBulkItemLines = 0;
+        std::uint64_t segmentRun = 0;
+    };
+    struct HeldText {
+        bool dgField;
+        int field;
+        std::string text;
+    };
     std::string& Growing(int field);
+    void HoldFreeText(bool dgField, int field, std::string_view text);
+    void StoreHeldFreeText();
 
     int m_current = 0;
     // Fields of the current container that segments append to are kept here
@@ -81,10 +114,20 @@ private:
     std::array<GrowingField, 3> m_growing{{{FieldDescription, {}, false},
                                            {FieldOptionalPort, {}, false},
                                            {FieldHandlingCodes, {}, false}}};
+    // Each piece of a break-bulk item puts a line in front of the Description;
+    // the lines are counted and put there once when the container ends, as a
+    // long run of pieces would otherwise copy the whole text each time.
+    int m_breakBulkItemLines = 0;
+    std::uint64_t m_segmentRuns = 0;
+    std::optional<GrowingMark> m_freeTextMark;
+    std::vector<HeldText> m_heldFreeText;
 };
 
 // Runs the handler of the segment in context.elements. Returns 0 for success
 // and -1 when no handler exists for the tag or the handler failed.
 int RunSegmentHandler(SegmentContext& context);
+// True when context.elements begin with a tag that has a handler and go on
+// after a "+": a segment of its own, even when its handler failed.
+bool IsHandledSegment(const SegmentContext& context);
 
 }  // namespace quaymark

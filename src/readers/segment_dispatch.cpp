@@ -32,17 +32,27 @@ constexpr std::array<TagHandler, 20> kHandlers = {{
     {Packed('U', 'N', 'T'), bplUNT}, {Packed('U', 'N', 'Z'), bplUNZ},
 }};
 
+// Handlers are found by their tag, letters matched without regard to case.
+Handler FindHandler(std::string_view tag) {
+    if (tag.size() != 3) return nullptr;
+    const std::uint32_t packed = Packed(Upper(tag[0]), Upper(tag[1]), Upper(tag[2]));
+    for (const auto& entry : kHandlers) {
+        if (entry.tag == packed) return entry.handler;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int RunSegmentHandler(SegmentContext& context) {
-    // Handlers are found by their tag, letters matched without regard to case.
+    context.CountSegmentRun();
     const std::string_view tag = context.elements.empty() ? std::string_view() : context.elements[0];
-    if (tag.size() != 3) return kHandlerFailed;
-    const std::uint32_t packed = Packed(Upper(tag[0]), Upper(tag[1]), Upper(tag[2]));
-    for (const auto& entry : kHandlers) {
-        if (entry.tag == packed) return entry.handler(context);
-    }
-    return kHandlerFailed;
+    const Handler handler = FindHandler(tag);
+    return handler ? handler(context) : kHandlerFailed;
+}
+
+bool IsHandledSegment(const SegmentContext& context) {
+    return context.elements.size() > 1 && FindHandler(context.elements[0]) != nullptr;
 }
 
 }  // namespace quaymark

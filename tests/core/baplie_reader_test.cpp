@@ -46,13 +46,93 @@ TEST_F(BaplieReader, ApostropheInsideFreeTextIsJoinedBackToTheFtxSegment) {
                                    "SPARE", " ITEMS", "LOC+11+NLRTM"}));
     EXPECT_EQ(result.unrecognisedCount, 0);
     EXPECT_EQ(F(1, FieldCommodity), "MACHINE PARTS 'SPARE' ITEMS");
+    // The whole text once: each join takes back what the shorter text wrote.
     EXPECT_EQ(F(1, FieldDescription),
               "Stowage cell ISO format BBBRRTT\r\n"
-              "Description of goods : MACHINE PARTS \r\n"
-              "Description of goods : MACHINE PARTS 'SPARE\r\n"
               "Description of goods : MACHINE PARTS 'SPARE' ITEMS\r\n");
     // Each join decodes the free text again and counts again.
     EXPECT_EQ(result.errorLines, 6);
+}
+
+TEST_F(BaplieReader, JoinedFreeTextReplacesWhatItsFirstPieceWrote) {
+    struct Case {
+        std::vector<std::string_view> segments;  // after LOC+147, one container
+        const char* description;                 // after the stowage cell line
+        const char* handlingCodes;
+    };
+    const Case cases[] = {
+        {{"FTX+HAN+++KC", "FTX+HAN+++O", "D", "LOC+11+NLRTM"},
+         "Handling instructions :  Keep cool\r\nHandling instructions :  O'D\r\n",
+         "KCO'D"},
+        {{"FTX+SIN+++CUT", "TWICE", "FTX+CLR+++DR"},
+         "Special instructions : CUT'TWICE\r\nContainer loading remarks :  Dry reefer\r\n",
+         ""},
+        {{"TMP+2+-18:CEL", "FTX+ZZZ+++A", "B", "C", "FTX+AAI+++X", "Y"},
+         "Transport temperature : -18:CEL\r\nMutualy agreed : A'B'C\r\nSpecial information : "
+         "X'Y\r\n",
+         ""},
+        {{"FTX+AAA+++GOODS:1", "2", "EQD+CN+ABCU1234567+22G1"},
+         "Description of goods : GOODS\r\nWeight in Kg : 1'2\r\n",
+         ""},
+    };
+    for (const auto& c : cases) {
+        std::string file = Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182"});
+        for (auto segment : c.segments) file += std::string(segment) + "'";
+        SCOPED_TRACE(file);
+        auto result = Decode(file);
+        EXPECT_EQ(result.unrecognisedCount, 0);
+        EXPECT_EQ(F(1, FieldDescription),
+                  "Stowage cell ISO format BBBRRTT\r\n" + std::string(c.description));
+        EXPECT_EQ(F(1, FieldHandlingCodes), c.handlingCodes);
+    }
+}
+
+TEST_F(BaplieReader, FieldsOfAJoinedFreeTextReachTheirOwnContainerWhole) {
+    auto result = Decode(Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182", "FTX+AAA+++ONE",
+                                   "FTX+AAC+++A:B", "X:C", "FTX+AAA+++TWO", "X", "LOC+147+0010282",
+                                   "FTX+AAD+++ACETONE", "Y", "LOC+11+NLRTM"}));
+    EXPECT_EQ(result.unrecognisedCount, 0);
+    EXPECT_EQ(F(1, FieldCommodity), "TWO'X");
+    EXPECT_EQ(Dg(1, DgAdditionalInfo), "A");
+    EXPECT_EQ(Dg(1, DgNetWeight), "B'X");
+    EXPECT_EQ(Dg(1, DgReference), "C");
+    EXPECT_EQ(Dg(1, DgTechnicalName), "");
+    EXPECT_EQ(F(2, FieldCommodity), "");
+    EXPECT_EQ(Dg(2, DgTechnicalName), "ACETONE'Y");
+}
+
+TEST_F(BaplieReader, PieceWithATagAndAPlusAfterFreeTextIsASegmentOfItsOwn) {
+    struct Case {
+        const char* piece;
+        const char* commodity;
+        int unrecognised;
+    };
+    const Case cases[] = {
+        // A malformed segment that the reader handles: logged, not glued to the text.
+        {"MEA+WT++KGM", "GOODS", 1},
+        {"\r\nmea+WT++KGM", "GOODS", 1},
+        {"TMP+2", "GOODS", 1},
+        // Without "+", or with a tag that has no handler, it is more free text.
+        {"MEA", "GOODS'MEA", 0},
+        {"CNT+8", "GOODS'CNT", 0},
+        {"SPARE", "GOODS'SPARE", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.piece);
+        auto result = Decode(Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182",
+                                       "FTX+AAA+++GOODS", c.piece, "LOC+11+NLRTM"}));
+        EXPECT_EQ(result.unrecognisedCount, c.unrecognised);
+        EXPECT_EQ(F(1, FieldCommodity), c.commodity);
+        EXPECT_EQ(F(1, FieldDescription),
+                  "Stowage cell ISO format BBBRRTT\r\nDescription of goods : " +
+                      std::string(c.commodity) + "\r\n");
+        EXPECT_EQ(F(1, FieldDischargePort), "NLRTM");
+        if (c.unrecognised == 1) {
+            EXPECT_NE(folder.Read("BError.Txt")
+                          .find("1. Line 4: Unrecognized : " + std::string(c.piece) + "\r\n"),
+                      std::string::npos);
+        }
+    }
 }
 
 TEST_F(BaplieReader, LongRunsOfAppendingSegmentsStayLinear) {

@@ -136,6 +136,18 @@ TEST_F(ContainerSegments, BreakBulkPiecesInheritThePortsOfTheFirst) {
     EXPECT_NE(ui.MessagePane().find("Sender : "), std::string::npos);
 }
 
+TEST_F(ContainerSegments, EveryFurtherPieceOfABreakBulkItemPutsALineInFront) {
+    Decode(
+        Message({"LOC+147+0010182", "EQD+BB+CARGO1", "LOC+147+0010282", "EQD+BB+CARGO1", "EQA+RG+X",
+                 "EQD+BB+CARGO1", "EQD+BB+CARGO1+++2", "LOC+147+0010382", "EQD+BB+CARGO2"}));
+    ASSERT_EQ(Count(), 3);
+    EXPECT_EQ(F(2, FieldDescription),
+              "Break Bulk item\r\nBreak Bulk item\r\nBreak Bulk item\r\nStowage cell ISO format "
+              "BBBRRTT\r\n"
+              "Attached equipment : Reefer generator   X\r\nEquipment status : Export");
+    EXPECT_EQ(F(3, FieldDescription), "Stowage cell ISO format BBBRRTT\r\n");
+}
+
 TEST_F(ContainerSegments, BreakBulkIsAnnouncedOncePerDecode) {
     // A segment made of a line break stops the decode before the header replaces the pane.
     Decode(Segments({"UNB+X+Y", "LOC+147+0010182", "EQD+BB+A", "LOC+147+0010282", "EQD+BB+B", "\r\n"}));
@@ -161,7 +173,7 @@ TEST_F(ContainerSegments, SegmentsBeforeTheFirstContainerChangeNothingShown) {
 }
 
 TEST_F(ContainerSegments, DangerousGoodsLastSegmentWins) {
-    Decode(Message({"LOC+147+0010182", "DGS+IMD+3:3034+1090+-20:CEL+II+F-E,S-D+310++33:1090++3",
+    Decode(Message({"LOC+147+0010182", "DGS+IMD+3:3034+1090+-20:CEL+II+F-E,S-D+310++33:1090+3",
                     "DGS+IMD+8+1830", "LOC+11+NLRTM"}));
     EXPECT_EQ(F(1, FieldClass), "8");
     EXPECT_EQ(Dg(1, DgHazardCode), "8");
@@ -175,6 +187,28 @@ TEST_F(ContainerSegments, DangerousGoodsLastSegmentWins) {
     EXPECT_EQ(Dg(1, DgHazardCardUpper), "33");
     EXPECT_EQ(Dg(1, DgHazardCardLower), "1090");
     EXPECT_EQ(Dg(1, DgLabel1), "3");
+}
+
+TEST_F(ContainerSegments, DangerousGoodsLabelsAreTheComponentsOfElementTen) {
+    struct Case {
+        const char* dgs;
+        const char* label1;
+        const char* label2;
+        const char* label3;
+    };
+    const Case cases[] = {
+        {"DGS+IMD+3+1090+++++++3:6.1:8", "3", "6.1", "8"},
+        {"DGS+IMD+2.3+2198+045:CEL+1+F-CS-U+16++8+2.3", "2.3", "", ""},
+        // Element 11 is the packing instruction, not a label.
+        {"DGS+IMD+3+1090++++++++P001", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dgs);
+        Decode(Message({"LOC+147+0010182", c.dgs, "LOC+11+NLRTM"}));
+        EXPECT_EQ(Dg(1, DgLabel1), c.label1);
+        EXPECT_EQ(Dg(1, DgLabel2), c.label2);
+        EXPECT_EQ(Dg(1, DgLabel3), c.label3);
+    }
 }
 
 TEST_F(ContainerSegments, LocationsNameTheirPorts) {

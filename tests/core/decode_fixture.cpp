@@ -22,6 +22,11 @@ std::string Message(std::initializer_list<std::string_view> body) {
     return text;
 }
 
+std::string DateAndTime(int year, int month, int day, int hour, int minute) {
+    const DateTimeStyle style = FixedDateTimeStyle();
+    return style.longDate(year, month, day) + "   " + style.shortTime(hour, minute);
+}
+
 DecodeFixture::DecodeFixture() : workspace(folder.Path()) {
     workspace.reference.LoadPortsFromBytes("NLRTM=Rotterdam\r\nSGSIN=Singapore\r\nDEHAM=Hamburg\r\n");
     IsoTables tables;

@@ -20,6 +20,8 @@ std::string Segments(std::initializer_list<std::string_view> segments, std::stri
 // A complete BAPLIE message around the given container segments, with a UNT
 // that declares exactly the segments from UNH to UNT.
 std::string Message(std::initializer_list<std::string_view> body);
+// A date and time as the fixed style of a test workspace writes them.
+std::string DateAndTime(int year, int month, int day, int hour, int minute);
 
 // A workspace in a temporary program folder with a small port table and ISO
 // tables (lengths 2 4 L, heights 0 2 5, types G1 R1 U1 P1), and a stand-in

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "decode_fixture.h"
 #include "export/plan_dump.h"
 #include "platform/file_helpers.h"
 #include "recording_ui.h"
@@ -57,6 +58,21 @@ TEST(RealFilePair, OneLineAndLineFedCopiesDecodeToTheSameContainers) {
     const std::string first = DumpJson(workspace.store, "");
     OpenPlan(workspace, session, lineFed.string(), nullptr);
     EXPECT_EQ(DumpJson(workspace.store, ""), first);
+}
+
+TEST(RealFileHeader, CenturyDatesAndCarrierOfTheBaplieThreeExample) {
+    const auto path = SharedPlan("EdiFabric__EDIFACT.NET__Bayplan.edi");
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "public data not present: " << path;
+    TempFolder folder;
+    Workspace workspace(folder.Path());
+    RecordingUi ui;
+    SessionUi session = ui.Ui();
+    OpenPlan(workspace, session, path.string(), nullptr);
+    const auto& header = workspace.store.HeaderInfo();
+    EXPECT_EQ(header[2], "Time of preparation : " + DateAndTime(2013, 4, 30, 11, 59));
+    EXPECT_EQ(header[13], "Message compilation time : " + DateAndTime(2013, 4, 13, 9, 59));
+    EXPECT_EQ(header[20], "Departure time : " + DateAndTime(2013, 4, 30, 10, 48));
+    EXPECT_EQ(header[22], "Carrier code : HLC");
 }
 
 }  // namespace

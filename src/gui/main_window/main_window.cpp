@@ -282,7 +282,7 @@ void MainWindow::CentreOnScreen() {
          area.y() + TwipsToPixels(30, logicalDpiY()));
 }
 
-// --- Shell -------------------------------------------------------------------
+// --- Panes, progress and questions ----------------------------------------------
 
 void MainWindow::SetMessagePane(std::string_view text) {
     m_messageText.assign(text);
