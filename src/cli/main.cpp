@@ -37,6 +37,7 @@ int Decode(Workspace& workspace, ConsoleUi& console, const std::string& file) {
     console.SetStatusText(StatusText::Middle, "Decoding file :  " + file);
     SessionUi ui = console.Ui();
     const OpenPlanResult result = OpenPlan(workspace, ui, file, nullptr);
+    if (!result.settingsError.empty()) std::cerr << ForTerminal(result.settingsError) << '\n';
     if (result.Loaded()) return kExitLoaded;
     if (!result.readError.empty()) {
         std::cerr << "Cannot read " << ForTerminal(file) << ": " << result.readError << '\n';

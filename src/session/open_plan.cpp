@@ -164,7 +164,8 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
     if (outcome == ReadOutcome::Loaded || outcome == ReadOutcome::NoContainers) {
         workspace.currentFileName = std::string(FileNamePart(path));
         const std::string_view folder = FolderPart(path);
-        if (!folder.empty()) workspace.settings.WriteSetting("Config", "BapliePath", folder);
+        if (!folder.empty() && !workspace.settings.WriteSetting("Config", "BapliePath", folder))
+            result.settingsError = "Cannot write " + workspace.settings.Path().string();
     }
     if (outcome == ReadOutcome::Loaded) {
         ShowLoadedPlan(workspace, ui, result, path, recent, start, logError);

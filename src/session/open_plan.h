@@ -24,6 +24,9 @@ struct OpenPlanResult {
     std::string readError;
     // The plan did not fit in memory; the store is empty again.
     bool outOfMemory = false;
+    // What could not be saved in the configuration file, and why; the plan
+    // is loaded all the same.
+    std::string settingsError;
     double seconds = 0;
     bool Loaded() const { return report.outcome == ReadOutcome::Loaded && !outOfMemory; }
 };
