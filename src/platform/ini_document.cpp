@@ -47,7 +47,8 @@ IniDocument::IniDocument(std::string bytes) : m_bytes(std::move(bytes)) {
     }
 }
 
-IniDocument::Line IniDocument::MakeLine(std::uint32_t source, Span content, LineBreak lineBreak) const {
+IniDocument::Line IniDocument::MakeLine(std::uint32_t source, Span content,
+                                        LineBreak lineBreak) const {
     Line line;
     line.source = source;
     line.content = content;
@@ -55,7 +56,9 @@ IniDocument::Line IniDocument::MakeLine(std::uint32_t source, Span content, Line
     const std::string_view whole = Content(line);
     const std::string_view text = whole.substr(0, whole.find('\0'));
     auto relative = [whole](std::string_view part) {
-        return part.empty() ? Span{} : Span{static_cast<std::size_t>(part.data() - whole.data()), part.size()};
+        return part.empty()
+                   ? Span{}
+                   : Span{static_cast<std::size_t>(part.data() - whole.data()), part.size()};
     };
 
     const std::size_t first = text.find_first_not_of(" \t");
@@ -69,8 +72,9 @@ IniDocument::Line IniDocument::MakeLine(std::uint32_t source, Span content, Line
         const std::string_view inside = text.substr(first + 1);
         line.kind = LineKind::Section;
         line.name = relative(TrimSpaceAndTab(inside.substr(0, inside.find(']'))));
-    } else if (const std::size_t equals = text.find('='); equals != std::string_view::npos &&
-                                                          !TrimSpaceAndTab(text.substr(0, equals)).empty()) {
+    } else if (const std::size_t equals = text.find('=');
+               equals != std::string_view::npos &&
+               !TrimSpaceAndTab(text.substr(0, equals)).empty()) {
         line.kind = LineKind::Key;
         line.name = relative(TrimSpaceAndTab(text.substr(0, equals)));
         line.value = relative(TrimSpaceAndTab(text.substr(equals + 1)));
@@ -87,8 +91,9 @@ IniDocument::Line IniDocument::NewLine(std::string text) {
 }
 
 std::string_view IniDocument::Content(const Line& line) const {
-    const std::string_view source = line.source == kFileBytes ? std::string_view(m_bytes)
-                                                              : std::string_view(m_written[line.source]);
+    const std::string_view source = line.source == kFileBytes
+                                        ? std::string_view(m_bytes)
+                                        : std::string_view(m_written[line.source]);
     return source.substr(line.content.start, line.content.length);
 }
 
@@ -119,7 +124,8 @@ IniDocument::Location IniDocument::Find(std::string_view section, std::string_vi
     return at;
 }
 
-std::optional<std::string_view> IniDocument::Value(std::string_view section, std::string_view key) const {
+std::optional<std::string_view> IniDocument::Value(std::string_view section,
+                                                   std::string_view key) const {
     const Location at = Find(TrimSpaceAndTab(OneLine(section)), TrimSpaceAndTab(OneLine(key)));
     if (at.keyLine == std::string_view::npos) return std::nullopt;
     const Line& line = m_lines[at.keyLine];
@@ -146,7 +152,8 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
         m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at.insertAt), line);
     } else {
         // One empty line between sections, as the program's first start writes them.
-        if (!m_lines.empty() && m_lines.back().kind != LineKind::Blank) m_lines.push_back(NewLine({}));
+        if (!m_lines.empty() && m_lines.back().kind != LineKind::Blank)
+            m_lines.push_back(NewLine({}));
         m_lines.push_back(NewLine("[" + std::string(section) + "]"));
         m_lines.push_back(NewLine(std::string(key) + "=" + std::string(value)));
     }
@@ -155,10 +162,14 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
 
 std::string_view IniDocument::BreakText(LineBreak lineBreak) {
     switch (lineBreak) {
-        case LineBreak::CrLf: return "\r\n";
-        case LineBreak::Lf: return "\n";
-        case LineBreak::Cr: return "\r";
-        case LineBreak::None: break;
+        case LineBreak::CrLf:
+            return "\r\n";
+        case LineBreak::Lf:
+            return "\n";
+        case LineBreak::Cr:
+            return "\r";
+        case LineBreak::None:
+            break;
     }
     return {};
 }
@@ -182,7 +193,8 @@ std::string IniDocument::Text() const {
 
 std::string UnreadableEncoding(std::string_view bytes) {
     constexpr std::string_view kUtf16Text = "it is UTF-16 text";
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return std::string(kUtf16Text);
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return std::string(kUtf16Text);
     // Without a byte order mark, UTF-16 text of Latin letters has a NUL in
     // every other byte; a few other characters may break the pattern.
     const std::size_t pairs = std::min<std::size_t>(bytes.size(), 512) / 2;
@@ -194,7 +206,8 @@ std::string UnreadableEncoding(std::string_view bytes) {
         if (firstIsNul && !secondIsNul) ++nulFirst;
         if (secondIsNul && !firstIsNul) ++nulSecond;
     }
-    if (pairs >= 2 && std::max(nulFirst, nulSecond) * 4 >= pairs * 3) return std::string(kUtf16Text);
+    if (pairs >= 2 && std::max(nulFirst, nulSecond) * 4 >= pairs * 3)
+        return std::string(kUtf16Text);
     return {};
 }
 

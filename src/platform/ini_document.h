@@ -18,7 +18,7 @@ namespace quaymark {
 // regard to case; a section may come in several blocks, and the first line of
 // a key wins.
 class IniDocument {
-public:
+  public:
     IniDocument() = default;
     // One pass over the bytes; a UTF-8 byte order mark is kept and skipped.
     explicit IniDocument(std::string bytes);
@@ -36,7 +36,7 @@ public:
     // The whole text; new lines end with CR LF.
     std::string Text() const;
 
-private:
+  private:
     enum class LineKind : std::uint8_t { Blank, Comment, Section, Key, Other };
     enum class LineBreak : std::uint8_t { None, CrLf, Lf, Cr };
     static constexpr std::uint32_t kFileBytes = static_cast<std::uint32_t>(-1);

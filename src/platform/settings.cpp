@@ -27,7 +27,8 @@ struct LoadedFile {
 LoadedFile Load(const fs::path& file) {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
-    const bool missing = error ? error == std::errc::no_such_file_or_directory : !fs::exists(status);
+    const bool missing =
+        error ? error == std::errc::no_such_file_or_directory : !fs::exists(status);
     if (missing) return {};
     FileRead read = ReadFile(file, kLargestFile);
     if (!read.Ok()) return {IniDocument(), std::move(read.error)};

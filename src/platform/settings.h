@@ -19,7 +19,7 @@ struct SettingsSave {
 
 // Reads and writes on the configuration file as read once, for Settings::Edit.
 class SettingsEditor {
-public:
+  public:
     explicit SettingsEditor(IniDocument& document) : m_document(document) {}
 
     // As Settings::ReadSetting; sees the writes made before it.
@@ -29,7 +29,7 @@ public:
     // key in section Counts := its leading-number value + 1.
     void CountUse(std::string_view key);
 
-private:
+  private:
     IniDocument& m_document;
 };
 
@@ -42,7 +42,7 @@ private:
 // gives the defaults and is never written. The file is read on every call, as
 // the windows of the program each read their own keys when they open.
 class Settings {
-public:
+  public:
     explicit Settings(std::filesystem::path file);
 
     const std::filesystem::path& Path() const { return m_file; }
@@ -69,7 +69,7 @@ public:
     // The warning to show once about ReadProblem; empty when there is none.
     std::string ReadProblemWarning() const;
 
-private:
+  private:
     std::filesystem::path m_file;
 };
 
