@@ -23,22 +23,46 @@ std::string_view OneLine(std::string_view text) {
     return text.substr(0, text.find_first_of(kLineEnds));
 }
 
+// The next CR or LF. find_first_of would look up every byte in the set of
+// two; each character is searched for with memchr here, and again only once
+// the split has passed it.
+class LineBreakFinder {
+  public:
+    explicit LineBreakFinder(std::string_view text)
+        : m_text(text), m_cr(Find('\r', 0)), m_lf(Find('\n', 0)) {}
+
+    // The text's size when there is none.
+    std::size_t From(std::size_t at) {
+        if (m_cr < at) m_cr = Find('\r', at);
+        if (m_lf < at) m_lf = Find('\n', at);
+        return std::min(m_cr, m_lf);
+    }
+
+  private:
+    std::size_t Find(char c, std::size_t at) const {
+        return std::min(m_text.find(c, at), m_text.size());
+    }
+
+    std::string_view m_text;
+    std::size_t m_cr;
+    std::size_t m_lf;
+};
+
 }  // namespace
 
 IniDocument::IniDocument(std::string bytes) : m_bytes(std::move(bytes)) {
     const std::string_view text = m_bytes;
     m_bomLength = text.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
+    LineBreakFinder breaks(text);
     std::size_t at = m_bomLength;
     while (at < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", at);
+        const std::size_t end = breaks.From(at);
         LineBreak lineBreak = LineBreak::None;
-        std::size_t next = text.size();
-        if (end == std::string_view::npos) {
-            end = text.size();
-        } else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
+        std::size_t next = end;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') {
             lineBreak = LineBreak::CrLf;
             next = end + 2;
-        } else {
+        } else if (end < text.size()) {
             lineBreak = text[end] == '\r' ? LineBreak::Cr : LineBreak::Lf;
             next = end + 1;
         }
@@ -47,40 +71,28 @@ IniDocument::IniDocument(std::string bytes) : m_bytes(std::move(bytes)) {
     }
 }
 
-IniDocument::Line IniDocument::MakeLine(std::uint32_t source, Span content,
-                                        LineBreak lineBreak) const {
-    Line line;
-    line.source = source;
-    line.content = content;
-    line.lineBreak = lineBreak;
-    const std::string_view whole = Content(line);
-    const std::string_view text = whole.substr(0, whole.find('\0'));
-    auto relative = [whole](std::string_view part) {
-        return part.empty()
-                   ? Span{}
-                   : Span{static_cast<std::size_t>(part.data() - whole.data()), part.size()};
-    };
-
+IniDocument::Parsed IniDocument::Parse(std::string_view content) {
+    const std::string_view text = content.substr(0, content.find('\0'));
     const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        line.kind = LineKind::Blank;
-    } else if (text[first] == ';' || text[first] == '#') {
-        line.kind = LineKind::Comment;
-    } else if (text[first] == '[') {
+    if (first == std::string_view::npos) return {LineKind::Blank, {}, {}};
+    if (text[first] == ';' || text[first] == '#') return {LineKind::Comment, {}, {}};
+    if (text[first] == '[') {
         // An unclosed header still opens its section: reading it as anything
         // else would let each save add the section again.
         const std::string_view inside = text.substr(first + 1);
-        line.kind = LineKind::Section;
-        line.name = relative(TrimSpaceAndTab(inside.substr(0, inside.find(']'))));
-    } else if (const std::size_t equals = text.find('=');
-               equals != std::string_view::npos &&
-               !TrimSpaceAndTab(text.substr(0, equals)).empty()) {
-        line.kind = LineKind::Key;
-        line.name = relative(TrimSpaceAndTab(text.substr(0, equals)));
-        line.value = relative(TrimSpaceAndTab(text.substr(equals + 1)));
-    } else {
-        line.kind = LineKind::Other;
+        return {LineKind::Section, TrimSpaceAndTab(inside.substr(0, inside.find(']'))), {}};
     }
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return {LineKind::Other, {}, {}};
+    const std::string_view name = TrimSpaceAndTab(text.substr(0, equals));
+    if (name.empty()) return {LineKind::Other, {}, {}};
+    return {LineKind::Key, name, TrimSpaceAndTab(text.substr(equals + 1))};
+}
+
+IniDocument::Line IniDocument::MakeLine(std::uint32_t source, Span content,
+                                        LineBreak lineBreak) const {
+    Line line{content, source, lineBreak};
+    line.kind = Parse(Content(line)).kind;
     return line;
 }
 
@@ -97,10 +109,6 @@ std::string_view IniDocument::Content(const Line& line) const {
     return source.substr(line.content.start, line.content.length);
 }
 
-std::string_view IniDocument::Part(const Line& line, Span part) const {
-    return Content(line).substr(part.start, part.length);
-}
-
 IniDocument::Location IniDocument::Find(std::string_view section, std::string_view key) const {
     Location at;
     // Lines before the first header belong to the section without a name.
@@ -110,11 +118,11 @@ IniDocument::Location IniDocument::Find(std::string_view section, std::string_vi
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         const Line& line = m_lines[i];
         if (line.kind == LineKind::Section) {
-            inSection = EqualsNoCase(Part(line, line.name), section);
+            inSection = EqualsNoCase(Parse(Content(line)).name, section);
             inFirstBlock = inSection && at.insertAt == std::string_view::npos;
             if (inFirstBlock) at.insertAt = i + 1;
         } else if (line.kind == LineKind::Key && inSection) {
-            if (EqualsNoCase(Part(line, line.name), key)) {
+            if (EqualsNoCase(Parse(Content(line)).name, key)) {
                 at.keyLine = i;
                 return at;
             }
@@ -128,8 +136,7 @@ std::optional<std::string_view> IniDocument::Value(std::string_view section,
                                                    std::string_view key) const {
     const Location at = Find(TrimSpaceAndTab(OneLine(section)), TrimSpaceAndTab(OneLine(key)));
     if (at.keyLine == std::string_view::npos) return std::nullopt;
-    const Line& line = m_lines[at.keyLine];
-    return Part(line, line.value);
+    return Parse(Content(m_lines[at.keyLine])).value;
 }
 
 void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -141,12 +148,11 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
 
     const Location at = Find(section, key);
     if (at.keyLine != std::string_view::npos) {
-        Line& old = m_lines[at.keyLine];
-        if (Part(old, old.value) == value) return;
-        const LineBreak lineBreak = old.lineBreak;
-        Line line = NewLine(std::string(Part(old, old.name)) + "=" + std::string(value));
-        line.lineBreak = lineBreak;
-        m_lines[at.keyLine] = line;
+        const Parsed old = Parse(Content(m_lines[at.keyLine]));
+        if (old.value == value) return;
+        const LineBreak lineBreak = m_lines[at.keyLine].lineBreak;
+        m_lines[at.keyLine] = NewLine(std::string(old.name) + "=" + std::string(value));
+        m_lines[at.keyLine].lineBreak = lineBreak;
     } else if (at.insertAt != std::string_view::npos) {
         Line line = NewLine(std::string(key) + "=" + std::string(value));
         m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at.insertAt), line);

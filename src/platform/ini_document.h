@@ -47,12 +47,16 @@ class IniDocument {
         std::size_t length = 0;
     };
     struct Line {
-        std::uint32_t source = kFileBytes;  // else an index into m_written
         Span content;                       // the line without its break, in its source
+        std::uint32_t source = kFileBytes;  // else an index into m_written
         LineBreak lineBreak = LineBreak::CrLf;
         LineKind kind = LineKind::Blank;
-        Span name;   // section or key, relative to the content
-        Span value;  // relative to the content
+    };
+    // What a line says: a section's name, or a key's name and value.
+    struct Parsed {
+        LineKind kind = LineKind::Blank;
+        std::string_view name;
+        std::string_view value;
     };
     // Where a key is, or where it would go: npos for none.
     struct Location {
@@ -60,11 +64,11 @@ class IniDocument {
         std::size_t insertAt = std::string_view::npos;
     };
 
+    static Parsed Parse(std::string_view content);
     static std::string_view BreakText(LineBreak lineBreak);
     Line MakeLine(std::uint32_t source, Span content, LineBreak lineBreak) const;
     Line NewLine(std::string text);
     std::string_view Content(const Line& line) const;
-    std::string_view Part(const Line& line, Span part) const;
     Location Find(std::string_view section, std::string_view key) const;
 
     std::string m_bytes;
