@@ -164,8 +164,12 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
     if (outcome == ReadOutcome::Loaded || outcome == ReadOutcome::NoContainers) {
         workspace.currentFileName = std::string(FileNamePart(path));
         const std::string_view folder = FolderPart(path);
-        if (!folder.empty() && !workspace.settings.WriteSetting("Config", "BapliePath", folder))
-            result.settingsError = "Cannot write " + workspace.settings.Path().string();
+        if (!folder.empty()) {
+            result.settingsError =
+                workspace.settings
+                    .Edit([folder](SettingsEditor& editor) { editor.Write("Config", "BapliePath", folder); })
+                    .error;
+        }
     }
     if (outcome == ReadOutcome::Loaded) {
         ShowLoadedPlan(workspace, ui, result, path, recent, start, logError);

@@ -53,11 +53,13 @@ PageSetupChoice ReadPageSetup(const Settings& settings) {
 std::string WritePageSetup(Settings& settings, const PageSetupChoice& choice) {
     const std::string margins = IntText(choice.marginLeft) + "," + IntText(choice.marginTop) + "," +
                                 IntText(choice.marginRight) + "," + IntText(choice.marginBottom);
-    const bool written = settings.WriteSetting("Config", "PagePaper", choice.paper) &&
-                         settings.WriteSetting("Config", "PageOrientation",
-                                               choice.landscape ? "Landscape" : "Portrait") &&
-                         settings.WriteSetting("Config", "PageMargins", margins);
-    return written ? std::string() : "Cannot write " + settings.Path().string();
+    return settings
+        .Edit([&](SettingsEditor& editor) {
+            editor.Write("Config", "PagePaper", choice.paper);
+            editor.Write("Config", "PageOrientation", choice.landscape ? "Landscape" : "Portrait");
+            editor.Write("Config", "PageMargins", margins);
+        })
+        .error;
 }
 
 }  // namespace quaymark

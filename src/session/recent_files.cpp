@@ -62,7 +62,9 @@ void RecentFiles::AddRecentFile(const std::string& path, Questions& questions) {
     DeleteFile(CopyPath(kCount - 1));
     for (int k = kCount - 1; k > 0; --k) m_captions[k] = m_captions[k - 1];
     m_captions[0] = caption;
-    WriteCaptions();
+    // A configuration file the program cannot read was warned of at start-up.
+    if (const std::string error = WriteCaptions(); !error.empty() && m_workspace.settings.ReadProblem().empty())
+        questions.ShowMessage(MessageKind::Warning, "Quaymark", error);
     for (int k = kCount - 1; k > 0; --k) {
         std::error_code ignored;
         if (fs::exists(CopyPath(k - 1), ignored)) fs::rename(CopyPath(k - 1), CopyPath(k), ignored);
@@ -74,9 +76,12 @@ void RecentFiles::AddRecentFile(const std::string& path, Questions& questions) {
     m_workspace.currentBapliePath = CopyName(0);
 }
 
-void RecentFiles::WriteCaptions() {
-    for (int k = 0; k < kCount; ++k)
-        m_workspace.settings.WriteSetting("Recent", ItemKey(k), m_captions[k]);
+std::string RecentFiles::WriteCaptions() {
+    return m_workspace.settings
+        .Edit([this](SettingsEditor& editor) {
+            for (int k = 0; k < kCount; ++k) editor.Write("Recent", ItemKey(k), m_captions[k]);
+        })
+        .error;
 }
 
 }  // namespace quaymark

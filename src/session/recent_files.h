@@ -49,7 +49,8 @@ public:
 
 
 private:
-    void WriteCaptions();
+    // Returns what failed, or an empty text.
+    std::string WriteCaptions();
 
     Workspace& m_workspace;
     std::array<std::string, kCount> m_captions;

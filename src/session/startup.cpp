@@ -65,12 +65,17 @@ ProgramRun::ProgramRun(Workspace& workspace, RunClock clock)
 
 std::string ProgramRun::PrepareConfiguration() {
     Settings& settings = m_workspace.settings;
+    // A file the program cannot read is left alone: said once, then the run
+    // goes on with the defaults.
+    if (std::string warning = settings.ReadProblemWarning(); !warning.empty()) return warning;
     if (std::string error = EnsureConfigurationFile(settings.Path()); !error.empty()) return error;
-    bool written = true;
-    if (settings.ReadSetting("Config", "Install", "", kLongReadSize).empty())
-        written = settings.WriteSetting("Config", "Install", InstallDateText(m_clock.today()));
-    written = settings.CountUse("Run") && written;
-    return written ? std::string() : "Cannot write " + settings.Path().string();
+    return settings
+        .Edit([this](SettingsEditor& editor) {
+            if (editor.Read("Config", "Install", "", kLongReadSize).empty())
+                editor.Write("Config", "Install", InstallDateText(m_clock.today()));
+            editor.CountUse("Run");
+        })
+        .error;
 }
 
 std::vector<std::string> MissingReferenceWarnings(const ReferenceData& reference) {

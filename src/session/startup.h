@@ -49,8 +49,9 @@ class ProgramRun {
 public:
     ProgramRun(Workspace& workspace, RunClock clock = SystemRunClock());
 
-    // EnsureConfigurationFile, Install := today when empty, one more Run.
-    // Returns what failed, or an empty text.
+    // EnsureConfigurationFile, then Install := today when empty and one more
+    // Run, in one save. Returns what to tell the user once (a file that
+    // cannot be read and is left alone, or a failed save), or an empty text.
     std::string PrepareConfiguration();
     // The warnings for a missing port table and a missing ISO type table.
     void WarnMissingReference(Questions& questions) const;

@@ -150,5 +150,20 @@ TEST_F(Startup, CommandLine) {
     EXPECT_EQ(ui.Messages()[0].text, path + ".missing\r\nNot Found !");
 }
 
+TEST_F(Startup, AConfigurationFileThatCannotBeReadIsLeftAloneWithOneWarning) {
+    const std::string utf16("\xFF\xFE[\0C\0o\0u\0n\0t\0s\0]\0\r\0\n\0", 22);
+    folder.Write("Quaymark.Ini", utf16);
+    ProgramRun run(workspace, clock.Clock());
+    const std::string warning = run.PrepareConfiguration();
+    EXPECT_NE(warning.find("Quaymark.Ini cannot be read"), std::string::npos) << warning;
+    EXPECT_EQ(folder.Read("Quaymark.Ini"), utf16);
+    // A load goes on, and says once that its folder could not be remembered.
+    const OpenPlanResult result =
+        Open(folder.Write("plan.edi", Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+22G1+++5"})).string());
+    EXPECT_TRUE(result.Loaded());
+    EXPECT_FALSE(result.settingsError.empty());
+    EXPECT_EQ(folder.Read("Quaymark.Ini"), utf16);
+}
+
 }  // namespace
 }  // namespace quaymark::test
