@@ -20,7 +20,9 @@ enum class Alignment : std::uint8_t { General, Left, Centre, Right };
 enum class GridPicture : std::uint8_t { None, SortAscending, SortDescending };
 enum class PictureAlignment : std::uint8_t { Left, Right };
 
-// How a click selects: single cells and ranges, or whole rows.
+// How a click selects: single cells and ranges, or whole rows. In ByRow the
+// selection always spans every column: Col is 0 and ColSel the last column
+// whatever is asked, so Clip copies exactly the rows that are shown selected.
 enum class SelectionMode : std::uint8_t { Free, ByRow };
 
 // The table model behind every table of the program: rows of text cells (bytes
@@ -141,7 +143,8 @@ class Grid {
     void Sort(SortKind kind) { Sort(kind, m_d.col); }
     void Sort(SortKind kind, int col);
 
-    // The selected range: cells separated by TAB, rows by CR.
+    // The selected range: cells separated by TAB, rows by CR LF (no line end
+    // after the last row), as editors and spreadsheets paste it.
     std::string Clip() const;
 
   private:
@@ -204,6 +207,8 @@ class Grid {
     void CompactIfWasteful();
     void AppendEmptyRow();
     void ClampSelection();
+    // ByRow: the selection across every column.
+    void SpanColumnsByRow();
 
     static std::uint64_t FormatKey(std::uint32_t rowId, int col) {
         return (std::uint64_t(rowId) << 32) | std::uint32_t(col);
