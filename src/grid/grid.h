@@ -128,6 +128,11 @@ class Grid {
     bool CellFontUnderline(int row, int col) const;
     void SetCellFontUnderline(int row, int col, bool underline);
     GridPicture CellPicture(int row, int col) const;
+    // False when no cell of the row has a format, so a walk over many rows
+    // can skip asking for each; true may also mean a format that was cleared.
+    bool RowMayHaveFormats(int row) const {
+        return row >= 0 && row < Rows() && m_d.rows[row].hasFormat;
+    }
     PictureAlignment CellPictureAlignment(int row, int col) const;
     void SetCellPicture(int row, int col, GridPicture picture,
                         PictureAlignment alignment = PictureAlignment::Left);

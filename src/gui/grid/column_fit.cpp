@@ -51,41 +51,51 @@ void ColumnFit::Measure(const Grid& grid, const std::vector<int>& columns,
             for (int c = span.col; c < span.col + span.colSpan && c < cols; ++c)
                 merged[std::size_t(r - first) * cols + c] = true;
     }
+
+    struct Walk {
+        int col = 0;
+        int need = 0;
+        std::string_view previous;  // the last plain text measured
+        bool previousPlain = false;
+    };
+    std::vector<Walk> walks;
+    for (const int c : columns)
+        if (c >= 0 && c < cols) walks.push_back({c, 0, {}, false});
+    // Row by row, as the grid keeps its cells and texts; neighbouring rows
+    // often repeat a text (a port, a size), which is measured once per run.
+    for (int r = first; r <= last; ++r) {
+        const bool formats = grid.RowMayHaveFormats(r);
+        for (Walk& walk : walks) {
+            if (!merged.empty() && merged[std::size_t(r - first) * cols + walk.col]) {
+                walk.previousPlain = false;
+                continue;
+            }
+            const std::string_view text = grid.TextView(r, walk.col);
+            const bool bold = formats && grid.CellFontBold(r, walk.col);
+            const bool picture = (formats && grid.CellPicture(r, walk.col) != GridPicture::None) ||
+                                 (fixed && r == 0 && m_arrowInHeader);
+            const bool plain = !bold && !picture;
+            if (plain && walk.previousPlain && text == walk.previous) continue;
+            walk.previous = text;
+            walk.previousPlain = plain;
+            walk.need = std::max(walk.need, TextNeed(text, bold, picture, fixed));
+        }
+    }
     std::vector<int>& needs = fixed ? m_fixedNeed : m_bodyNeed;
     needs.resize(cols, 0);
-    for (const int c : columns)
-        if (c >= 0 && c < cols) needs[c] = ColumnNeed(grid, c, first, last, merged, fixed);
-}
-
-int ColumnFit::ColumnNeed(const Grid& grid, int col, int first, int last,
-                          const std::vector<bool>& merged, bool fixed) {
-    const int cols = grid.Cols();
-    int need = 0;
-    // Neighbouring rows often repeat a text (a port, a size): a run of them
-    // is measured once.
-    std::string_view previous;
-    bool previousPlain = false;
-    for (int r = first; r <= last; ++r) {
-        if (!merged.empty() && merged[std::size_t(r - first) * cols + col]) {
-            previousPlain = false;
-            continue;
-        }
-        const std::string_view text = grid.TextView(r, col);
-        const bool plain = !grid.CellFontBold(r, col) && grid.CellPicture(r, col) == GridPicture::None;
-        if (plain && previousPlain && text == previous) continue;
-        previous = text;
-        previousPlain = plain;
-        need = std::max(need, CellNeed(grid, r, col, fixed));
-    }
-    return need;
+    for (const Walk& walk : walks) needs[walk.col] = walk.need;
 }
 
 int ColumnFit::CellNeed(const Grid& grid, int row, int col, bool fixed) {
-    const std::string_view text = grid.TextView(row, col);
-    const bool picture = grid.CellPicture(row, col) != GridPicture::None ||
-                         (fixed && row == 0 && m_arrowInHeader);
+    return TextNeed(grid.TextView(row, col), grid.CellFontBold(row, col),
+                    grid.CellPicture(row, col) != GridPicture::None ||
+                        (fixed && row == 0 && m_arrowInHeader),
+                    fixed);
+}
+
+int ColumnFit::TextNeed(std::string_view text, bool bold, bool picture, bool fixed) {
     if (text.empty() && !picture) return 0;
-    TextWidths& widths = grid.CellFontBold(row, col) ? *m_bold : fixed ? *m_fixed : *m_body;
+    TextWidths& widths = bold ? *m_bold : fixed ? *m_fixed : *m_body;
     int need = widths.Width(text) + (fixed ? m_room.fixed : m_room.body);
     if (picture) need += fixed ? m_room.fixedPicture : m_room.bodyPicture;
     return need;

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "grid/merged_spans.h"
@@ -64,10 +65,9 @@ class ColumnFit {
   private:
     void Measure(const Grid& grid, const std::vector<int>& columns,
                  const std::vector<CellSpan>& spans, bool fixed);
-    int ColumnNeed(const Grid& grid, int col, int first, int last, const std::vector<bool>& merged,
-                   bool fixed);
     // The need of one cell, 0 when it is empty.
     int CellNeed(const Grid& grid, int row, int col, bool fixed);
+    int TextNeed(std::string_view text, bool bold, bool picture, bool fixed);
 
     std::unique_ptr<TextWidths> m_body;
     std::unique_ptr<TextWidths> m_fixed;

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,10 @@ namespace quaymark {
 // Texts made only of figures (digits, sign, point, comma, blank ...) are not
 // even looked up when the font sets such characters side by side without
 // kerning, which is checked pair by pair: their width is the sum of the
-// characters' advances.
+// characters' advances. Other texts are kept with their digits read as 0
+// when the digits are equally wide and do not kern with their neighbours
+// (checked too), so that container ids or slot codes, all different, share
+// one entry.
 class TextWidths {
   public:
     explicit TextWidths(const QFont& font);
@@ -36,10 +40,18 @@ class TextWidths {
     void LearnFigures();
     // The sum of the advances, or a negative value when a byte is no figure.
     double FigureWidth(std::string_view text) const;
+    // The text as it is kept: digits as 0 where that cannot change its width.
+    std::string_view Key(std::string_view text);
+    // Whether c set beside any digit keeps both advances.
+    bool KernsWithNoDigit(unsigned char c);
 
     QFont m_font;
     QFontMetricsF m_metrics;
     std::array<double, 256> m_figureAdvance{};  // 0: not a figure in this font
+    bool m_digitsAlike = false;                  // equal advances, no kerning among them
+    enum class Neighbour : std::uint8_t { Unknown, Plain, Kerns };
+    std::array<Neighbour, 256> m_besideDigits{};
+    std::string m_key;
     std::unordered_map<std::string, int, Hash, std::equal_to<>> m_known;
 };
 
