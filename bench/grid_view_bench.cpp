@@ -178,6 +178,24 @@ void BM_ViewSort(benchmark::State& state) {
     Rows(state, rows);
 }
 
+// A new view on a filled grid, shown and painted: the first look at texts
+// the view has never measured (a plan just opened).
+void BM_ViewFirstShow(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    Grid grid;
+    SetUpContainerGrid(grid);
+    Populate(grid, Shared().bodies.at(rows));
+    grid.SetRow(kFixedRows);
+    for (auto _ : state) {
+        GridView view(grid);
+        view.resize(kViewWidth, kViewHeight);
+        view.show();
+        view.Sync();
+        benchmark::DoNotOptimize(view.grab());
+    }
+    Rows(state, rows);
+}
+
 // A repaint of the whole view with nothing changed.
 void BM_ViewRepaint(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
@@ -199,6 +217,7 @@ BENCHMARK(BM_ViewRefill)->Apply(Sizes);
 BENCHMARK(BM_GridSort)->Apply(Sizes);
 BENCHMARK(BM_ViewSort)->Apply(Sizes);
 BENCHMARK(BM_ViewRepaint)->Apply(Sizes);
+BENCHMARK(BM_ViewFirstShow)->Apply(Sizes);
 
 // The console report, then each view figure against its core baseline of
 // the same run (CPU ms per pass, best of the run).
@@ -220,15 +239,17 @@ class GridRatioReporter : public benchmark::ConsoleReporter {
         out << "\nView against the core grid of this run (CPU ms per pass, best of the run; aim: "
                "view below 50 ms at 14,000 rows):\n";
         char line[200];
-        std::snprintf(line, sizeof line, "%8s %10s %11s %7s %10s %10s %7s %11s\n", "rows", "grid fill",
-                      "view refill", "ratio", "grid sort", "view sort", "ratio", "repaint");
+        std::snprintf(line, sizeof line, "%8s %10s %11s %7s %10s %10s %7s %8s %11s\n", "rows",
+                      "grid fill", "view refill", "ratio", "grid sort", "view sort", "ratio", "repaint",
+                      "first show");
         out << line;
         for (int rows : kSizes) {
             const double fill = Ms("BM_GridFill", rows), refill = Ms("BM_ViewRefill", rows);
             const double sort = Ms("BM_GridSort", rows), viewSort = Ms("BM_ViewSort", rows);
-            std::snprintf(line, sizeof line, "%8d %10.2f %11.2f %7.2f %10.2f %10.2f %7.2f %11.2f\n",
+            std::snprintf(line, sizeof line, "%8d %10.2f %11.2f %7.2f %10.2f %10.2f %7.2f %8.2f %11.2f\n",
                           rows, fill, refill, fill > 0 ? refill / fill : 0.0, sort, viewSort,
-                          sort > 0 ? viewSort / sort : 0.0, Ms("BM_ViewRepaint", rows));
+                          sort > 0 ? viewSort / sort : 0.0, Ms("BM_ViewRepaint", rows),
+                          Ms("BM_ViewFirstShow", rows));
             out << line;
         }
         out.flush();
