@@ -187,6 +187,7 @@ void Grid::SetRow(int row) {
 
 void Grid::SetCol(int col) {
     m_d.col = m_d.colSel = Clamp(col, 0, m_d.cols - 1);
+    SpanColumnsByRow();
     Notify(GridChange::Selection);
 }
 
@@ -197,6 +198,7 @@ void Grid::SetRowSel(int row) {
 
 void Grid::SetColSel(int col) {
     m_d.colSel = Clamp(col, 0, m_d.cols - 1);
+    SpanColumnsByRow();
     Notify(GridChange::Selection);
 }
 
@@ -205,11 +207,13 @@ void Grid::SelectRange(int row, int col, int rowSel, int colSel) {
     m_d.col = Clamp(col, 0, m_d.cols - 1);
     m_d.rowSel = Clamp(rowSel, 0, Rows() - 1);
     m_d.colSel = Clamp(colSel, 0, m_d.cols - 1);
+    SpanColumnsByRow();
     Notify(GridChange::Selection);
 }
 
 void Grid::SetSelectionMode(SelectionMode mode) {
     m_d.selectionMode = mode;
+    SpanColumnsByRow();
     Notify(GridChange::Layout);
 }
 
@@ -364,7 +368,7 @@ std::string Grid::Clip() const {
     const int c2 = std::max(m_d.col, m_d.colSel);
     std::string clip;
     for (int r = r1; r <= r2; ++r) {
-        if (r > r1) clip += '\r';
+        if (r > r1) clip += "\r\n";
         for (int c = c1; c <= c2; ++c) {
             if (c > c1) clip += '\t';
             clip += TextView(r, c);
@@ -448,6 +452,13 @@ void Grid::ClampSelection() {
     m_d.col = Clamp(m_d.col, 0, lastCol);
     m_d.colSel = Clamp(m_d.colSel, 0, lastCol);
     m_d.topRow = std::max(m_d.fixedRows, std::min(m_d.topRow, lastRow));
+    SpanColumnsByRow();
+}
+
+void Grid::SpanColumnsByRow() {
+    if (m_d.selectionMode != SelectionMode::ByRow) return;
+    m_d.col = 0;
+    m_d.colSel = std::max(0, m_d.cols - 1);
 }
 
 const Grid::CellFormat* Grid::FindFormat(int row, int col) const {

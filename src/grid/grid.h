@@ -20,7 +20,9 @@ enum class Alignment : std::uint8_t { General, Left, Centre, Right };
 enum class GridPicture : std::uint8_t { None, SortAscending, SortDescending };
 enum class PictureAlignment : std::uint8_t { Left, Right };
 
-// How a click selects: single cells and ranges, or whole rows.
+// How a click selects: single cells and ranges, or whole rows. In ByRow the
+// selection always spans every column: Col is 0 and ColSel the last column
+// whatever is asked, so Clip copies exactly the rows that are shown selected.
 enum class SelectionMode : std::uint8_t { Free, ByRow };
 
 // The table model behind every table of the program: rows of text cells (bytes
@@ -126,6 +128,11 @@ class Grid {
     bool CellFontUnderline(int row, int col) const;
     void SetCellFontUnderline(int row, int col, bool underline);
     GridPicture CellPicture(int row, int col) const;
+    // False when no cell of the row has a format, so a walk over many rows
+    // can skip asking for each; true may also mean a format that was cleared.
+    bool RowMayHaveFormats(int row) const {
+        return row >= 0 && row < Rows() && m_d.rows[row].hasFormat;
+    }
     PictureAlignment CellPictureAlignment(int row, int col) const;
     void SetCellPicture(int row, int col, GridPicture picture,
                         PictureAlignment alignment = PictureAlignment::Left);
@@ -141,7 +148,8 @@ class Grid {
     void Sort(SortKind kind) { Sort(kind, m_d.col); }
     void Sort(SortKind kind, int col);
 
-    // The selected range: cells separated by TAB, rows by CR.
+    // The selected range: cells separated by TAB, rows by CR LF (no line end
+    // after the last row), as editors and spreadsheets paste it.
     std::string Clip() const;
 
   private:
@@ -204,6 +212,8 @@ class Grid {
     void CompactIfWasteful();
     void AppendEmptyRow();
     void ClampSelection();
+    // ByRow: the selection across every column.
+    void SpanColumnsByRow();
 
     static std::uint64_t FormatKey(std::uint32_t rowId, int col) {
         return (std::uint64_t(rowId) << 32) | std::uint32_t(col);

@@ -5,7 +5,7 @@ namespace quaymark {
 // What changed in a grid, so that a view can redo no more than it must.
 enum class GridChange {
     Layout,     // rows, columns, sizes, alignments or merge flags
-    Content,    // any cell text or row order, same rows and columns (a sort)
+    Content,    // the body rows changed order (a sort): same texts, rows and columns
     Cell,       // one cell's text or format
     Selection,  // Row, Col, RowSel, ColSel or TopRow
     Redraw,     // the Redraw flag; when it comes back on a Layout change follows

@@ -54,6 +54,7 @@ ContainerGrid::ContainerGrid(CargoStore& store, const ReferenceData& reference, 
 
 void ContainerGrid::SetUpGrid() {
     m_grid.SetFixedCols(0);
+    m_grid.SetSelectionMode(SelectionMode::ByRow);
     m_grid.SetFormatString(kContainerGridFormat);
     m_grid.SetFixedRows(kFirstContainerRow);
     m_grid.SetRows(kFirstContainerRow);

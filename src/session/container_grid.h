@@ -73,7 +73,7 @@ struct GoToResult {
 // What Copy Selection put together; the window puts clip on the clipboard.
 struct CopyResult {
     int rows = 0;
-    std::string clip;  // cells separated by TAB, rows by CR
+    std::string clip;  // cells separated by TAB, rows by CR LF
 };
 
 // The rules of the container grid without a window. It owns the Grid that the

@@ -235,19 +235,47 @@ TEST(GridTest, SortLeavesFixedRowsAndSelectionInPlace) {
     EXPECT_EQ(grid.RowSel(), 4);
 }
 
-TEST(GridTest, ClipJoinsTheSelectedRangeWithTabsAndCarriageReturns) {
+TEST(GridTest, ClipJoinsTheSelectedRangeWithTabsAndLineEnds) {
     Grid grid;
     grid.SetFormatString("A|B|C");
     grid.AddItem("1\t2\t3");
     grid.AddItem("4\t\t6");
     grid.AddItem("7\t8\t9");
     grid.SelectRange(2, 2, 1, 1);  // corners given in reverse
-    EXPECT_EQ(grid.Clip(), "2\t3\r\t6");
+    EXPECT_EQ(grid.Clip(), "2\t3\r\n\t6");
     grid.SelectRange(0, 0, 3, 2);
-    EXPECT_EQ(grid.Clip(), "A\tB\tC\r1\t2\t3\r4\t\t6\r7\t8\t9");
+    EXPECT_EQ(grid.Clip(), "A\tB\tC\r\n1\t2\t3\r\n4\t\t6\r\n7\t8\t9");
     grid.SetRow(3);
     grid.SetCol(1);
     EXPECT_EQ(grid.Clip(), "8");
+}
+
+TEST(GridTest, ByRowSelectionSpansEveryColumnWhateverIsAsked) {
+    Grid grid;
+    grid.SetFormatString("A|B|C");
+    grid.AddItem("1\t2\t3");
+    grid.AddItem("4\t5\t6");
+    grid.SelectRange(1, 1, 1, 2);
+    grid.SetSelectionMode(SelectionMode::ByRow);
+    EXPECT_EQ(grid.Col(), 0);
+    EXPECT_EQ(grid.ColSel(), 2);
+
+    grid.SelectRange(2, 1, 1, 1);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.RowSel(), 1);
+    EXPECT_EQ(grid.Col(), 0);
+    EXPECT_EQ(grid.ColSel(), 2);
+    EXPECT_EQ(grid.Clip(), "1\t2\t3\r\n4\t5\t6");
+
+    grid.SetCol(2);
+    grid.SetColSel(1);
+    EXPECT_EQ(grid.Clip(), "1\t2\t3\r\n4\t5\t6");
+    grid.SetCols(4);
+    EXPECT_EQ(grid.ColSel(), 3);
+
+    grid.SetSelectionMode(SelectionMode::Free);
+    grid.SetCol(1);
+    EXPECT_EQ(grid.Clip(), "2\r\n5");
 }
 
 TEST(GridTest, SettingRowOrColResetsTheSelectionEnd) {

@@ -190,7 +190,7 @@ TEST_F(ContainerGridTest, CopyWithoutARangeCopiesEveryVisibleContainer) {
     EXPECT_EQ(copy.rows, 3);
     std::string expected;
     for (int row = kFirstContainerRow; row < table().Rows(); ++row) {
-        if (row > kFirstContainerRow) expected += '\r';
+        if (row > kFirstContainerRow) expected += "\r\n";
         for (int c = 0; c < kContainerGridCols; ++c) {
             if (c > 0) expected += '\t';
             expected += table().TextMatrix(row, c);
@@ -204,10 +204,12 @@ TEST_F(ContainerGridTest, CopyWithoutARangeCopiesEveryVisibleContainer) {
 
 TEST_F(ContainerGridTest, CopyOfARangeCopiesThatRange) {
     grid.ShowLoadedPlan();
-    grid.Table().SelectRange(3, 0, 4, 1);
+    grid.Table().SelectRange(3, 0, 4, 1);  // rows are selected whole
     const CopyResult copy = grid.CopySelection();
     EXPECT_EQ(copy.rows, 2);
-    EXPECT_EQ(copy.clip, "NLRTM\t003\rNLRTM\t007");
+    EXPECT_EQ(copy.clip,
+              "NLRTM\t003\t0030282\tABCU0000002\t40\t100\tRF\t\t-18:CEL\t9'6\tFull\tDEHAM\t\tMSK\t\r\n"
+              "NLRTM\t007\t0070482\tABCU0000004\t20\t10\tRF\t\tDry reefer\t8'6\tFull\tDEHAM\t\tMSK\t");
     EXPECT_EQ(ui.SummaryPane(), "2 containers copied to clipboard");
 }
 

@@ -1,15 +1,22 @@
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "grid/grid.h"
 #include "grid/header_sort.h"
+#include "gui/common/code_page_text.h"
 #include "gui/grid/fixed_rows_header.h"
 #include "gui/grid/grid_model.h"
 #include "gui/grid/grid_view.h"
@@ -38,6 +45,68 @@ QPoint InHeader(GridView& view, int row, int col) {
     return header->viewport()->mapFrom(&view, view.CellRect(row, col).center());
 }
 
+// Where a body cell (grid row) is in the view's viewport.
+QPoint InBody(GridView& view, int row, int col) {
+    const GridModel& model = *view.Model();
+    return view.visualRect(model.index(row - model.FixedRows(), col)).center();
+}
+
+// Whether the view shows a body cell's whole text: the delegate draws it in
+// the cell less its margins and grid line, and the view's font.
+bool ShowsWholeText(GridView& view, int row, int col) {
+    const GridModel& model = *view.Model();
+    const QString text = model.CellData(row, col, Qt::DisplayRole).toString();
+    const QVariant cellFont = model.CellData(row, col, Qt::FontRole);
+    const QFontMetrics metrics(cellFont.isValid() ? cellFont.value<QFont>() : view.font());
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const int room = view.columnWidth(col) - 1 - 2 * margin;
+    return metrics.horizontalAdvance(text) <= room &&
+           metrics.elidedText(text, view.textElideMode(), room) == text;
+}
+
+// A column width that holds text and room, and no more than a pixel over
+// (the text's advance may be fractional).
+bool FitsText(const GridView& view, int width, const QString& text, int room) {
+    const int least = view.fontMetrics().horizontalAdvance(text) + room;
+    return width >= least && width <= least + 1;
+}
+
+// The grid rows the view highlights, in order; a row only partly
+// highlighted shows as -1.
+std::vector<int> HighlightedRows(const GridView& view) {
+    const GridModel& model = *view.Model();
+    std::vector<int> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        int selected = 0;
+        for (int c = 0; c < model.columnCount(); ++c)
+            selected += view.selectionModel()->isSelected(model.index(r, c)) ? 1 : 0;
+        if (selected == model.columnCount())
+            rows.push_back(model.GridRow(r));
+        else if (selected > 0)
+            rows.push_back(-1);
+    }
+    return rows;
+}
+
+std::vector<int> RowsBetween(int a, int b) {
+    std::vector<int> rows;
+    for (int r = std::min(a, b); r <= std::max(a, b); ++r) rows.push_back(r);
+    return rows;
+}
+
+// Whole rows first..last of the grid as Clip gives them.
+std::string RowsText(const Grid& grid, int a, int b) {
+    std::string text;
+    for (int r = std::min(a, b); r <= std::max(a, b); ++r) {
+        if (!text.empty()) text += "\r\n";
+        for (int c = 0; c < grid.Cols(); ++c) {
+            if (c > 0) text += '\t';
+            text += grid.TextMatrix(r, c);
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 class GridViewTest : public QObject {
@@ -57,6 +126,18 @@ class GridViewTest : public QObject {
     void mergedCellsBecomeSpans();
     void viewOutlivesItsGrid();
     void largeGridFillsSortsAndScrolls();
+    void columnsWidenToTheirWidestText();
+    void proportionalTextsAreMeasuredNotCounted();
+    void everyHeaderKeepsRoomForTheArrow();
+    void columnsNeverShrinkBelowTheirTexts();
+    void byRowSelectsWholeRowsAsTheGridSays_data();
+    void byRowSelectsWholeRowsAsTheGridSays();
+    void byRowRangeSurvivesAHandlerThatSelectsTheCurrentRow();
+    void copyKeysAskForACopy();
+    void tabMovesTheFocusOut();
+    void keysAskForTheDropDownAndTheRow_data();
+    void keysAskForTheDropDownAndTheRow();
+    void clickOnTheCurrentRowIsReported();
 };
 
 void GridViewTest::modelPassesTheModelTester() {
@@ -325,6 +406,302 @@ void GridViewTest::largeGridFillsSortsAndScrolls() {
     QVERIFY(view.RowIsVisible(grid.Rows() - 1));
     QCOMPARE(view.Model()->data(view.Model()->index(19999, 2)).toString(),
              QStringLiteral("MSCU1000000"));
+}
+
+void GridViewTest::columnsWidenToTheirWidestText() {
+    // A port summary in narrow twips: every figure and title must be read whole.
+    Grid grid;
+    grid.SetFormatString("<Port|>Units|>Total Weight");
+    for (int c = 0; c < 3; ++c) grid.SetColWidth(c, 300);
+    grid.AddItem("Algeciras [ESALG]\t13456\t58.2");
+    grid.AddItem("Totals o/b\t213456\t1234567.8");
+    grid.SetCellFontBold(2, 0, true);
+    GridView view(grid);
+    QAbstractItemModelTester tester(view.Model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(view.textElideMode(), Qt::ElideNone);
+    for (int row : {1, 2})
+        for (int col = 0; col < 3; ++col) QVERIFY2(ShowsWholeText(view, row, col), qPrintable(QStringLiteral("%1,%2").arg(row).arg(col)));
+    // The header title too: "Total Weight" is wider than any of its figures.
+    auto* header = static_cast<FixedRowsHeader*>(view.horizontalHeader());
+    QVERIFY(FitsText(view, view.columnWidth(2), QStringLiteral("Total Weight"), header->TextRoom()));
+    // The grid keeps the width the program set: the least one.
+    QCOMPARE(grid.ColWidth(0), 300);
+
+    // A longer text written later widens its column at the next sync.
+    const int before = view.columnWidth(1);
+    grid.SetTextMatrix(1, 1, "12345678901234");
+    view.Sync();
+    QVERIFY(view.columnWidth(1) > before);
+    QVERIFY(ShowsWholeText(view, 1, 1));
+    // A refill with short texts only gives the twips back.
+    grid.SetRows(1);
+    grid.AddItem("A\t1\t2");
+    view.Sync();
+    QVERIFY(FitsText(view, view.columnWidth(1), QStringLiteral("Units"), header->TextRoom()));
+}
+
+void GridViewTest::proportionalTextsAreMeasuredNotCounted() {
+    // Fewer bytes can be wider: the widest text is found by measuring.
+    Grid grid;
+    grid.SetFormatString("A");
+    grid.SetColWidth(0, 15);
+    grid.AddItem("iiiiiiiiiiii");
+    grid.AddItem("WWWWWWW");
+    grid.AddItem("1111111111");
+    grid.AddItem("-18.0 C");
+    GridView view(grid);
+    QVERIFY(view.fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWW")) >
+            view.fontMetrics().horizontalAdvance(QStringLiteral("iiiiiiiiiiii")));
+    for (int row = 1; row < grid.Rows(); ++row) QVERIFY(ShowsWholeText(view, row, 0));
+}
+
+void GridViewTest::everyHeaderKeepsRoomForTheArrow() {
+    Grid grid;
+    grid.SetFormatString("<Optional Port|<Carrier");
+    grid.SetColWidth(0, 15);
+    grid.SetColWidth(1, 15);
+    grid.AddItem("x\ty");
+    GridView view(grid);
+    auto* header = static_cast<FixedRowsHeader*>(view.horizontalHeader());
+    const int plain = view.columnWidth(1);
+    QVERIFY(FitsText(view, plain, QStringLiteral("Carrier"), header->TextRoom()));
+
+    // Once a header shows an arrow, every header has room for it, so that a
+    // click that moves the arrow moves no column.
+    grid.SetCellPicture(0, 0, GridPicture::SortAscending, PictureAlignment::Right);
+    view.Sync();
+    QCOMPARE(view.columnWidth(1), plain + header->ArrowRoom());
+    QVERIFY(FitsText(view, view.columnWidth(0), QStringLiteral("Optional Port"),
+                     header->TextRoom() + header->ArrowRoom()));
+    const int widths[] = {view.columnWidth(0), view.columnWidth(1)};
+    grid.SetCellPicture(0, 0, GridPicture::None);
+    grid.SetCellPicture(0, 1, GridPicture::SortDescending, PictureAlignment::Right);
+    view.Sync();
+    QCOMPARE(view.columnWidth(0), widths[0]);
+    QCOMPARE(view.columnWidth(1), widths[1]);
+}
+
+void GridViewTest::columnsNeverShrinkBelowTheirTexts() {
+    Grid grid;
+    FillContainerGrid(grid, 5);
+    GridView view(grid);
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* header = static_cast<FixedRowsHeader*>(view.horizontalHeader());
+    const int fit = view.columnWidth(2);
+    header->resizeSection(2, fit + 40);
+    QCOMPARE(view.columnWidth(2), fit + 40);
+    QCOMPARE(grid.ColWidth(2), qRound((fit + 40) * 1440.0 / view.logicalDpiX()));
+    header->resizeSection(2, 10);
+    QVERIFY(view.columnWidth(2) >= view.fontMetrics().horizontalAdvance(QStringLiteral("MSCU1000000")));
+    QVERIFY(ShowsWholeText(view, 2, 2));
+}
+
+void GridViewTest::byRowSelectsWholeRowsAsTheGridSays_data() {
+    // Each step: a click (row >= 0) or a key, with or without Shift; then the
+    // grid's Row and RowSel.
+    QTest::addColumn<QList<int>>("clicks");  // row, shift, ... (-1 ends)
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<bool>("shiftKeys");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("rowSel");
+    QTest::newRow("click") << QList<int>{6, 0} << QList<int>{} << false << 6 << 6;
+    QTest::newRow("shift click below") << QList<int>{6, 0, 10, 1} << QList<int>{} << false << 6 << 10;
+    QTest::newRow("shift click above") << QList<int>{6, 0, 3, 1} << QList<int>{} << false << 6 << 3;
+    QTest::newRow("arrow down") << QList<int>{6, 0} << QList<int>{Qt::Key_Down} << false << 7 << 7;
+    QTest::newRow("shift arrows") << QList<int>{6, 0} << QList<int>{Qt::Key_Down, Qt::Key_Down}
+                                  << true << 6 << 8;
+    QTest::newRow("shift up past the anchor") << QList<int>{6, 0} << QList<int>{Qt::Key_Up, Qt::Key_Up}
+                                              << true << 6 << 4;
+    QTest::newRow("range then arrow") << QList<int>{6, 0, 9, 1} << QList<int>{Qt::Key_Down} << false
+                                      << 10 << 10;
+    QTest::newRow("page down") << QList<int>{2, 0} << QList<int>{Qt::Key_PageDown} << false << -1 << -1;
+    QTest::newRow("shift page down") << QList<int>{2, 0} << QList<int>{Qt::Key_PageDown} << true << 2 << -1;
+}
+
+void GridViewTest::byRowSelectsWholeRowsAsTheGridSays() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(QList<int>, keys);
+    QFETCH(bool, shiftKeys);
+    QFETCH(int, row);
+    QFETCH(int, rowSel);
+    Grid grid;
+    FillContainerGrid(grid, 60);
+    grid.SetSelectionMode(SelectionMode::ByRow);
+    GridView view(grid);
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QAbstractItemModelTester tester(view.Model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    for (int i = 0; i + 1 < clicks.size(); i += 2) {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton,
+                          clicks[i + 1] ? Qt::ShiftModifier : Qt::NoModifier, InBody(view, clicks[i], 1 + i % 3));
+    }
+    for (const int key : keys)
+        QTest::keyClick(&view, Qt::Key(key), shiftKeys ? Qt::ShiftModifier : Qt::NoModifier);
+    // -1: a page below row 2, give or take a row, as the view counts it.
+    const int page = view.viewport()->height() / view.rowHeight(0);
+    if (rowSel < 0) {
+        QVERIFY2(std::abs(grid.RowSel() - (2 + page)) <= 2, qPrintable(QString::number(grid.RowSel())));
+        rowSel = grid.RowSel();
+    }
+    if (row < 0) row = rowSel;
+
+    QCOMPARE(grid.Row(), row);
+    QCOMPARE(grid.RowSel(), rowSel);
+    QCOMPARE(grid.Col(), 0);
+    QCOMPARE(grid.ColSel(), grid.Cols() - 1);
+    QCOMPARE(HighlightedRows(view), RowsBetween(row, rowSel));
+    QCOMPARE(grid.Clip(), RowsText(grid, row, rowSel));
+}
+
+void GridViewTest::byRowRangeSurvivesAHandlerThatSelectsTheCurrentRow() {
+    // As the main window does: a change of the current row selects that row.
+    Grid grid;
+    FillContainerGrid(grid, 30);
+    grid.SetSelectionMode(SelectionMode::ByRow);
+    GridView view(grid);
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy rowChanges(&view, &GridView::CurrentRowChanged);
+    connect(&view, &GridView::CurrentRowChanged, &view, [&](int row) {
+        grid.SelectRange(row, 0, row, grid.Cols() - 1);
+        view.Sync();
+    });
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, InBody(view, 5, 2));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, InBody(view, 9, 3));
+    QCoreApplication::processEvents();
+    QCOMPARE(rowChanges.count(), 1);  // the click, not the extension
+    QCOMPARE(grid.Row(), 5);
+    QCOMPARE(grid.RowSel(), 9);
+    QCOMPARE(HighlightedRows(view), RowsBetween(5, 9));
+    QCOMPARE(grid.Clip(), RowsText(grid, 5, 9));
+
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(HighlightedRows(view), RowsBetween(5, 10));
+    QCOMPARE(grid.Clip(), RowsText(grid, 5, 10));
+}
+
+void GridViewTest::copyKeysAskForACopy() {
+    Grid grid;
+    FillContainerGrid(grid, 10);
+    grid.SetSelectionMode(SelectionMode::ByRow);
+    grid.SelectRange(3, 0, 4, 0);
+    GridView view(grid);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+    // Nothing connected: the view copies the selection itself.
+    QTest::keySequence(&view, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), FromCodePage(RowsText(grid, 3, 4)));
+
+    // Connected: the owner copies.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QSignalSpy copies(&view, &GridView::CopyRequested);
+    QTest::keySequence(&view, QKeySequence::Copy);
+    QCOMPARE(copies.count(), 1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+void GridViewTest::tabMovesTheFocusOut() {
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* before = new QLineEdit(&form);
+    Grid grid;
+    FillContainerGrid(grid, 10);
+    auto* view = new GridView(grid, &form);
+    auto* after = new QLineEdit(&form);
+    layout->addWidget(before);
+    layout->addWidget(view);
+    layout->addWidget(after);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    grid.SetRow(3);
+    view->Sync();
+
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(grid.Row(), 3);
+    QCOMPARE(grid.Col(), 0);
+}
+
+void GridViewTest::keysAskForTheDropDownAndTheRow_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("dropDown");
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier) << true;
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+}
+
+void GridViewTest::keysAskForTheDropDownAndTheRow() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, dropDown);
+    Grid grid;
+    FillContainerGrid(grid, 20);
+    grid.SetSelectionMode(SelectionMode::ByRow);
+    GridView view(grid);
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, InBody(view, 7, 2));
+    QSignalSpy dropDowns(&view, &GridView::DropDownRequested);
+    QSignalSpy activations(&view, &GridView::RowActivated);
+
+    QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(dropDowns.count(), dropDown ? 1 : 0);
+    QCOMPARE(activations.count(), dropDown ? 0 : 1);
+    if (dropDown) QCOMPARE(dropDowns.at(0).at(0).toInt(), 2);
+    else QCOMPARE(activations.at(0).at(0).toInt(), 7);
+    // Neither moved the selection.
+    QCOMPARE(grid.Row(), 7);
+    QCOMPARE(grid.RowSel(), 7);
+}
+
+void GridViewTest::clickOnTheCurrentRowIsReported() {
+    Grid grid;
+    FillContainerGrid(grid, 6);
+    grid.SetSelectionMode(SelectionMode::ByRow);
+    grid.SetRow(2);  // after a load the first body row is already current
+    GridView view(grid);
+    view.resize(600, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy rowChanges(&view, &GridView::CurrentRowChanged);
+    QSignalSpy rowClicks(&view, &GridView::RowClicked);
+    int rowWhenClicked = -1;
+    connect(&view, &GridView::RowClicked, &view, [&] { rowWhenClicked = grid.Row(); });
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, InBody(view, 2, 3));
+    QCOMPARE(rowChanges.count(), 0);
+    QCOMPARE(rowClicks.count(), 1);
+    QCOMPARE(rowClicks.at(0).at(0).toInt(), 2);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, InBody(view, 4, 0));
+    QCOMPARE(rowClicks.count(), 2);
+    QCOMPARE(rowClicks.at(1).at(0).toInt(), 4);
+    QCOMPARE(rowWhenClicked, 4);  // the selection had followed
+    QCOMPARE(rowChanges.count(), 1);
+
+    // Double clicks: on a body cell, and below the last row.
+    QSignalSpy doubleClicks(&view, &GridView::CellDoubleClicked);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, InBody(view, 5, 1));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(5, view.viewport()->height() - 2));
+    QCOMPARE(doubleClicks.count(), 2);
+    QCOMPARE(doubleClicks.at(0).at(0).toInt(), 5);
+    QCOMPARE(doubleClicks.at(0).at(1).toInt(), 1);
+    QCOMPARE(doubleClicks.at(1).at(0).toInt(), -1);
 }
 
 }  // namespace quaymark

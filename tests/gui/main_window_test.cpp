@@ -379,7 +379,7 @@ void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard() {
                           viewport->mapFrom(m_window->ContainerView(), cell.center()));
     }
     m_window->Menus().copySelection->trigger();
-    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\r'));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), copied);
     QCOMPARE(lines.front(), first);
     QCOMPARE(lines.back(), last);

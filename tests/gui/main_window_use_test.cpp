@@ -2,12 +2,14 @@
 // enlarged window, the filter list and the keyboard.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "gui/grid/grid_model.h"
@@ -41,9 +43,14 @@ private slots:
     void anEnlargedWindowGivesTheGridsTheRoom();
     void aClickElsewhereClosesTheFilterListAndStillActs();
     void theKeyboardReachesGoToAndTheDescription();
+    void whatIsHighlightedIsWhatIsDescribedAndCopied();
+    void theFilterListOpensFromTheKeyboard();
+    void aDoubleClickOnARowDescribesItsContainer();
 
 private:
     void Open(const std::filesystem::path& path);
+    // The caption of the container window that action opens, which is then closed.
+    QString ContainerWindowOpenedBy(const std::function<void()>& action);
 
     std::unique_ptr<test::TempFolder> m_folder;
     std::unique_ptr<Workspace> m_workspace;
@@ -151,9 +158,19 @@ void MainWindowUseTest::theKeyboardReachesGoToAndTheDescription() {
     QCOMPARE(m_boxes.inputTitles.back(), QStringLiteral("Goto container"));
 
     // Options > Container Description opens the window of the current row's
-    // container; it is modal, so it is closed from inside its own loop.
+    // container.
     const Grid& grid = m_window->Containers().Table();
     const int number = grid.RowData(grid.Row());
+    const QString caption = ContainerWindowOpenedBy([this] { m_window->Menus().containerDescription->trigger(); });
+    QCOMPARE(caption, Text(std::string(m_workspace->store.Field(number, FieldSlot)) + " - " +
+                           std::to_string(number)));
+    // Enter on a row does the same.
+    QCOMPARE(ContainerWindowOpenedBy([this] { QTest::keyClick(m_window->ContainerView(), Qt::Key_Return); }),
+             caption);
+}
+
+QString MainWindowUseTest::ContainerWindowOpenedBy(const std::function<void()>& action) {
+    // The window is modal, so it is closed from inside its own loop.
     QString caption;
     QTimer::singleShot(0, this, [&caption] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -163,7 +180,66 @@ void MainWindowUseTest::theKeyboardReachesGoToAndTheDescription() {
             }
         }
     });
-    m_window->Menus().containerDescription->trigger();
+    action();
+    return caption;
+}
+
+void MainWindowUseTest::whatIsHighlightedIsWhatIsDescribedAndCopied() {
+    Open(m_plan);
+    const Grid& grid = m_window->Containers().Table();
+    GridView* view = m_window->ContainerView();
+    auto described = [this] {
+        return m_window->SummaryPane().substr(0, m_window->SummaryPane().find("\r\n"));
+    };
+
+    // The first click after a load, on the row already current, describes it.
+    ClickCell(view, kFirstContainerRow, FieldWeight);
+    QCOMPARE(grid.Row(), kFirstContainerRow);
+    QCOMPARE(described(), grid.TextMatrix(kFirstContainerRow, FieldContainerId));
+
+    // A click selects the whole row; after a sort the highlighted row and the
+    // pane still agree.
+    ClickCell(view, kFirstContainerRow + 2, FieldClass);
+    QCOMPARE(grid.Col(), 0);
+    QCOMPARE(grid.ColSel(), kContainerGridCols - 1);
+    ClickCell(view, 0, FieldContainerId);
+    QCOMPARE(grid.Row(), kFirstContainerRow + 2);
+    QCOMPARE(described(), grid.TextMatrix(grid.Row(), FieldContainerId));
+
+    // Shift-click extends by whole rows, and Ctrl+C copies exactly those.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      view->viewport()->mapFrom(view, view->CellRect(kFirstContainerRow + 4, FieldSize).center()));
+    QCOMPARE(grid.RowSel(), kFirstContainerRow + 4);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QStringList cells = lines[i].split(QLatin1Char('\t'));
+        QCOMPARE(cells.size(), kContainerGridCols);
+        QCOMPARE(cells[FieldContainerId], Text(grid.TextMatrix(kFirstContainerRow + 2 + i, FieldContainerId)));
+    }
+    QCOMPARE(m_window->SummaryPane(), std::string("3 containers copied to clipboard"));
+}
+
+void MainWindowUseTest::theFilterListOpensFromTheKeyboard() {
+    Open(m_plan);
+    GridView* view = m_window->ContainerView();
+    ClickCell(view, kFirstContainerRow, FieldSize);
+    QTest::keyClick(view, Qt::Key_F4);
+    QTRY_VERIFY(m_window->FilterList()->isVisible());
+    QCOMPARE(m_window->Containers().State().filterColumn, int(FieldSize));
+    QTest::keyClick(m_window->FilterList(), Qt::Key_Escape);
+    QVERIFY(!m_window->FilterList()->isVisible());
+    QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(m_window->FilterList()->isVisible());
+}
+
+void MainWindowUseTest::aDoubleClickOnARowDescribesItsContainer() {
+    Open(m_plan);
+    const Grid& grid = m_window->Containers().Table();
+    const int number = grid.RowData(kFirstContainerRow + 1);
+    const QString caption = ContainerWindowOpenedBy(
+        [this] { ClickCell(m_window->ContainerView(), kFirstContainerRow + 1, FieldBay, true); });
     QCOMPARE(caption, Text(std::string(m_workspace->store.Field(number, FieldSlot)) + " - " +
                            std::to_string(number)));
 }

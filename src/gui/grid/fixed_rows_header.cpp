@@ -62,6 +62,12 @@ QSize FixedRowsHeader::sizeHint() const {
     return size;
 }
 
+int FixedRowsHeader::TextRoom() const { return 2 * kTextMargin + 1; }
+
+int FixedRowsHeader::ArrowRoom() const { return ArrowSide() + kTextMargin; }
+
+int FixedRowsHeader::ArrowSide() const { return std::max(5, fontMetrics().height() / 2); }
+
 int FixedRowsHeader::RowTop(int row) const {
     return std::accumulate(m_rowHeights.begin(), m_rowHeights.begin() + row, 0);
 }
@@ -147,7 +153,7 @@ void FixedRowsHeader::PaintCell(QPainter& painter, int row, int col, const QRect
     QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
     const auto picture = GridPicture(m_model->CellData(row, col, GridModel::PictureRole).toInt());
     if (picture != GridPicture::None) {
-        const int side = std::max(5, fontMetrics().height() / 2);
+        const int side = ArrowSide();
         const bool right = m_model->CellData(row, col, GridModel::PictureAlignmentRole).toInt() ==
                            int(PictureAlignment::Right);
         const QRect box(right ? textRect.right() - side + 1 : textRect.left(),
@@ -163,13 +169,13 @@ void FixedRowsHeader::PaintCell(QPainter& painter, int row, int col, const QRect
     if (text.isEmpty()) return;
     const QVariant cellFont = m_model->CellData(row, col, Qt::FontRole);
     const QFont font = cellFont.isValid() ? cellFont.value<QFont>() : this->font();
-    // Elided like the body cells, so a long text never runs over the arrow.
-    const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width());
+    // Never elided: the view makes the columns wide enough. Clipped to the
+    // text's room so that it never runs over the arrow.
     painter.save();
-    painter.setClipRect(rect);
+    painter.setClipRect(textRect.intersected(rect));
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(textRect, m_model->CellData(row, col, Qt::TextAlignmentRole).toInt(), shown);
+    painter.drawText(textRect, m_model->CellData(row, col, Qt::TextAlignmentRole).toInt(), text);
     painter.restore();
 }
 

@@ -30,6 +30,11 @@ class FixedRowsHeader : public QHeaderView {
     // A cell's rectangle in viewport coordinates; a merged cell gives its block.
     QRect CellRect(int row, int col) const;
 
+    // Pixels a cell adds to its text's width: margins and border, and the
+    // more a sort arrow takes.
+    int TextRoom() const;
+    int ArrowRoom() const;
+
     QSize sizeHint() const override;
 
   signals:
@@ -43,6 +48,7 @@ class FixedRowsHeader : public QHeaderView {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    int ArrowSide() const;
     int RowTop(int row) const;
     int BandHeight() const;
     // Index into m_spans of the block covering a cell, or -1.

@@ -1,20 +1,44 @@
 #include "gui/grid/grid_view.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "grid/merged_spans.h"
+#include "gui/common/code_page_text.h"
 #include "gui/grid/fixed_rows_header.h"
 #include "gui/grid/grid_item_delegate.h"
 #include "gui/grid/grid_model.h"
 
 namespace quaymark {
+
+namespace {
+
+// Columns 0..count-1 whose flag is set; the flags are cleared.
+std::vector<int> TakeFlagged(std::vector<bool>& flags) {
+    std::vector<int> columns;
+    for (int c = 0; c < static_cast<int>(flags.size()); ++c)
+        if (flags[c]) columns.push_back(c);
+    flags.assign(flags.size(), false);
+    return columns;
+}
+
+std::vector<int> AllColumns(int count) {
+    std::vector<int> columns(std::max(0, count));
+    for (int c = 0; c < count; ++c) columns[c] = c;
+    return columns;
+}
+
+}  // namespace
 
 template <typename Change>
 void GridView::WriteBack(Change change) {
@@ -39,6 +63,9 @@ GridView::GridView(Grid& grid, QWidget* parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
+    // A figure cut to "13…" reads as another figure; columns fit instead.
+    setTextElideMode(Qt::ElideNone);
+    setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
     m_model->SetBaseFont(font());
 
@@ -50,12 +77,8 @@ GridView::GridView(Grid& grid, QWidget* parent)
     connect(m_header, &FixedRowsHeader::CellClicked, this, &GridView::OnHeaderCellClicked);
     connect(m_header, &FixedRowsHeader::CellDoubleClicked, this,
             &GridView::OnHeaderCellDoubleClicked);
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        emit CellClicked(m_model->GridRow(index.row()), index.column());
-    });
 
-    m_knownRow = grid.Row();
-    m_knownCol = grid.Col();
+    KnowCurrentCell();
     m_reportedRow = grid.Row();
     grid.SetObserver(this);
     m_pending = kLayout;
@@ -74,7 +97,8 @@ void GridView::Sync() {
     // set it; a reset must not lose it. A current cell that the program moved
     // is then scrolled into view.
     const int wantedTop = m_grid->TopRow();
-    const bool currentMoved = m_grid->Row() != m_knownRow || m_grid->Col() != m_knownCol;
+    const bool currentMoved = m_grid->Row() != m_knownRow || m_grid->RowSel() != m_knownRowSel ||
+                              m_grid->Col() != m_knownCol;
 
     const bool autoScrolls = hasAutoScroll();
     setAutoScroll(false);
@@ -86,7 +110,20 @@ void GridView::Sync() {
             m_model->ContentChanged();
             m_header->viewport()->update();
         }
-        if (pending & (kContent | kSpans)) ApplySpans();
+        bool measure = pending & kWidths;
+        if (pending & (kContent | kSpans)) {
+            ApplySpans();
+            // Cells that joined or left a merged block count anew.
+            if ((pending & kSpans) || !m_fixedSpans.empty() || !m_bodySpans.empty()) {
+                m_dirtyFixed.assign(m_grid->Cols(), true);
+                m_dirtyBody.assign(m_grid->Cols(), true);
+                measure = true;
+            }
+        }
+        if (measure) {
+            MeasureDirtyColumns();
+            ApplyColumnWidths();
+        }
     }
     ApplySelection();
     m_applying = false;
@@ -94,8 +131,7 @@ void GridView::Sync() {
 
     ScrollToTopRow(wantedTop);
     if (currentMoved && currentIndex().isValid()) scrollTo(currentIndex());
-    m_knownRow = m_grid->Row();
-    m_knownCol = m_grid->Col();
+    KnowCurrentCell();
     if (m_grid->Redraw() && !updatesEnabled()) setUpdatesEnabled(true);
     ReportCurrentRow();
 }
@@ -131,7 +167,7 @@ int GridView::TwipsToPixelsX(int twips) const { return qRound(twips * logicalDpi
 int GridView::TwipsToPixelsY(int twips) const { return qRound(twips * logicalDpiY() / 1440.0); }
 
 void GridView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_model->SetBaseFont(font());
         m_pending |= kLayout;
         ScheduleSync();
@@ -139,13 +175,99 @@ void GridView::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
 }
 
+// --- Keys and mouse ---------------------------------------------------------------
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    if (!m_grid) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->matches(QKeySequence::Copy)) {
+        RequestCopy();
+    } else if ((event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+               (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier)) {
+        if (const int col = CursorColumn(); col >= 0) emit DropDownRequested(col);
+    } else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+               modifiers == Qt::NoModifier) {
+        const int row = m_grid->Row();
+        if (row >= m_model->FixedRows() && row < m_grid->Rows()) emit RowActivated(row);
+    } else if (!(ByRow() && MoveRows(event))) {
+        ++m_inputDepth;
+        QTableView::keyPressEvent(event);
+        --m_inputDepth;
+        ReportCurrentRow();
+        return;
+    }
+    event->accept();
+}
+
 void GridView::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (m_grid) {
-        m_grid->SetMouseCell(index.isValid() ? m_model->GridRow(index.row()) : -1,
-                             index.isValid() ? index.column() : -1);
+    const int row = index.isValid() ? m_model->GridRow(index.row()) : -1;
+    const int col = index.isValid() ? index.column() : -1;
+    if (m_grid) m_grid->SetMouseCell(row, col);
+    const bool left = event->button() == Qt::LeftButton;
+    m_pressRow = left ? row : -1;
+    m_pressCol = left ? col : -1;
+    if (!ByRow()) {
+        ++m_inputDepth;
+        QTableView::mousePressEvent(event);
+        --m_inputDepth;
+        ReportCurrentRow();
+        return;
     }
-    QTableView::mousePressEvent(event);
+    setFocus(Qt::MouseFocusReason);
+    if (left && index.isValid()) {
+        SelectRows(row, event->modifiers() & Qt::ShiftModifier, col);
+        m_dragging = true;
+    }
+    event->accept();
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+    if (!ByRow()) {
+        ++m_inputDepth;
+        QTableView::mouseMoveEvent(event);
+        --m_inputDepth;
+        ReportCurrentRow();
+        return;
+    }
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton) || m_model->rowCount() == 0) return;
+    // Above or below the rows shown, the selection grows one row at a time and
+    // the view follows it.
+    const int y = event->position().toPoint().y();
+    int r = rowAt(std::clamp(y, 0, viewport()->height() - 1));
+    if (r < 0) r = m_model->rowCount() - 1;
+    if (y < 0) r = std::max(0, r - 1);
+    if (y >= viewport()->height()) r = std::min(m_model->rowCount() - 1, r + 1);
+    const int row = m_model->GridRow(r);
+    if (row == m_grid->RowSel()) return;
+    const int col = std::max(0, columnAt(event->position().toPoint().x()));
+    SelectRows(row, true, col);
+    scrollTo(m_model->index(r, col));
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const int row = index.isValid() ? m_model->GridRow(index.row()) : -1;
+    const int col = index.isValid() ? index.column() : -1;
+    const bool click = event->button() == Qt::LeftButton && index.isValid() &&
+                       row == m_pressRow && col == m_pressCol;
+    m_pressRow = m_pressCol = -1;
+    m_dragging = false;
+    if (ByRow()) {
+        event->accept();
+    } else {
+        ++m_inputDepth;
+        QTableView::mouseReleaseEvent(event);
+        --m_inputDepth;
+        ReportCurrentRow();
+    }
+    if (!click || !m_grid) return;
+    m_grid->SetMouseCell(row, col);
+    emit CellClicked(row, col);
+    emit RowClicked(row);
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -153,9 +275,115 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
     const int row = index.isValid() ? m_model->GridRow(index.row()) : -1;
     const int col = index.isValid() ? index.column() : -1;
     if (m_grid) m_grid->SetMouseCell(row, col);
+    // The release that ends a double click is not one more click.
+    m_pressRow = m_pressCol = -1;
     emit CellDoubleClicked(row, col);
+    if (ByRow()) {
+        event->accept();
+        return;
+    }
+    ++m_inputDepth;
     QTableView::mouseDoubleClickEvent(event);
+    --m_inputDepth;
+    ReportCurrentRow();
 }
+
+bool GridView::ByRow() const {
+    return m_grid && m_grid->Selection() == quaymark::SelectionMode::ByRow;
+}
+
+void GridView::SelectRows(int row, bool extend, int viewCol) {
+    const int fixedRows = m_model->FixedRows();
+    const int anchor = extend && m_grid->Row() >= fixedRows ? m_grid->Row() : row;
+    WriteBack([&] { m_grid->SelectRange(anchor, 0, row, m_grid->Cols() - 1); });
+    const bool autoScrolls = hasAutoScroll();
+    setAutoScroll(false);
+    m_applying = true;
+    ApplySelection(viewCol);
+    m_applying = false;
+    setAutoScroll(autoScrolls);
+    KnowCurrentCell();
+    ReportCurrentRow();
+}
+
+bool GridView::MoveRows(QKeyEvent* event) {
+    if (m_model->rowCount() == 0 || m_model->columnCount() == 0) return false;
+    if (event->matches(QKeySequence::SelectAll)) {
+        const int fixedRows = m_model->FixedRows();
+        WriteBack([&] { m_grid->SelectRange(fixedRows, 0, m_grid->Rows() - 1, m_grid->Cols() - 1); });
+        m_applying = true;
+        ApplySelection();
+        m_applying = false;
+        KnowCurrentCell();
+        ReportCurrentRow();
+        return true;
+    }
+    CursorAction action;
+    switch (event->key()) {
+        case Qt::Key_Up:
+            action = MoveUp;
+            break;
+        case Qt::Key_Down:
+            action = MoveDown;
+            break;
+        case Qt::Key_PageUp:
+            action = MovePageUp;
+            break;
+        case Qt::Key_PageDown:
+            action = MovePageDown;
+            break;
+        case Qt::Key_Home:
+            action = MoveHome;
+            break;
+        case Qt::Key_End:
+            action = MoveEnd;
+            break;
+        case Qt::Key_Left:
+            action = MoveLeft;
+            break;
+        case Qt::Key_Right:
+            action = MoveRight;
+            break;
+        default:
+            return false;
+    }
+    // The cursor stands on the moving end of the selection.
+    if (!currentIndex().isValid()) {
+        m_applying = true;
+        ApplySelection();
+        m_applying = false;
+    }
+    const QModelIndex current = currentIndex();
+    const QModelIndex next = moveCursor(action, event->modifiers());
+    if (!next.isValid() || !current.isValid()) return true;
+    if (next.row() == current.row()) {
+        // Sideways: the rows stay selected, the view scrolls.
+        m_applying = true;
+        selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+        m_applying = false;
+    } else {
+        SelectRows(m_model->GridRow(next.row()), event->modifiers() & Qt::ShiftModifier,
+                   next.column());
+    }
+    scrollTo(next);
+    return true;
+}
+
+void GridView::RequestCopy() {
+    if (isSignalConnected(QMetaMethod::fromSignal(&GridView::CopyRequested))) {
+        emit CopyRequested();
+        return;
+    }
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(FromCodePage(m_grid->Clip()));
+}
+
+int GridView::CursorColumn() const {
+    if (currentIndex().isValid()) return currentIndex().column();
+    return m_grid && m_grid->Cols() > 0 ? m_grid->Col() : -1;
+}
+
+// --- From the grid ----------------------------------------------------------------
 
 void GridView::GridChanged(GridChange change, int row, int col) {
     if (m_writingBack) return;
@@ -174,11 +402,14 @@ void GridView::GridChanged(GridChange change, int row, int col) {
             m_pending |= kSelection;
             break;
         case GridChange::Cell:
-            if (m_pending & (kLayout | kContent)) return;  // the coming sync covers it
-            m_model->CellChanged(row, col);
-            if (row < m_model->FixedRows()) m_header->viewport()->update();
-            if (!m_grid->MergeRow(row) && !m_grid->MergeCol(col)) return;
-            m_pending |= kSpans;
+            if (m_pending & kLayout) return;  // the coming sync covers it
+            MarkColumnDirty(row, col);
+            m_pending |= kWidths;
+            if (!(m_pending & kContent)) {
+                m_model->CellChanged(row, col);
+                if (row < m_model->FixedRows()) m_header->viewport()->update();
+            }
+            if (m_grid->MergeRow(row) || m_grid->MergeCol(col)) m_pending |= kSpans;
             break;
     }
     ScheduleSync();
@@ -203,12 +434,6 @@ void GridView::ApplyLayout() {
     const Grid& grid = *m_grid;
     const int fixedRows = m_model->FixedRows();
 
-    for (int c = 0; c < m_model->columnCount(); ++c) {
-        const int width = grid.ColWidth(c);
-        setColumnHidden(c, width == 0);
-        if (width > 0) m_header->resizeSection(c, TwipsToPixelsX(width));
-    }
-
     // Rows share one height unless the program set some apart; a change of the
     // shared height touches every section, so it is made only when needed.
     QHeaderView* rows = verticalHeader();
@@ -225,6 +450,16 @@ void GridView::ApplyLayout() {
                              ? QAbstractItemView::SelectRows
                              : QAbstractItemView::SelectItems);
     ApplySpans();
+
+    ReadFitSettings();
+    const std::vector<int> all = AllColumns(grid.Cols());
+    m_fit.MeasureFixed(grid, all, m_fixedSpans);
+    m_fit.MeasureBody(grid, all, m_bodySpans);
+    m_fit.MeasureBlocks(grid, m_fixedSpans, m_bodySpans);
+    m_dirtyFixed.assign(grid.Cols(), false);
+    m_dirtyBody.assign(grid.Cols(), false);
+    ApplyColumnWidths();
+
     executeDelayedItemsLayout();
     updateGeometries();
 }
@@ -234,14 +469,82 @@ void GridView::ApplySpans() {
     const int fixedRows = m_model->FixedRows();
     std::vector<int> bandHeights;
     for (int r = 0; r < fixedRows; ++r) bandHeights.push_back(RowHeightPixels(r));
-    m_header->SetBand(m_model, std::move(bandHeights), MergedSpans(grid, 0, fixedRows - 1));
+    m_fixedSpans = MergedSpans(grid, 0, fixedRows - 1);
+    m_header->SetBand(m_model, std::move(bandHeights), m_fixedSpans);
 
-    clearSpans();
-    for (const CellSpan& span : MergedSpans(grid, fixedRows, grid.Rows() - 1))
+    const bool hadSpans = !m_bodySpans.empty();
+    m_bodySpans = MergedSpans(grid, fixedRows, grid.Rows() - 1);
+    if (hadSpans) clearSpans();
+    for (const CellSpan& span : m_bodySpans)
         setSpan(span.row - fixedRows, span.col, span.rowSpan, span.colSpan);
 }
 
-void GridView::ApplySelection() {
+void GridView::ReadFitSettings() {
+    // The delegate keeps this margin on both sides of a body text; the table
+    // draws its grid line inside the cell.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int gridLine = showGrid() ? 1 : 0;
+    const int picture = std::max(5, fontMetrics().height() / 2);
+    m_fit.SetFonts(font(), m_header->font(), font());
+    m_fit.SetRoom({2 * margin + gridLine, picture + 2 * margin, m_header->TextRoom(),
+                   m_header->ArrowRoom()});
+    m_arrowInHeader = HeaderShowsArrow();
+    m_fit.SetArrowInHeader(m_arrowInHeader);
+}
+
+bool GridView::HeaderShowsArrow() const {
+    if (m_grid->FixedRows() < 1) return false;
+    for (int c = 0; c < m_grid->Cols(); ++c)
+        if (m_grid->CellPicture(0, c) != GridPicture::None) return true;
+    return false;
+}
+
+void GridView::MarkColumnDirty(int row, int col) {
+    if (col < 0 || col >= m_grid->Cols()) return;
+    std::vector<bool>& dirty = row < m_grid->FixedRows() ? m_dirtyFixed : m_dirtyBody;
+    if (static_cast<int>(dirty.size()) != m_grid->Cols()) dirty.assign(m_grid->Cols(), false);
+    dirty[col] = true;
+}
+
+void GridView::MeasureDirtyColumns() {
+    const Grid& grid = *m_grid;
+    if (static_cast<int>(m_dirtyFixed.size()) != grid.Cols()) m_dirtyFixed.assign(grid.Cols(), false);
+    if (static_cast<int>(m_dirtyBody.size()) != grid.Cols()) m_dirtyBody.assign(grid.Cols(), false);
+    // The first arrow in the header, or the last one gone, changes every
+    // header cell's room.
+    if (HeaderShowsArrow() != m_arrowInHeader) m_dirtyFixed.assign(grid.Cols(), true);
+    ReadFitSettings();
+    m_fit.MeasureFixed(grid, TakeFlagged(m_dirtyFixed), m_fixedSpans);
+    m_fit.MeasureBody(grid, TakeFlagged(m_dirtyBody), m_bodySpans);
+    m_fit.MeasureBlocks(grid, m_fixedSpans, m_bodySpans);
+}
+
+void GridView::ApplyColumnWidths() {
+    const Grid& grid = *m_grid;
+    const int cols = m_model->columnCount();
+    std::vector<int> widths(cols, 0);
+    for (int c = 0; c < cols; ++c) {
+        const int twips = grid.ColWidth(c);
+        if (twips > 0) widths[c] = std::max(TwipsToPixelsX(twips), m_fit.Need(c));
+    }
+    // A merged text wider than its columns widens the last one shown.
+    for (const ColumnFit::Block& block : m_fit.Blocks()) {
+        int total = 0;
+        int last = -1;
+        for (int c = block.first; c <= block.last && c < cols; ++c) {
+            total += widths[c];
+            if (widths[c] > 0) last = c;
+        }
+        if (last >= 0 && total < block.need) widths[last] += block.need - total;
+    }
+    for (int c = 0; c < cols; ++c) {
+        if (isColumnHidden(c) != (widths[c] == 0)) setColumnHidden(c, widths[c] == 0);
+        if (widths[c] > 0 && m_header->sectionSize(c) != widths[c])
+            m_header->resizeSection(c, widths[c]);
+    }
+}
+
+void GridView::ApplySelection(int viewCol) {
     const Grid& grid = *m_grid;
     const int fixedRows = m_model->FixedRows();
     const int rows = m_model->rowCount();
@@ -258,9 +561,18 @@ void GridView::ApplySelection() {
     const QItemSelection range(
         m_model->index(std::min(row, rowSel) - fixedRows, std::min(col, colSel)),
         m_model->index(std::max(row, rowSel) - fixedRows, std::max(col, colSel)));
+    QModelIndex cursor;
+    if (ByRow()) {
+        // The cursor is on the moving end, in the column the user left it.
+        if (viewCol < 0 || viewCol >= cols)
+            viewCol = currentIndex().isValid() ? currentIndex().column() : 0;
+        cursor = m_model->index(rowSel - fixedRows, viewCol);
+    } else {
+        cursor = m_model->index(row - fixedRows, col);
+    }
     QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
-    if (grid.Selection() == quaymark::SelectionMode::ByRow) flags |= QItemSelectionModel::Rows;
-    selection->setCurrentIndex(m_model->index(row - fixedRows, col), QItemSelectionModel::NoUpdate);
+    if (ByRow()) flags |= QItemSelectionModel::Rows;
+    selection->setCurrentIndex(cursor, QItemSelectionModel::NoUpdate);
     selection->select(range, flags);
 }
 
@@ -270,6 +582,15 @@ void GridView::ScrollToTopRow(int row) {
     // Per-item scrolling: the scroll bar counts rows.
     verticalScrollBar()->setValue(std::clamp(r, 0, m_model->rowCount() - 1));
 }
+
+void GridView::KnowCurrentCell() {
+    if (!m_grid) return;
+    m_knownRow = m_grid->Row();
+    m_knownRowSel = m_grid->RowSel();
+    m_knownCol = m_grid->Col();
+}
+
+// --- From the view ----------------------------------------------------------------
 
 void GridView::ReadSelection() {
     if (!m_grid || m_applying) return;
@@ -284,13 +605,20 @@ void GridView::ReadSelection() {
         left = std::min(left, range.left());
         right = std::max(right, range.right());
     }
-    // The selection end is the corner away from the current cell.
-    const int rowSel = row == bottom ? top : bottom;
-    const int colSel = col == right ? left : right;
-    WriteBack([&] { m_grid->SelectRange(row, col, rowSel, colSel); });
-    m_knownRow = row;
-    m_knownCol = col;
-    ReportCurrentRow();
+    if (ByRow()) {
+        // The cursor is the moving end; the grid's Row is the other one.
+        const int anchor = row == top ? bottom : top;
+        WriteBack([&] { m_grid->SelectRange(anchor, 0, row, m_grid->Cols() - 1); });
+    } else {
+        // The selection end is the corner away from the current cell.
+        const int rowSel = row == bottom ? top : bottom;
+        const int colSel = col == right ? left : right;
+        WriteBack([&] { m_grid->SelectRange(row, col, rowSel, colSel); });
+    }
+    KnowCurrentCell();
+    // Inside a user's event the report waits for the event's end, so that a
+    // handler that moves the selection does not cut into the view's own work.
+    if (m_inputDepth == 0) ReportCurrentRow();
 }
 
 void GridView::OnScrolled() {
@@ -301,6 +629,14 @@ void GridView::OnScrolled() {
 
 void GridView::OnSectionResized(int col, int /*oldSize*/, int newSize) {
     if (!m_grid || m_applying) return;
+    // Wider at will, but never narrower than the column's texts.
+    const int least = m_fit.Need(col);
+    if (newSize > 0 && newSize < least) {
+        m_applying = true;
+        m_header->resizeSection(col, least);
+        m_applying = false;
+        newSize = least;
+    }
     const int twips = qRound(newSize * 1440.0 / logicalDpiX());
     WriteBack([&] { m_grid->SetColWidth(col, twips); });
 }

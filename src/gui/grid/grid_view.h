@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QTableView>
+#include <vector>
 
 #include "grid/grid.h"
+#include "grid/merged_spans.h"
+#include "gui/grid/column_fit.h"
 
 namespace quaymark {
 
@@ -11,16 +14,23 @@ class GridModel;
 
 // Shows a Grid: the body rows in a table view, the fixed rows (header row,
 // filter row ...) in a header band that stays in view while the body scrolls.
-// Column widths and row heights come from the grid's twips at the screen's
-// logical resolution; the user may resize columns, which the grid learns.
+// A column is as wide as the grid's twips at the screen's logical resolution,
+// or wider when a cell's text (fixed rows included) needs more: no text is
+// ever cut or elided. The user may widen columns, which the grid learns.
 //
 // The view follows the grid on its own: changes made to the grid are applied
 // when control returns to the event loop (or at once by Sync), one reset for
 // any number of added rows. The current cell, the selection and the top row
 // are kept equal in the grid and the view both ways. A grid has one view.
 //
-// Signals carry grid rows and columns; before each the grid's MouseRow and
-// MouseCol are set to the clicked cell.
+// In a ByRow grid a click, the arrow and page keys select one whole row;
+// Shift with them extends the selection from the grid's Row (which stays) to
+// RowSel, so what is shown selected is always Row..RowSel across all columns,
+// exactly what Clip copies. Tab and Shift+Tab move the focus on to the next
+// widget, as in a form.
+//
+// Signals carry grid rows and columns; before each mouse signal the grid's
+// MouseRow and MouseCol are set to the clicked cell.
 class GridView : public QTableView, private GridObserver {
     Q_OBJECT
 
@@ -51,14 +61,27 @@ class GridView : public QTableView, private GridObserver {
     void FixedCellClicked(int row, int col, const QRect& cellRect);
     // A click on a body cell.
     void CellClicked(int row, int col);
+    // Every click on a body row, the current one too, once the grid's
+    // selection has followed the click.
+    void RowClicked(int row);
     // A double click anywhere on the grid: row and col -1 outside the cells.
     void CellDoubleClicked(int row, int col);
     // The grid's current row changed, by the user or by the program.
     void CurrentRowChanged(int row);
+    // Ctrl+C (the platform's Copy keys). Unless something is connected, the
+    // view puts the grid's Clip on the clipboard itself.
+    void CopyRequested();
+    // F4 or Alt+Down: the drop-down list of the current cell's column.
+    void DropDownRequested(int col);
+    // Enter or Return on a body row: the grid's current row.
+    void RowActivated(int row);
 
   protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
@@ -67,6 +90,7 @@ class GridView : public QTableView, private GridObserver {
         kContent = 2,
         kSelection = 4,
         kSpans = 8,
+        kWidths = 16,
     };
 
     void GridChanged(GridChange change, int row, int col) override;
@@ -75,8 +99,26 @@ class GridView : public QTableView, private GridObserver {
     void ScheduleSync();
     void ApplyLayout();
     void ApplySpans();
-    void ApplySelection();
+    void ApplySelection(int viewCol = -1);
     void ScrollToTopRow(int row);
+    void KnowCurrentCell();
+
+    // Column widths: what the texts need, then the sections.
+    void ReadFitSettings();
+    void MeasureDirtyColumns();
+    void ApplyColumnWidths();
+    void MarkColumnDirty(int row, int col);
+    bool HeaderShowsArrow() const;
+
+    bool ByRow() const;
+    // ByRow: selects body row (a grid row) whole, from the grid's Row when
+    // extending; viewCol is the column the view's cursor goes to.
+    void SelectRows(int row, bool extend, int viewCol);
+    // ByRow: the arrow, page, Home and End keys and Ctrl+A; false for others.
+    bool MoveRows(QKeyEvent* event);
+    void RequestCopy();
+    // The column of the view's cursor, or the grid's Col.
+    int CursorColumn() const;
 
     void ReadSelection();
     void OnScrolled();
@@ -95,11 +137,22 @@ class GridView : public QTableView, private GridObserver {
     Grid* m_grid;
     GridModel* m_model;
     FixedRowsHeader* m_header;
+    ColumnFit m_fit;
+    std::vector<CellSpan> m_fixedSpans;
+    std::vector<CellSpan> m_bodySpans;
+    std::vector<bool> m_dirtyFixed;  // per column: fixed cells changed
+    std::vector<bool> m_dirtyBody;   // per column: body cells changed
+    bool m_arrowInHeader = false;
     unsigned m_pending = 0;
     bool m_syncScheduled = false;
     bool m_applying = false;     // the view is being set from the grid
     bool m_writingBack = false;  // the grid is being set from the view
-    int m_knownRow = 0;          // the current cell as the view last had it
+    int m_inputDepth = 0;        // inside a mouse or key event of the user
+    bool m_dragging = false;     // ByRow: a left press drags the selection end
+    int m_pressRow = -1;         // the body cell a left press went to
+    int m_pressCol = -1;
+    int m_knownRow = 0;          // the selection as the view last had it
+    int m_knownRowSel = 0;
     int m_knownCol = 0;
     int m_reportedRow = -1;
 };

@@ -271,6 +271,12 @@ void MainWindow::ConnectGrids() {
     connect(m_containerView, &GridView::FixedCellClicked, this, &MainWindow::OnFixedCellClicked);
     connect(m_containerView, &GridView::CurrentRowChanged, this, &MainWindow::OnCurrentRowChanged);
     connect(m_containerView, &GridView::CellDoubleClicked, this, &MainWindow::OnCellDoubleClicked);
+    connect(m_containerView, &GridView::RowClicked, this, &MainWindow::OnRowClicked);
+    connect(m_containerView, &GridView::RowActivated, this, [this](int row) {
+        if (!m_gridsBusy) DescribeContainerRow(row);
+    });
+    connect(m_containerView, &GridView::CopyRequested, this, &MainWindow::CopySelection);
+    connect(m_containerView, &GridView::DropDownRequested, this, &MainWindow::OpenFilterListOf);
     connect(m_filterList, &FilterListPopup::Chosen, this, &MainWindow::OnFilterChosen);
 }
 
@@ -310,6 +316,12 @@ void MainWindow::FlushMessagePane() {
 void MainWindow::SetSummaryPane(std::string_view text) {
     m_summaryText.assign(text);
     m_txtCt->setPlainText(FromCodePage(text));
+    m_paneDescribesRow = false;
+}
+
+void MainWindow::DescribeRowInPane(int row) {
+    SetSummaryPane(m_containers.SelectionText(row));
+    m_paneDescribesRow = true;
 }
 
 void MainWindow::SetStatusText(StatusText which, std::string_view text) {
@@ -561,8 +573,20 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::OnHeaderClicked(int col) {
     if (m_gridsBusy) return;
-    GridsBusy busy(*this);
-    m_containers.HeaderClick(col);
+    {
+        GridsBusy busy(*this);
+        m_containers.HeaderClick(col);
+    }
+    // The highlighted row keeps its place; the pane follows the container
+    // that the sort brought there.
+    if (m_paneDescribesRow) DescribeRowInPane(m_containers.Table().Row());
+}
+
+void MainWindow::OpenFilterListOf(int col) {
+    if (m_gridsBusy || col < 0) return;
+    const QRect cell = m_containerView->CellRect(kFilterRow, col);
+    if (cell.isEmpty()) return;
+    OnFixedCellClicked(kFilterRow, col, QRect(m_containerView->mapToGlobal(cell.topLeft()), cell.size()));
 }
 
 void MainWindow::OnFixedCellClicked(int row, int col, const QRect& cell) {
@@ -586,18 +610,31 @@ void MainWindow::OnFilterChosen(const std::string& value) {
 
 void MainWindow::OnCurrentRowChanged(int row) {
     if (m_gridsBusy) return;
-    std::string text;
     {
         GridsBusy busy(*this);
-        text = m_containers.SelectRow(row);
+        m_containers.SelectRow(row);
     }
-    SetSummaryPane(text);
+    DescribeRowInPane(row);
+}
+
+void MainWindow::OnRowClicked(int row) {
+    // A click on the row that is already current (the first row after a load
+    // or a filter) describes it too.
+    (void)row;
+    if (m_gridsBusy) return;
+    DescribeRowInPane(m_containers.Table().Row());
 }
 
 void MainWindow::OnCellDoubleClicked(int row, int col) {
-    (void)row;
     (void)col;
     if (m_gridsBusy) return;
+    // A double click lifts a filter, as planners know it to; on an unfiltered
+    // grid, where that would do nothing, a container row opens its
+    // description window.
+    if (row >= kFirstContainerRow && !m_containers.Filtered() && !m_containers.State().queryLabelShown) {
+        DescribeContainerRow(row);
+        return;
+    }
     RemoveFilter();
 }
 

@@ -140,6 +140,11 @@ private:
     void OnFixedCellClicked(int row, int col, const QRect& cell);
     void OnFilterChosen(const std::string& value);
     void OnCurrentRowChanged(int row);
+    void OnRowClicked(int row);
+    // F4 or Alt+Down on the container grid: the filter list of that column.
+    void OpenFilterListOf(int col);
+    // The summary pane describes the container of the row.
+    void DescribeRowInPane(int row);
     void OnCellDoubleClicked(int row, int col);
 
     // Menus and controls that follow a load, or its absence.
@@ -188,6 +193,8 @@ private:
     bool m_busy = false;
     bool m_gridsBusy = true;
     bool m_breakBulkEnabled = false;
+    // The summary pane shows the description of the grid's current row.
+    bool m_paneDescribesRow = false;
     bool m_exited = false;
 };
 
