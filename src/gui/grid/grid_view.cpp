@@ -426,7 +426,17 @@ void GridView::GridDestroyed() {
 void GridView::ScheduleSync() {
     if (m_syncScheduled) return;
     m_syncScheduled = true;
-    QMetaObject::invokeMethod(this, &GridView::Sync, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &GridView::ScheduledSync, Qt::QueuedConnection);
+}
+
+void GridView::ScheduledSync() {
+    m_syncScheduled = false;
+    if (!m_syncHeld) Sync();
+}
+
+void GridView::HoldSync(bool hold) {
+    m_syncHeld = hold;
+    if (!hold && m_pending != 0) ScheduleSync();
 }
 
 void GridView::ApplyLayout() {

@@ -44,6 +44,10 @@ class GridView : public QTableView, private GridObserver {
 
     // Applies the grid's pending changes now.
     void Sync();
+    // While held, the changes wait for Sync or the release instead of being
+    // applied whenever the event loop runs: a window that refills a grid and
+    // lets events run for its progress bar need not lay out half a grid.
+    void HoldSync(bool hold);
 
     bool RowIsVisible(int row);
     // A cell's rectangle in this widget's coordinates (a merged cell gives
@@ -97,6 +101,7 @@ class GridView : public QTableView, private GridObserver {
     void GridDestroyed() override;
 
     void ScheduleSync();
+    void ScheduledSync();
     void ApplyLayout();
     void ApplySpans();
     void ApplySelection(int viewCol = -1);
@@ -145,6 +150,7 @@ class GridView : public QTableView, private GridObserver {
     bool m_arrowInHeader = false;
     unsigned m_pending = 0;
     bool m_syncScheduled = false;
+    bool m_syncHeld = false;
     bool m_applying = false;     // the view is being set from the grid
     bool m_writingBack = false;  // the grid is being set from the view
     int m_inputDepth = 0;        // inside a mouse or key event of the user

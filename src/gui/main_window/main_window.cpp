@@ -58,8 +58,10 @@ class MainWindow::GridsBusy {
 public:
     explicit GridsBusy(MainWindow& window) : m_window(window), m_was(window.m_gridsBusy) {
         m_window.m_gridsBusy = true;
+        m_window.HoldGridViews(true);
     }
     ~GridsBusy() {
+        m_window.HoldGridViews(m_was);
         m_window.SyncGridViews();
         m_window.m_gridsBusy = m_was;
     }
@@ -336,38 +338,41 @@ void MainWindow::SetWindowTitle(std::string_view title) {
 
 void MainWindow::ProgressScale(int units) {
     m_progressScale = std::max(1, units);
+    m_progressValue = 0;
     m_tbFlood->setRange(0, m_progressScale);
 }
 
+// The bar is drawn at the event ticks only: QProgressBar repaints at once on
+// every new value, which a loop advancing it every hundred items would pay
+// for hundreds of times.
 void MainWindow::ProgressTo(int unit) {
-    FlushMessagePane();
+    m_progressValue = std::max(m_progressValue, std::clamp(unit, 0, m_progressScale));
     const auto now = std::chrono::steady_clock::now();
-    if (now - m_lastEvents >= kEventInterval) {
-        m_lastEvents = now;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    const int value = std::clamp(unit, 0, m_tbFlood->maximum());
-    if (value > m_tbFlood->value()) m_tbFlood->setValue(value);
+    if (now - m_lastEvents < kEventInterval) return;
+    FlushMessagePane();
+    if (m_progressValue > m_tbFlood->value()) m_tbFlood->setValue(m_progressValue);
+    m_lastEvents = now;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void MainWindow::ProgressClear() {
+    m_progressValue = 0;
     m_tbFlood->setValue(0);
 }
 
+// Commands nest (opening a plan fills the grids, which are busy too): the
+// outermost one shows the hourglass and lets the window redraw; an inner one
+// would only repaint half-filled grids.
 void MainWindow::BeginBusy() {
-    if (!m_busy) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_busy = true;
-    }
+    if (m_busyDepth++ > 0) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     ProcessEvents();
 }
 
 void MainWindow::EndBusy() {
     FlushMessagePane();
-    if (m_busy) {
-        QApplication::restoreOverrideCursor();
-        m_busy = false;
-    }
+    if (m_busyDepth == 0 || --m_busyDepth > 0) return;
+    QApplication::restoreOverrideCursor();
 }
 
 // Clicks and keys wait until the loop that asked for the redraw has ended,
@@ -382,7 +387,7 @@ MessageAnswer MainWindow::ShowMessage(MessageKind kind, std::string_view title,
                                       std::string_view text) {
     FlushMessagePane();
     // The box wants the normal pointer even in the middle of a long command.
-    const bool busy = m_busy;
+    const bool busy = m_busyDepth > 0;
     if (busy) QApplication::restoreOverrideCursor();
     const MessageAnswer answer = m_boxes.ShowMessage(this, kind, FromCodePage(title), FromCodePage(text));
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -465,6 +470,11 @@ void MainWindow::UpdateRecentMenu() {
         m_menus.recent[k]->setVisible(m_recent.Visible(k));
     }
     m_menus.recentSeparator->setVisible(m_recent.SeparatorVisible());
+}
+
+void MainWindow::HoldGridViews(bool hold) {
+    m_portView->HoldSync(hold);
+    m_containerView->HoldSync(hold);
 }
 
 void MainWindow::SyncGridViews() {

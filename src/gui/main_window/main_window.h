@@ -155,6 +155,7 @@ private:
     void UpdateRecentMenu();
     void FocusContainerGrid();
     void SyncGridViews();
+    void HoldGridViews(bool hold);
     void FlushMessagePane();
 
     Workspace& m_workspace;
@@ -189,8 +190,9 @@ private:
     Places m_places;
     QSize m_baseClient;
     int m_progressScale = 0;
+    int m_progressValue = 0;  // drawn at the next event tick
     std::chrono::steady_clock::time_point m_lastEvents;
-    bool m_busy = false;
+    int m_busyDepth = 0;
     bool m_gridsBusy = true;
     bool m_breakBulkEnabled = false;
     // The summary pane shows the description of the grid's current row.
