@@ -56,15 +56,15 @@ std::size_t SplitPlan(std::string_view bytes, SplitBuffers& buffers) {
 }
 
 void RegisterBaselineBenchmarks(const BenchPlans& plans) {
-    auto* memchrBench = benchmark::RegisterBenchmark(
-        "BM_MemchrApostrophes", [&plans](benchmark::State& state) {
+    auto* memchrBench =
+        benchmark::RegisterBenchmark("BM_MemchrApostrophes", [&plans](benchmark::State& state) {
             int containers = static_cast<int>(state.range(0));
             std::string_view bytes = plans.Plan(containers);
             for (auto _ : state) benchmark::DoNotOptimize(CountApostrophes(bytes));
             SetPlanRates(state, bytes.size(), containers);
         });
-    auto* splitBench = benchmark::RegisterBenchmark(
-        "BM_SplitSegments", [&plans](benchmark::State& state) {
+    auto* splitBench =
+        benchmark::RegisterBenchmark("BM_SplitSegments", [&plans](benchmark::State& state) {
             int containers = static_cast<int>(state.range(0));
             std::string_view bytes = plans.Plan(containers);
             SplitBuffers buffers;

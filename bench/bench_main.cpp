@@ -14,8 +14,8 @@
 #include "decode_bench.h"
 #include "hostile_bench.h"
 #include "platform/program_folder.h"
-#include "session/workspace.h"
 #include "ratio_reporter.h"
+#include "session/workspace.h"
 #include "temp_folder.h"
 
 namespace {
@@ -28,12 +28,13 @@ using ScratchFolder = quaymark::test::TempFolder;
 void LoadReferenceFiles(quaymark::Workspace& workspace, const std::filesystem::path& folder) {
     std::filesystem::path types = folder / "ISOTypes.Dat";
     std::filesystem::path ports = folder / "ISOPorts.dat";
-    bool typesFound = std::filesystem::exists(types) && workspace.reference.LoadIsoTypes(types).found;
+    bool typesFound =
+        std::filesystem::exists(types) && workspace.reference.LoadIsoTypes(types).found;
     bool portsFound = std::filesystem::exists(ports) && workspace.reference.LoadPorts(ports).found;
     benchmark::AddCustomContext("ISOTypes.Dat", typesFound ? types.string() : "not loaded");
     benchmark::AddCustomContext(
-        "ISOPorts.dat", portsFound ? std::to_string(workspace.reference.PortCount()) + " ports"
-                                   : "not loaded");
+        "ISOPorts.dat",
+        portsFound ? std::to_string(workspace.reference.PortCount()) + " ports" : "not loaded");
 }
 
 }  // namespace

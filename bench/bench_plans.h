@@ -9,13 +9,13 @@ namespace quaymark {
 
 // The generated plans every benchmark reads, made once before any is timed.
 class BenchPlans {
-public:
+  public:
     explicit BenchPlans(const std::vector<int>& sizes);
 
     const std::vector<int>& Sizes() const { return m_sizes; }
     std::string_view Plan(int containers) const { return m_plans.at(containers); }
 
-private:
+  private:
     std::vector<int> m_sizes;
     std::map<int, std::string> m_plans;
 };

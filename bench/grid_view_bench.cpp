@@ -35,7 +35,8 @@ constexpr int kViewHeight = 330;
 // shapes and spread of a real plan (ports repeat, container ids and slots do
 // not), made once before anything is timed.
 std::vector<std::array<std::string, kCols>> ContainerRows(int rows) {
-    static const char* const ports[] = {"NLRTM", "DEHAM", "BEANR", "GBFXT", "ESALG", "CNSHA", "SGSIN"};
+    static const char* const ports[] = {"NLRTM", "DEHAM", "BEANR", "GBFXT",
+                                        "ESALG", "CNSHA", "SGSIN"};
     static const char* const types[] = {"GP", "HC", "RF", "TK", "OT"};
     std::vector<std::array<std::string, kCols>> body(rows);
     unsigned seed = 2024;
@@ -43,7 +44,8 @@ std::vector<std::array<std::string, kCols>> ContainerRows(int rows) {
     for (int i = 0; i < rows; ++i) {
         const int bay = 1 + 2 * int(next() % 45);
         char slot[16];
-        std::snprintf(slot, sizeof slot, "%03d%02d%02d", bay, int(next() % 20), 2 + 2 * int(next() % 45));
+        std::snprintf(slot, sizeof slot, "%03d%02d%02d", bay, int(next() % 20),
+                      2 + 2 * int(next() % 45));
         std::array<std::string, kCols>& cells = body[i];
         cells[0] = ports[next() % 7];
         cells[1] = std::string(slot, 3);
@@ -52,7 +54,8 @@ std::vector<std::array<std::string, kCols>> ContainerRows(int rows) {
         cells[4] = next() % 3 ? "40" : "20";
         cells[5] = std::to_string(2200 + next() % 28000);
         cells[6] = types[next() % 5];
-        cells[7] = next() % 12 ? "" : std::to_string(1 + next() % 9) + "." + std::to_string(next() % 4);
+        cells[7] =
+            next() % 12 ? "" : std::to_string(1 + next() % 9) + "." + std::to_string(next() % 4);
         cells[8] = cells[6] == "RF" ? "-18.0 C" : "";
         cells[9] = next() % 2 ? "9'6" : "8'6";
         cells[10] = next() % 5 ? "FL" : "MT";
@@ -67,7 +70,7 @@ std::vector<std::array<std::string, kCols>> ContainerRows(int rows) {
 // The grid as the main window sets it up: headers, twips widths, filter row.
 void SetUpContainerGrid(Grid& grid) {
     static constexpr int widths[kCols] = {1200, 700, 855, 1560, 855, 800, 855, 855,
-                                          855,  855, 800, 800, 800,  800, 800};
+                                          855,  855, 800, 800,  800, 800, 800};
     grid.SetFormatString(
         "<Disch Port|^Bay|<Slot|<Container Id|^Size|>Weight|^Type|^Class|^Setting|^Height|^Full|"
         "<Load Port|<Optional Port|<Carrier|^Del Port");
@@ -124,8 +127,8 @@ struct ShownGrid {
 };
 
 void Rows(benchmark::State& state, int rows) {
-    state.counters["rows/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * rows, benchmark::Counter::kIsRate);
+    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * rows,
+                                                  benchmark::Counter::kIsRate);
 }
 
 // Baseline: the refill of the core Grid alone, no view.
@@ -240,14 +243,15 @@ class GridRatioReporter : public benchmark::ConsoleReporter {
                "view below 50 ms at 14,000 rows):\n";
         char line[200];
         std::snprintf(line, sizeof line, "%8s %10s %11s %7s %10s %10s %7s %8s %11s\n", "rows",
-                      "grid fill", "view refill", "ratio", "grid sort", "view sort", "ratio", "repaint",
-                      "first show");
+                      "grid fill", "view refill", "ratio", "grid sort", "view sort", "ratio",
+                      "repaint", "first show");
         out << line;
         for (int rows : kSizes) {
             const double fill = Ms("BM_GridFill", rows), refill = Ms("BM_ViewRefill", rows);
             const double sort = Ms("BM_GridSort", rows), viewSort = Ms("BM_ViewSort", rows);
-            std::snprintf(line, sizeof line, "%8d %10.2f %11.2f %7.2f %10.2f %10.2f %7.2f %8.2f %11.2f\n",
-                          rows, fill, refill, fill > 0 ? refill / fill : 0.0, sort, viewSort,
+            std::snprintf(line, sizeof line,
+                          "%8d %10.2f %11.2f %7.2f %10.2f %10.2f %7.2f %8.2f %11.2f\n", rows, fill,
+                          refill, fill > 0 ? refill / fill : 0.0, sort, viewSort,
                           sort > 0 ? viewSort / sort : 0.0, Ms("BM_ViewRepaint", rows),
                           Ms("BM_ViewFirstShow", rows));
             out << line;

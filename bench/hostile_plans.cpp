@@ -14,7 +14,9 @@ std::string Numbered(const char* format, int number) {
     return buffer;
 }
 
-std::string Envelope() { return "UNB+UNOA:2+SENDER+RECIPIENT+070512:1230+42'UNH+1+BAPLIE:D:95B:UN:SMDG20'"; }
+std::string Envelope() {
+    return "UNB+UNOA:2+SENDER+RECIPIENT+070512:1230+42'UNH+1+BAPLIE:D:95B:UN:SMDG20'";
+}
 
 std::string Trailer() { return "UNT+1+1'UNZ+1+42'"; }
 

@@ -37,13 +37,16 @@ struct Bench {
             PlanOptions options;
             options.containers = containers;
             options.seed = 2024;
-            plans.emplace(containers, folder.Write("plan" + std::to_string(containers) + ".edi",
-                                                   GeneratePlan(options)).string());
+            plans.emplace(
+                containers,
+                folder.Write("plan" + std::to_string(containers) + ".edi", GeneratePlan(options))
+                    .string());
         }
         const std::filesystem::path bin = ExecutableFolder();
         const bool types = workspace.reference.LoadIsoTypes(bin / "ISOTypes.Dat").found;
         const bool ports = workspace.reference.LoadPorts(bin / "ISOPorts.dat").found;
-        benchmark::AddCustomContext("reference files", types && ports ? "loaded" : "not all loaded");
+        benchmark::AddCustomContext("reference files",
+                                    types && ports ? "loaded" : "not all loaded");
     }
 
     // Opens a plan and fills both grids as File > Open does.
@@ -72,8 +75,8 @@ Bench& Shared() {
 }
 
 void Rates(benchmark::State& state, int containers) {
-    state.counters["containers/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * containers, benchmark::Counter::kIsRate);
+    state.counters["containers/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * containers, benchmark::Counter::kIsRate);
 }
 
 // Decode, FillMainGrid, FillGrid and BuildFilterLists: opening a file.
@@ -95,7 +98,8 @@ void BM_FillMainGrid(benchmark::State& state) {
     Bench& bench = Shared();
     const int containers = static_cast<int>(state.range(0));
     if (!bench.Load(containers)) state.SkipWithError("decode failed");
-    for (auto _ : state) FillMainGrid(bench.workspace.store, bench.workspace.reference, bench.portGrid, bench.ui);
+    for (auto _ : state)
+        FillMainGrid(bench.workspace.store, bench.workspace.reference, bench.portGrid, bench.ui);
     Rates(state, containers);
 }
 
@@ -122,7 +126,8 @@ void BM_HeaderClickSort(benchmark::State& state) {
     const int containers = static_cast<int>(state.range(0));
     if (!bench.Load(containers)) state.SkipWithError("decode failed");
     int click = 0;
-    for (auto _ : state) bench.containerGrid.HeaderClick(++click % 2 ? FieldContainerId : FieldWeight);
+    for (auto _ : state)
+        bench.containerGrid.HeaderClick(++click % 2 ? FieldContainerId : FieldWeight);
     Rates(state, containers);
 }
 

@@ -35,7 +35,8 @@ std::string Ratio(const double* numerator, const double* denominator) {
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations <= 0) continue;
+        if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations <= 0)
+            continue;
         int containers = std::atoi(run.run_name.args.c_str());
         double passes = static_cast<double>(run.iterations);
         Times times{run.real_accumulated_time / passes, run.cpu_accumulated_time / passes};
@@ -82,8 +83,8 @@ void RatioReporter::PrintRatios(std::ostream& out) const {
                       Ratio(cpu(kDecode, containers), cpu(kMemchr, containers)).c_str());
     }
     if (cpu(kDecode, 14000) && cpu(kSplit, 14000)) {
-        out << "decode(14,000) / split(14,000) = "
-            << Ratio(cpu(kDecode, 14000), cpu(kSplit, 14000)) << " (aim: 3 or less)\n";
+        out << "decode(14,000) / split(14,000) = " << Ratio(cpu(kDecode, 14000), cpu(kSplit, 14000))
+            << " (aim: 3 or less)\n";
     }
     for (const std::string& name : {kDecode, kFresh}) {
         if (const Times* times = Find(name, 100000)) {
@@ -105,11 +106,13 @@ void RatioReporter::PrintHostileRatios(std::ostream& out) const {
             const Times* times = Find(name, arg);
             return times ? &times->cpu : nullptr;
         };
-        out << "\n" << kind << " against the split of the same bytes (CPU ms per pass, best of the run):\n";
+        out << "\n"
+            << kind << " against the split of the same bytes (CPU ms per pass, best of the run):\n";
         out << Format("%10s %10s %10s %13s\n", "size", "split", "decode", "decode/split");
         for (const auto& [arg, times] : family->second) {
             out << Format("%10d %10s %10s %13s\n", arg, Milliseconds(cpu(splitName, arg)).c_str(),
-                          Milliseconds(&times.cpu).c_str(), Ratio(&times.cpu, cpu(splitName, arg)).c_str());
+                          Milliseconds(&times.cpu).c_str(),
+                          Ratio(&times.cpu, cpu(splitName, arg)).c_str());
         }
         const int small = family->second.begin()->first;
         const int large = family->second.rbegin()->first;
@@ -118,8 +121,8 @@ void RatioReporter::PrintHostileRatios(std::ostream& out) const {
         const double* decodeLarge = cpu(decodeName, large);
         const double* splitSmall = cpu(splitName, small);
         const double* splitLarge = cpu(splitName, large);
-        out << Format("decode %d/%d = %s, split %d/%d = %s (a linear decode grows as the split)\n", large,
-                      small, Ratio(decodeLarge, decodeSmall).c_str(), large, small,
+        out << Format("decode %d/%d = %s, split %d/%d = %s (a linear decode grows as the split)\n",
+                      large, small, Ratio(decodeLarge, decodeSmall).c_str(), large, small,
                       Ratio(splitLarge, splitSmall).c_str());
     }
     out.flush();

@@ -10,7 +10,7 @@ namespace quaymark {
 // A main window that shows nothing and answers every question No: the
 // benchmarks time the work alone.
 class SilentUi : public MainPanes, public NoProgress, public Questions {
-public:
+  public:
     SessionUi Ui() { return SessionUi{*this, *this, *this}; }
 
     void SetMessagePane(std::string_view) override {}

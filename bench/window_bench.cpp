@@ -34,7 +34,7 @@ namespace {
 constexpr int kSizes[] = {1000, 14000, 100000};
 
 class NoBoxes : public MessageBoxes {
-public:
+  public:
     MessageAnswer ShowMessage(QWidget*, MessageKind, const QString&, const QString&) override {
         return MessageAnswer::No;
     }
@@ -42,7 +42,7 @@ public:
 };
 
 class NoFileDialogs : public FileDialogs {
-public:
+  public:
     std::string GetFileName(QWidget*, bool, std::string_view, const std::filesystem::path&,
                             std::string_view) override {
         return {};
@@ -55,8 +55,10 @@ struct Bench {
             PlanOptions options;
             options.containers = containers;
             options.seed = 2024;
-            plans.emplace(containers, folder.Write("plan" + std::to_string(containers) + ".edi",
-                                                   GeneratePlan(options)).string());
+            plans.emplace(
+                containers,
+                folder.Write("plan" + std::to_string(containers) + ".edi", GeneratePlan(options))
+                    .string());
         }
         const std::filesystem::path bin = ExecutableFolder();
         workspace.reference.LoadIsoTypes(bin / "ISOTypes.Dat");
@@ -141,7 +143,8 @@ void BM_WindowHeaderSort(benchmark::State& state) {
     if (!bench.Open(static_cast<int>(state.range(0)))) state.SkipWithError("the plan did not load");
     int click = 0;
     for (auto _ : state) {
-        emit bench.window->ContainerView()->HeaderClicked(++click % 2 ? FieldContainerId : FieldWeight);
+        emit bench.window->ContainerView()->HeaderClicked(++click % 2 ? FieldContainerId
+                                                                      : FieldWeight);
         bench.Painted();
     }
 }
@@ -190,7 +193,7 @@ BENCHMARK(BM_WindowRemoveFilter)->Apply(Sizes);
 // The console report, then each window figure against the core's open of
 // the same size and run.
 class WindowRatios : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations == 0) continue;
@@ -202,24 +205,25 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatios(std::ostream& out) const {
-        out << "\nwindow figures against the core's decode plus grids of the same run (real time)\n";
+        out << "\nwindow figures against the core's decode plus grids of the same run (real "
+               "time)\n";
         for (int containers : kSizes) {
             const std::string size = "/" + std::to_string(containers) + "/real_time";
             const auto core = m_best.find("BM_CoreOpen" + size);
             if (core == m_best.end()) continue;
             out << containers << " containers: core open " << core->second << " ms";
-            for (const char* name : {"BM_WindowOpen", "BM_WindowHeaderSort", "BM_WindowFilterChoice",
-                                     "BM_WindowRemoveFilter"}) {
+            for (const char* name : {"BM_WindowOpen", "BM_WindowHeaderSort",
+                                     "BM_WindowFilterChoice", "BM_WindowRemoveFilter"}) {
                 const auto found = m_best.find(name + size);
                 if (found == m_best.end()) continue;
-                out << "; " << (name + 3) << " " << found->second << " ms (x" << found->second / core->second
-                    << ")";
+                out << "; " << (name + 3) << " " << found->second << " ms (x"
+                    << found->second / core->second << ")";
             }
             out << '\n';
         }
     }
 
-private:
+  private:
     std::map<std::string, double> m_best;
 };
 

@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const quaymark::DateTimeStyle style = quaymark::FixedDateTimeStyle();
     quaymark::NoProgress progress;
     quaymark::ReadTarget target{store, reference, style, progress};
-    quaymark::DecodeBaplie(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.edi", target);
+    quaymark::DecodeBaplie(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.edi",
+                           target);
     return 0;
 }

@@ -8,6 +8,11 @@ jobs=$(nproc)
 fuzz_seconds=${QUAYMARK_FUZZ_SECONDS:-20}
 "$root/scripts/install-deps.sh"
 
+echo "== formatting"
+# The tree is kept in the one style of .clang-format; a file out of it fails.
+(cd "$root" && find src tests bench fuzz tools -name '*.cpp' -o -name '*.h' | sort |
+  xargs clang-format-14 --dry-run -Werror)
+
 echo "== build and test"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

@@ -57,9 +57,8 @@ QByteArray DesktopFileFor(const QString& executable) {
 }  // namespace
 
 QString RegisteredApplication() {
-    return RunTool(QStringLiteral("xdg-mime"),
-                   {QStringLiteral("query"), QStringLiteral("default"),
-                    QString::fromLatin1(kBaplieMimeType)});
+    return RunTool(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                                QString::fromLatin1(kBaplieMimeType)});
 }
 
 bool WriteUserDesktopFiles(const QString& dataHome, const QString& executable) {
@@ -68,9 +67,11 @@ bool WriteUserDesktopFiles(const QString& dataHome, const QString& executable) {
     if (desktop.isEmpty() || mime.isEmpty()) return false;
     const QDir home(dataHome);
     const bool desktopWritten = WriteWhole(
-        home.filePath(QStringLiteral("applications/") + QString::fromLatin1(kDesktopFileName)), desktop);
+        home.filePath(QStringLiteral("applications/") + QString::fromLatin1(kDesktopFileName)),
+        desktop);
     const bool mimeWritten = WriteWhole(
-        home.filePath(QStringLiteral("mime/packages/") + QString::fromLatin1(kMimePackageName)), mime);
+        home.filePath(QStringLiteral("mime/packages/") + QString::fromLatin1(kMimePackageName)),
+        mime);
     return desktopWritten && mimeWritten;
 }
 
@@ -80,17 +81,19 @@ void RegisterFileTypeIfUnowned(const QString& executable) {
     if (!RegisteredApplication().isEmpty()) return;
     // Without xdg-mime the desktop cannot be asked; a copy written at an
     // earlier start is taken as the answer, so the files are written once.
-    const QString userDesktopFile =
-        QDir(dataHome).filePath(QStringLiteral("applications/") + QString::fromLatin1(kDesktopFileName));
+    const QString userDesktopFile = QDir(dataHome).filePath(QStringLiteral("applications/") +
+                                                            QString::fromLatin1(kDesktopFileName));
     if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty() &&
         QFile::exists(userDesktopFile))
         return;
     if (!WriteUserDesktopFiles(dataHome, executable)) return;
-    RunTool(QStringLiteral("update-mime-database"), {QDir(dataHome).filePath(QStringLiteral("mime"))});
+    RunTool(QStringLiteral("update-mime-database"),
+            {QDir(dataHome).filePath(QStringLiteral("mime"))});
     RunTool(QStringLiteral("update-desktop-database"),
             {QDir(dataHome).filePath(QStringLiteral("applications"))});
-    RunTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), QString::fromLatin1(kDesktopFileName),
-                                         QString::fromLatin1(kBaplieMimeType)});
+    RunTool(QStringLiteral("xdg-mime"),
+            {QStringLiteral("default"), QString::fromLatin1(kDesktopFileName),
+             QString::fromLatin1(kBaplieMimeType)});
 }
 
 }  // namespace quaymark

@@ -13,11 +13,11 @@ namespace quaymark {
 class SplashScreen : public QSplashScreen {
     Q_OBJECT
 
-public:
+  public:
     explicit SplashScreen(const QString& version);
     ~SplashScreen() override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -12,9 +12,9 @@
 #include "gui/main_window/message_boxes.h"
 #include "locale_date_time_style.h"
 #include "platform/program_folder.h"
-#include "session/workspace.h"
 #include "session/page_setup_settings.h"
 #include "session/startup.h"
+#include "session/workspace.h"
 #include "splash_screen.h"
 
 namespace quaymark {
@@ -64,15 +64,16 @@ void StartUpSequence::Prepare() {
         m_ownFiles = std::make_unique<QtFileDialogs>(folder);
         m_options.files = m_ownFiles.get();
     }
-    m_window = std::make_unique<MainWindow>(*m_workspace, *m_run, *m_options.boxes,
-                                            *m_options.files,
-                                            m_options.layout.value_or(LayoutForScreen()));
+    m_window =
+        std::make_unique<MainWindow>(*m_workspace, *m_run, *m_options.boxes, *m_options.files,
+                                     m_options.layout.value_or(LayoutForScreen()));
     m_window->CentreOnScreen();
     m_window->show();
     if (m_splash) m_splash->raise();
     QCoreApplication::processEvents();
 
-    if (const ReferenceLoadResult ports = m_workspace->reference.LoadPorts(m_workspace->DataFile("ISOPorts.dat"));
+    if (const ReferenceLoadResult ports =
+            m_workspace->reference.LoadPorts(m_workspace->DataFile("ISOPorts.dat"));
         !ports.error.empty())
         m_problems.push_back(ports.error);
     if (m_options.registerFileType) {
@@ -80,7 +81,8 @@ void StartUpSequence::Prepare() {
     }
     if (const std::string error = m_run->PrepareConfiguration(); !error.empty())
         m_problems.push_back(error);
-    if (const ReferenceLoadResult types = m_workspace->reference.LoadIsoTypes(m_workspace->DataFile("ISOTypes.Dat"));
+    if (const ReferenceLoadResult types =
+            m_workspace->reference.LoadIsoTypes(m_workspace->DataFile("ISOTypes.Dat"));
         !types.error.empty())
         m_problems.push_back(types.error);
     m_workspace->pageSetup = ReadPageSetup(m_workspace->settings);

@@ -47,7 +47,7 @@ struct StartUpOptions {
 class StartUpSequence : public QObject {
     Q_OBJECT
 
-public:
+  public:
     explicit StartUpSequence(StartUpOptions options);
     ~StartUpSequence() override;
 
@@ -63,7 +63,7 @@ public:
     MainWindow& Window() { return *m_window; }
     SplashScreen* Splash() { return m_splash.get(); }
 
-private:
+  private:
     void ShowProblem(const std::string& text);
 
     StartUpOptions m_options;

@@ -14,7 +14,7 @@ namespace quaymark {
 // kept as text to print at the end, messages are kept in order, and a
 // question, which nobody can answer here, gets No.
 class ConsoleUi : public TextPanes, public NoProgress, public Questions {
-public:
+  public:
     struct Message {
         MessageKind kind;
         std::string title;
@@ -28,10 +28,11 @@ public:
     void PlanAbsent() override { SetWindowTitle("Quaymark"); }
     void EnableBreakBulkReport() override {}
 
-    MessageAnswer ShowMessage(MessageKind kind, std::string_view title, std::string_view text) override;
+    MessageAnswer ShowMessage(MessageKind kind, std::string_view title,
+                              std::string_view text) override;
     const std::vector<Message>& Messages() const { return m_messages; }
 
-private:
+  private:
     std::vector<Message> m_messages;
 };
 

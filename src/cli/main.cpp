@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     std::string file;
     std::string format = "json";
-    auto* decode = app.add_subcommand("decode", "Decode FILE and show the header and decode summary");
+    auto* decode =
+        app.add_subcommand("decode", "Decode FILE and show the header and decode summary");
     decode->add_option("FILE", file, "BAPLIE file")->required();
     auto* dump = app.add_subcommand("dump", "Decode FILE and print every container");
     dump->add_option("FILE", file, "BAPLIE file")->required();

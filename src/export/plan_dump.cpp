@@ -12,11 +12,21 @@ void AppendJsonString(std::string& out, std::string_view text) {
     for (char c : Windows1252ToUtf8(text)) {
         auto byte = static_cast<unsigned char>(c);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (byte < 0x20) {
                     out += "\\u00";
@@ -60,7 +70,8 @@ std::string DumpJson(const CargoStore& store, const std::string& file) {
     std::string out = "{\"file\": ";
     AppendJsonString(out, file);
     out += ",\n \"header\": ";
-    AppendJsonArray(out, kHeaderInfoCount, [&](int i) -> std::string_view { return store.HeaderInfo()[i]; });
+    AppendJsonArray(out, kHeaderInfoCount,
+                    [&](int i) -> std::string_view { return store.HeaderInfo()[i]; });
     out += ",\n \"containers\": [";
     for (int n = 1; n <= store.ContainerCount(); ++n) {
         out += n == 1 ? "\n  " : ",\n  ";
@@ -85,7 +96,9 @@ std::string DumpCsv(const CargoStore& store) {
     };
     row([](int i) { return i < kFieldCount ? kFieldNames[i] : kDgFieldNames[i - kFieldCount]; });
     for (int n = 1; n <= store.ContainerCount(); ++n) {
-        row([&](int i) { return i < kFieldCount ? store.Field(n, i) : store.DgField(n, i - kFieldCount); });
+        row([&](int i) {
+            return i < kFieldCount ? store.Field(n, i) : store.DgField(n, i - kFieldCount);
+        });
     }
     return out;
 }

@@ -19,7 +19,8 @@ AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
 void AtomicFileWriter::Fail(std::string_view what, int error) {
     if (m_error.empty())
-        m_error = "Cannot " + std::string(what) + " " + m_path.string() + ": " + std::strerror(error);
+        m_error =
+            "Cannot " + std::string(what) + " " + m_path.string() + ": " + std::strerror(error);
 }
 
 void AtomicFileWriter::Write(std::string_view bytes) {

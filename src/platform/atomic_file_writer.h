@@ -12,7 +12,7 @@ namespace quaymark {
 // never committed leaves the old one untouched. The first failure is kept
 // with its reason; later writes do nothing.
 class AtomicFileWriter {
-public:
+  public:
     explicit AtomicFileWriter(std::filesystem::path path);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -26,7 +26,7 @@ public:
     // The first failure so far, or an empty text.
     const std::string& Error() const { return m_error; }
 
-private:
+  private:
     void Fail(std::string_view what, int error);
 
     std::filesystem::path m_path;

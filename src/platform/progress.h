@@ -5,7 +5,7 @@ namespace quaymark {
 // Long work tells the user how far it got and keeps the window drawn: the
 // main window's progress bar and busy cursor, or nothing on the command line.
 class Progress {
-public:
+  public:
     virtual ~Progress() = default;
 
     virtual void ProgressScale(int units) = 0;
@@ -20,7 +20,7 @@ public:
 
 // For work nobody watches: benchmarks, fuzzing, the command line.
 class NoProgress : public Progress {
-public:
+  public:
     void ProgressScale(int) override {}
     void ProgressTo(int) override {}
     void ProgressClear() override {}

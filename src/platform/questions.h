@@ -11,7 +11,7 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 // program's own, CR LF line ends, 8-bit code page. The window shows boxes;
 // the command line prints; tests answer from a queue.
 class Questions {
-public:
+  public:
     virtual ~Questions() = default;
     virtual MessageAnswer ShowMessage(MessageKind kind, std::string_view title,
                                       std::string_view text) = 0;

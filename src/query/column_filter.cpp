@@ -9,7 +9,8 @@ namespace {
 bool ColumnMatches(const CargoStore& store, int number, int column, const std::string& value) {
     const std::string_view field = store.Field(number, column);
     if (column == FieldClass && value == kClassFilter) return !field.empty();
-    if (column == FieldSetting && value == kLiveFilter) return !field.empty() && field != "Dry reefer";
+    if (column == FieldSetting && value == kLiveFilter)
+        return !field.empty() && field != "Dry reefer";
     return field == value;
 }
 

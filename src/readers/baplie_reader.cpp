@@ -19,18 +19,19 @@ constexpr int kMaxFreeTextJoins = 32;
 // Walks the segments of a file: the text between apostrophes. The text after
 // the last apostrophe is the last entry and is never decoded.
 class SegmentCursor {
-public:
+  public:
     explicit SegmentCursor(std::string_view bytes) : m_rest(bytes) {}
     std::string_view Next() {
         const void* end = std::memchr(m_rest.data(), kSegmentEnd, m_rest.size());
-        std::size_t length = end ? static_cast<std::size_t>(static_cast<const char*>(end) - m_rest.data())
-                                 : m_rest.size();
+        std::size_t length =
+            end ? static_cast<std::size_t>(static_cast<const char*>(end) - m_rest.data())
+                : m_rest.size();
         std::string_view segment = m_rest.substr(0, length);
         m_rest.remove_prefix(end ? length + 1 : length);
         return segment;
     }
 
-private:
+  private:
     std::string_view m_rest;
 };
 
@@ -67,13 +68,13 @@ std::string_view WithoutByteOrderMark(std::string_view bytes) {
 }
 
 class BaplieDecoder {
-public:
+  public:
     BaplieDecoder(std::string_view path, ReadTarget& target)
         : m_target(target), m_context(target.store, target.reference, target.dateTimeStyle, path) {}
 
     ReadReport Run(std::string_view bytes);
 
-private:
+  private:
     // Decodes the segments; false when a segment stopped the decode.
     bool DecodeSegments(std::string_view bytes);
     void Unrecognised(int line, std::string_view segment);
@@ -92,7 +93,8 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
     std::string_view second = head.Next();
     if (!StartsWithNoCase(first, "UNB") && !StartsWithNoCase(second, "UNB")) {
         m_report.outcome = ReadOutcome::NotBaplie;
-        m_report.message = "File : " + std::string(m_context.path) + "\r\n" + "is not a BAPLIE file!";
+        m_report.message =
+            "File : " + std::string(m_context.path) + "\r\n" + "is not a BAPLIE file!";
         return m_report;
     }
 
@@ -110,16 +112,18 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
         m_context.FlushGrowingFields();
         m_report.outcome = ReadOutcome::Stopped;
         m_report.stoppedByHandler = m_context.stopRequested;
-        m_report.message = m_context.stopRequested
-                               ? m_context.stopMessage
-                               : "File : " + std::string(m_context.path) + "\r\n" + "Decoding stopped at line " +
-                                     IntText(m_report.stoppedAtSegment) + ": the segment has no tag.";
+        m_report.message =
+            m_context.stopRequested
+                ? m_context.stopMessage
+                : "File : " + std::string(m_context.path) + "\r\n" + "Decoding stopped at line " +
+                      IntText(m_report.stoppedAtSegment) + ": the segment has no tag.";
         return m_report;
     }
     m_context.FinishLastContainer();
     if (store.ContainerCount() == 0) {
         m_report.outcome = ReadOutcome::NoContainers;
-        m_report.message = std::string(m_context.path) + "\r\n" + "No container definition found in file  ";
+        m_report.message =
+            std::string(m_context.path) + "\r\n" + "No container definition found in file  ";
     } else {
         m_report.outcome = ReadOutcome::Loaded;
     }

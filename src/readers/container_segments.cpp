@@ -88,9 +88,11 @@ int bplGID(SegmentContext& c) {
 
 int bplGDS(SegmentContext& c) {
     ++c.segmentCounter;
-    if (auto code = c.Component(1, 0)) c.AppendDescriptionLine(Joined({"Commodity code : ", *code}));
+    if (auto code = c.Component(1, 0))
+        c.AppendDescriptionLine(Joined({"Commodity code : ", *code}));
     if (auto id = c.Component(1, 1)) c.AppendDescriptionLine(Joined({"Commodity Id No : ", *id}));
-    if (auto nature = c.Element(3)) c.AppendDescriptionLine(Joined({" Nature of cargo : ", *nature}));
+    if (auto nature = c.Element(3))
+        c.AppendDescriptionLine(Joined({" Nature of cargo : ", *nature}));
     return 0;
 }
 
@@ -155,7 +157,8 @@ int bplMEA(SegmentContext& c) {
         auto value = c.Component(3, 1);
         auto unit = c.Component(3, 2);
         if (!value || !unit) return kHandlerFailed;
-        c.AppendDescription(Joined({"Weight measurment unit : ", *unit, "\r\n", "Tara weight : ", *value}));
+        c.AppendDescription(
+            Joined({"Weight measurment unit : ", *unit, "\r\n", "Tara weight : ", *value}));
     }
     return 0;
 }
@@ -218,8 +221,8 @@ int bplTMP(SegmentContext& c) {
     auto setting = c.Element(2);
     if (!setting) return kHandlerFailed;
     c.SetField(FieldSetting, *setting);
-    c.AppendDescriptionLine(Joined({c.ElementOrEmpty(1) == "1" ? "Storage" : "Transport",
-                                    " temperature", " : ", *setting}));
+    c.AppendDescriptionLine(Joined(
+        {c.ElementOrEmpty(1) == "1" ? "Storage" : "Transport", " temperature", " : ", *setting}));
     return 0;
 }
 
@@ -242,7 +245,8 @@ void ContainerEquipment(SegmentContext& c) {
         c.SetField(FieldSize, reference.SizeText(type->substr(0, 1)));
         // A DIM before the EQD has already marked the container out of gauge.
         if (c.Field(FieldHeight).empty()) {
-            c.SetField(FieldHeight, reference.HeightText(type->size() > 1 ? type->substr(1, 1) : ""));
+            c.SetField(FieldHeight,
+                       reference.HeightText(type->size() > 1 ? type->substr(1, 1) : ""));
         }
         c.SetField(FieldGroupType, reference.GroupText(type->size() > 2 ? type->substr(2, 2) : ""));
     }
@@ -255,7 +259,8 @@ void BreakBulkEquipment(SegmentContext& c) {
     c.SetField(FieldGroupType, "Bulk");
     // The pieces of one break-bulk item follow one another under one number.
     const int previous = c.Current() - 1;
-    if (previous < 1 || c.store.Field(previous, FieldContainerId) != c.Field(FieldContainerId)) return;
+    if (previous < 1 || c.store.Field(previous, FieldContainerId) != c.Field(FieldContainerId))
+        return;
     c.SetField(FieldDischargePort, c.store.Field(previous, FieldDischargePort));
     c.SetField(FieldLoadPort, c.store.Field(previous, FieldLoadPort));
     c.PrependBreakBulkItemLine();
@@ -276,7 +281,8 @@ int bplEQD(SegmentContext& c) {
     }
     if (auto status = c.Element(5); status && !status->empty()) {
         double n = LeadingNumber(*status);
-        std::string_view text = n >= 1 && n <= 20 ? EquipmentStatusText(static_cast<int>(RoundHalfEven(n))) : "";
+        std::string_view text =
+            n >= 1 && n <= 20 ? EquipmentStatusText(static_cast<int>(RoundHalfEven(n))) : "";
         if (!text.empty()) c.AppendDescription(Joined({"Equipment status : ", text}));
     }
     return 0;
@@ -284,8 +290,9 @@ int bplEQD(SegmentContext& c) {
 
 int bplEQA(SegmentContext& c) {
     ++c.segmentCounter;
-    c.AppendDescriptionLine(Joined({"Attached equipment : ", AttachedEquipmentText(c.ElementOrEmpty(1)),
-                                    "   ", c.ElementOrEmpty(2)}));
+    c.AppendDescriptionLine(
+        Joined({"Attached equipment : ", AttachedEquipmentText(c.ElementOrEmpty(1)), "   ",
+                c.ElementOrEmpty(2)}));
     return 0;
 }
 

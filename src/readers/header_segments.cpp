@@ -61,7 +61,8 @@ int bplUNH(SegmentContext& c) {
     std::string_view type = c.Component(2, 0).value_or("");
     if (!EqualsNoCase(type, "BAPLIE")) {
         c.stopMessage = "File : " + std::string(c.path) + "\r\n" + "is not BAPLIE file!" +
-                        " Type identifier is : " + std::string(type) + "\r\n" + "Decoding is stopped.";
+                        " Type identifier is : " + std::string(type) + "\r\n" +
+                        "Decoding is stopped.";
         c.stopRequested = true;
     }
     SetHeader(c, 5, "Message reference number : ", c.Element(1));
@@ -76,7 +77,8 @@ int bplUNH(SegmentContext& c) {
 int bplBGM(SegmentContext& c) {
     ++c.segmentCounter;
     SetHeader(c, 11, "Document number : ", c.Element(2));
-    if (auto code = c.Element(3)) Header(c, 12) = "Message type : " + std::string(MessageFunctionText(*code));
+    if (auto code = c.Element(3))
+        Header(c, 12) = "Message type : " + std::string(MessageFunctionText(*code));
     return 0;
 }
 
@@ -122,8 +124,9 @@ int bplTDT(SegmentContext& c) {
     SetHeader(c, 22, "Carrier code : ", c.Component(5, 0));
     if (auto id = c.Component(8, 0)) {
         auto codeList = c.Component(8, 1);
-        Header(c, 23) = (!codeList || *codeList == "103" ? "Vessel call sign : " : "Id of transport: ") +
-                        std::string(*id);
+        Header(c, 23) =
+            (!codeList || *codeList == "103" ? "Vessel call sign : " : "Id of transport: ") +
+            std::string(*id);
     }
     SetHeader(c, 24, "Nationality of transport : ", c.Component(8, 4));
     SetHeader(c, 25, "Vessel name : ", c.Component(8, 3));
@@ -134,7 +137,8 @@ int bplUNT(SegmentContext& c) {
     auto declared = c.Element(1);
     if (!declared) return kHandlerFailed;
     // Declared minus decoded segments: the "Error lines" of the decode summary.
-    double difference = std::fabs(static_cast<double>(c.segmentCounter) + 1 - LeadingNumber(*declared));
+    double difference =
+        std::fabs(static_cast<double>(c.segmentCounter) + 1 - LeadingNumber(*declared));
     if (difference > std::numeric_limits<std::int32_t>::max()) return kHandlerFailed;
     c.segmentCounter = static_cast<std::int32_t>(RoundHalfEven(difference));
     return 0;

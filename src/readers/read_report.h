@@ -29,7 +29,7 @@ struct UnrecognisedLine {
 // Receives every unrecognised segment as the reader meets it, so a file of
 // millions of them costs no more memory than the caller chooses to keep.
 class UnrecognisedSink {
-public:
+  public:
     virtual ~UnrecognisedSink() = default;
     // count is the running number of unrecognised segments, from 1.
     virtual void Unrecognised(int count, int line, std::string_view segment) = 0;
@@ -39,10 +39,10 @@ public:
 // first unrecognised segments (all of them went to the sink).
 struct ReadReport {
     ReadOutcome outcome = ReadOutcome::NotBaplie;
-    int segmentCount = 0;       // N: the number of apostrophes in the file
-    int unrecognisedCount = 0;  // segments that nothing recognised
-    int errorLines = 0;         // the reader's segment counter at the end
-    int stoppedAtSegment = -1;  // for Stopped
+    int segmentCount = 0;           // N: the number of apostrophes in the file
+    int unrecognisedCount = 0;      // segments that nothing recognised
+    int errorLines = 0;             // the reader's segment counter at the end
+    int stoppedAtSegment = -1;      // for Stopped
     bool stoppedByHandler = false;  // a segment's handler stopped it, saying why
     bool breakBulkFound = false;
     // Why the file was refused or the decode stopped, as the user reads it.

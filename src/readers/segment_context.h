@@ -16,9 +16,9 @@ namespace quaymark {
 // What a segment handler sees: the elements of its segment, the store with
 // the current container, and the reader's counters.
 class SegmentContext {
-public:
-    SegmentContext(CargoStore& store, const ReferenceData& reference, const DateTimeStyle& dateTimeStyle,
-                   std::string_view path)
+  public:
+    SegmentContext(CargoStore& store, const ReferenceData& reference,
+                   const DateTimeStyle& dateTimeStyle, std::string_view path)
         : store(store), reference(reference), dateTimeStyle(dateTimeStyle), path(path) {}
 
     CargoStore& store;
@@ -86,7 +86,7 @@ public:
     // after the free text.
     void CountSegmentRun() { ++m_segmentRuns; }
 
-private:
+  private:
     struct GrowingField {
         int field;
         std::string text;

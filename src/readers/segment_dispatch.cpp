@@ -23,12 +23,15 @@ struct TagHandler {
 };
 
 constexpr std::array<TagHandler, 20> kHandlers = {{
-    {Packed('U', 'N', 'B'), bplUNB}, {Packed('U', 'N', 'H'), bplUNH}, {Packed('B', 'G', 'M'), bplBGM},
-    {Packed('D', 'T', 'M'), bplDTM}, {Packed('R', 'F', 'F'), bplRFF}, {Packed('N', 'A', 'D'), bplNAD},
-    {Packed('L', 'O', 'C'), bplLOC}, {Packed('G', 'I', 'D'), bplGID}, {Packed('G', 'D', 'S'), bplGDS},
-    {Packed('F', 'T', 'X'), bplFTX}, {Packed('M', 'E', 'A'), bplMEA}, {Packed('D', 'I', 'M'), bplDIM},
-    {Packed('T', 'M', 'P'), bplTMP}, {Packed('R', 'N', 'G'), bplRNG}, {Packed('E', 'Q', 'D'), bplEQD},
-    {Packed('E', 'Q', 'A'), bplEQA}, {Packed('D', 'G', 'S'), bplDGS}, {Packed('T', 'D', 'T'), bplTDT},
+    {Packed('U', 'N', 'B'), bplUNB}, {Packed('U', 'N', 'H'), bplUNH},
+    {Packed('B', 'G', 'M'), bplBGM}, {Packed('D', 'T', 'M'), bplDTM},
+    {Packed('R', 'F', 'F'), bplRFF}, {Packed('N', 'A', 'D'), bplNAD},
+    {Packed('L', 'O', 'C'), bplLOC}, {Packed('G', 'I', 'D'), bplGID},
+    {Packed('G', 'D', 'S'), bplGDS}, {Packed('F', 'T', 'X'), bplFTX},
+    {Packed('M', 'E', 'A'), bplMEA}, {Packed('D', 'I', 'M'), bplDIM},
+    {Packed('T', 'M', 'P'), bplTMP}, {Packed('R', 'N', 'G'), bplRNG},
+    {Packed('E', 'Q', 'D'), bplEQD}, {Packed('E', 'Q', 'A'), bplEQA},
+    {Packed('D', 'G', 'S'), bplDGS}, {Packed('T', 'D', 'T'), bplTDT},
     {Packed('U', 'N', 'T'), bplUNT}, {Packed('U', 'N', 'Z'), bplUNZ},
 }};
 
@@ -46,7 +49,8 @@ Handler FindHandler(std::string_view tag) {
 
 int RunSegmentHandler(SegmentContext& context) {
     context.CountSegmentRun();
-    const std::string_view tag = context.elements.empty() ? std::string_view() : context.elements[0];
+    const std::string_view tag =
+        context.elements.empty() ? std::string_view() : context.elements[0];
     const Handler handler = FindHandler(tag);
     return handler ? handler(context) : kHandlerFailed;
 }

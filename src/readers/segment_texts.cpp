@@ -28,10 +28,20 @@ constexpr std::array<CodeText, 6> kMessageFunctions = {{
 }};
 
 constexpr std::array<CodeText, 14> kPackages = {{
-    {"01", "Live animal"}, {"06", "Live plant"}, {"09", "Coffee"},     {"10", "Wheat"},
-    {"12", "Hay"},         {"22", "Malt"},       {"24", "Tobaco"},     {"41", "Hide"},
-    {"44", "Timber pack"}, {"48", "Waste paper"}, {"49", "News print"}, {"52", "Coton"},
-    {"68", "Stone"},       {"72", "Iron scrap"},
+    {"01", "Live animal"},
+    {"06", "Live plant"},
+    {"09", "Coffee"},
+    {"10", "Wheat"},
+    {"12", "Hay"},
+    {"22", "Malt"},
+    {"24", "Tobaco"},
+    {"41", "Hide"},
+    {"44", "Timber pack"},
+    {"48", "Waste paper"},
+    {"49", "News print"},
+    {"52", "Coton"},
+    {"68", "Stone"},
+    {"72", "Iron scrap"},
 }};
 
 constexpr std::array<CodeText, 18> kHandling = {{
@@ -111,7 +121,9 @@ std::string_view MessageFunctionText(std::string_view code) {
     return Lookup(kMessageFunctions, code, "");
 }
 
-std::string_view PackageText(std::string_view code) { return Lookup(kPackages, code, "Undesigned"); }
+std::string_view PackageText(std::string_view code) {
+    return Lookup(kPackages, code, "Undesigned");
+}
 
 std::string_view HandlingText(std::string_view code) { return Lookup(kHandling, code, code); }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr std::array<int, kContainerGridCols> kWidths = {1200, 700, 855, 1560, 855, 800, 855, 855,
                                                          855,  855, 800, 800,  800, 800, 800};
 constexpr std::array<std::string_view, kContainerGridCols> kHeaders = {
-    "Disch Port", "Bay",    "Slot",      "Container Id",  "Size",    "Weight", "Type",    "Class",
-    "Setting",    "Height", "Full",      "Load Port",     "Optional Port", "Carrier", "Del Port"};
+    "Disch Port", "Bay",    "Slot", "Container Id", "Size",          "Weight",  "Type",    "Class",
+    "Setting",    "Height", "Full", "Load Port",    "Optional Port", "Carrier", "Del Port"};
 constexpr int kFilterListMinWidth = 1095;
 constexpr std::string_view kGoToTitle = "Goto container";
 
@@ -144,7 +144,9 @@ void ContainerGrid::ChooseFilter(std::string_view value) {
     BuildFilterLists();
 }
 
-void ContainerGrid::ApplyColumnFilter() { quaymark::ApplyColumnFilter(m_store, m_state.filterValues); }
+void ContainerGrid::ApplyColumnFilter() {
+    quaymark::ApplyColumnFilter(m_store, m_state.filterValues);
+}
 
 void ContainerGrid::RemoveFilter() {
     m_state.filterValues.fill(std::string(kAllFilter));
@@ -180,7 +182,7 @@ GoToResult ContainerGrid::GoToContainer(std::string_view answer) {
             inPlan = m_store.Field(i, FieldContainerId) == id;
         if (!inPlan) {
             m_ui.questions.ShowMessage(MessageKind::Warning, kGoToTitle,
-                                "Container " + id + " not found in cargo plan.");
+                                       "Container " + id + " not found in cargo plan.");
             return {GoToOutcome::NotInPlan, -1};
         }
         const MessageAnswer remove = m_ui.questions.ShowMessage(

@@ -53,9 +53,9 @@ std::string FilterCaption(const MainGridState& state);
 
 // The two status texts that FillGrid writes.
 struct GridFillResult {
-    int rows = 0;                 // container rows shown
-    std::string recordsText;      // "Records : " + rows + "  From : " + ContainerCount
-    std::string weightText;       // "Weight: " + tonnes "###,###.###" + "    TEUS: " + TEU
+    int rows = 0;             // container rows shown
+    std::string recordsText;  // "Records : " + rows + "  From : " + ContainerCount
+    std::string weightText;   // "Weight: " + tonnes "###,###.###" + "    TEUS: " + TEU
 };
 
 // Where Go to container ended.
@@ -83,7 +83,7 @@ struct CopyResult {
 // The window keeps its GridsBusy flag set around these calls so that the
 // changes they make to the grid are not taken for user clicks.
 class ContainerGrid {
-public:
+  public:
     ContainerGrid(CargoStore& store, const ReferenceData& reference, SessionUi ui);
 
     Grid& Table() { return m_grid; }
@@ -145,7 +145,7 @@ public:
     // current cell to column 0 of the row before the last.
     CopyResult CopySelection();
 
-private:
+  private:
     void SetUpGrid();
     void WriteFilterRow();
     // Refills the body with these containers, in this order.

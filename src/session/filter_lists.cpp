@@ -19,7 +19,7 @@ namespace {
 // open-addressing table, as a node-based map would spend most of the build
 // chasing pointers.
 class DistinctValues {
-public:
+  public:
     void Reset(std::size_t rows) {
         std::size_t size = 16;
         while (size < rows * 2) size *= 2;
@@ -42,7 +42,7 @@ public:
 
     const std::vector<std::string_view>& Values() const { return m_values; }
 
-private:
+  private:
     static std::size_t Hash(std::string_view value) {
         std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
         for (const char c : value) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
@@ -95,7 +95,8 @@ FilterListBuild BuildFilterListsOf(const Grid& grid) {
         // Folded once, so the sort compares plain bytes.
         foldedText.clear();
         for (const std::string_view value : values)
-            for (const char c : value) foldedText += static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+            for (const char c : value)
+                foldedText += static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
         folded.resize(distinct);
         for (std::size_t v = 0, offset = 0; v < distinct; offset += values[v].size(), ++v)
             folded[v] = std::string_view(foldedText).substr(offset, values[v].size());
@@ -142,7 +143,8 @@ FilterListBuild BuildFilterListsOf(const Grid& grid) {
     }
 
     build.rows.resize(n);
-    for (std::size_t i = 0; i < n; ++i) build.rows[i] = grid.RowData(first + static_cast<int>(order[i]));
+    for (std::size_t i = 0; i < n; ++i)
+        build.rows[i] = grid.RowData(first + static_cast<int>(order[i]));
     return build;
 }
 

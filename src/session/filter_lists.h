@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "session/container_grid.h"
 #include "grid/grid.h"
 #include "grid/grid_sort.h"
+#include "session/container_grid.h"
 
 namespace quaymark {
 
@@ -24,9 +24,9 @@ struct FilterListBuild {
     std::vector<std::int32_t> rows;
 };
 
-// BuildFilterLists on the body rows of the container grid. The rule is: for each column in turn, sort the rows
-// by it as text, descending, case ignored (a stable sort of the rows as the
-// previous column left them), and list "(All)", "(Class)" for column 7 or
+// BuildFilterLists on the body rows of the container grid. The rule is: for each column in turn,
+// sort the rows by it as text, descending, case ignored (a stable sort of the rows as the previous
+// column left them), and list "(All)", "(Class)" for column 7 or
 // "(Live)" for column 8, then the values from the top down to the first empty
 // one, each that differs in its bytes from the one before; a column whose top
 // value is empty gets no list. Done here without moving rows 15 times: each

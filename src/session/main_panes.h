@@ -11,7 +11,7 @@ enum class StatusText { Right = 0, Middle = 1, Weight = 2 };
 // sequence and the main window's rules change them. Only those two use it;
 // the command line and the tests have their own stand-ins.
 class MainPanes {
-public:
+  public:
     virtual ~MainPanes() = default;
 
     virtual void SetMessagePane(std::string_view text) = 0;

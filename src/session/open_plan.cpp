@@ -32,14 +32,17 @@ std::string UnrecognisedText(int line, std::string_view segment) {
 // "BError.Txt": every unrecognised segment of the decode, streamed to the file
 // as the reader meets it, and the first ones into the message pane.
 class ErrorLog : public UnrecognisedSink {
-public:
+  public:
     ErrorLog(const std::filesystem::path& file, const std::string& path, MainPanes& panes)
         : m_writer(file), m_panes(panes) {
         m_writer.Write("Errors for file " + path + "\r\n\r\n");
     }
 
     void Unrecognised(int count, int line, std::string_view segment) override {
-        m_line.assign(IntText(count)).append(". ").append(UnrecognisedText(line, segment)).append("\r\n");
+        m_line.assign(IntText(count))
+            .append(". ")
+            .append(UnrecognisedText(line, segment))
+            .append("\r\n");
         m_writer.Write(m_line);
         if (m_paneFull) return;
         const std::string text = "\r\n" + UnrecognisedText(line, segment);
@@ -48,7 +51,8 @@ public:
             m_panes.AppendMessagePane(text);
         } else {
             m_paneFull = true;
-            m_panes.AppendMessagePane("\r\n(further unrecognized lines are listed in 'BError.Txt' only)");
+            m_panes.AppendMessagePane(
+                "\r\n(further unrecognized lines are listed in 'BError.Txt' only)");
         }
     }
 
@@ -56,7 +60,7 @@ public:
     // said where the summary would point to the file.
     std::string Commit() { return m_writer.Commit(); }
 
-private:
+  private:
     AtomicFileWriter m_writer;
     MainPanes& m_panes;
     std::string m_line;
@@ -68,15 +72,17 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::string DecodeSummary(const OpenPlanResult& result, int containers, const std::string& logError) {
+std::string DecodeSummary(const OpenPlanResult& result, int containers,
+                          const std::string& logError) {
     const ReadReport& report = result.report;
-    std::string summary = "Lines : " + IntText(report.segmentCount) + "\r\n" + "Decoding time  : " +
-                          FormatNumber(result.seconds, "##0.000 sec") + "\r\n" + "Containers : " +
-                          IntText(containers) + "\r\n" + "Error lines : " + IntText(report.errorLines) +
-                          "\r\n";
+    std::string summary = "Lines : " + IntText(report.segmentCount) + "\r\n" +
+                          "Decoding time  : " + FormatNumber(result.seconds, "##0.000 sec") +
+                          "\r\n" + "Containers : " + IntText(containers) + "\r\n" +
+                          "Error lines : " + IntText(report.errorLines) + "\r\n";
     if (report.unrecognisedCount == 0) return summary;
     summary += "\r\n" + IntText(report.unrecognisedCount);
-    if (logError.empty()) return summary + " lines unrecognized, see 'Berror.Txt' file for line list";
+    if (logError.empty())
+        return summary + " lines unrecognized, see 'Berror.Txt' file for line list";
     return summary + " lines unrecognized; the list could not be written: " + logError;
 }
 
@@ -88,8 +94,8 @@ ReadReport ReadPlan(std::string_view bytes, const std::string& path, ReadTarget&
 
 // Everything from the read to the end of the reader; the panes are told what
 // happens as it happens.
-void ReadAndDecode(Workspace& workspace, SessionUi& ui, const std::string& path, OpenPlanResult& result,
-                   std::string& logError) {
+void ReadAndDecode(Workspace& workspace, SessionUi& ui, const std::string& path,
+                   OpenPlanResult& result, std::string& logError) {
     FileRead file = ReadFile(path, kMaxPlanFileBytes);
     if (!file.Ok()) {
         result.readError = file.error;
@@ -101,24 +107,27 @@ void ReadAndDecode(Workspace& workspace, SessionUi& ui, const std::string& path,
     const bool colonRecords = IsColonRecordFile(file.bytes);
     if (!colonRecords && file.bytes.find('\'') != std::string::npos) {
         ui.panes.SetMessagePane("Decoding  " +
-                                IntText(static_cast<long long>(std::count(file.bytes.begin(), file.bytes.end(), '\''))) +
+                                IntText(static_cast<long long>(
+                                    std::count(file.bytes.begin(), file.bytes.end(), '\''))) +
                                 "  lines");
         ui.panes.SetStatusText(StatusText::Right, "");
     }
     ErrorLog log(workspace.programFolder / kErrorLogName, path, ui.panes);
-    ReadTarget target{workspace.store, workspace.reference, workspace.dateTimeStyle, ui.progress, &log};
+    ReadTarget target{workspace.store, workspace.reference, workspace.dateTimeStyle, ui.progress,
+                      &log};
     result.report = ReadPlan(file.bytes, path, target);
     if (colonRecords) workspace.currentFileName = path;
     // Only a decode that ran through the segments leaves a log behind.
-    if (result.report.outcome == ReadOutcome::Loaded || result.report.outcome == ReadOutcome::NoContainers ||
+    if (result.report.outcome == ReadOutcome::Loaded ||
+        result.report.outcome == ReadOutcome::NoContainers ||
         result.report.outcome == ReadOutcome::Stopped) {
         logError = log.Commit();
     }
 }
 
-void ShowLoadedPlan(Workspace& workspace, SessionUi& ui, OpenPlanResult& result, const std::string& path,
-                    RecentFiles* recent, std::chrono::steady_clock::time_point start,
-                    const std::string& logError) {
+void ShowLoadedPlan(Workspace& workspace, SessionUi& ui, OpenPlanResult& result,
+                    const std::string& path, RecentFiles* recent,
+                    std::chrono::steady_clock::time_point start, const std::string& logError) {
     ui.panes.SetWindowTitle("Quaymark - " + workspace.currentFileName);
     ui.progress.ProcessEvents();
     ui.panes.PlanLoaded();
@@ -134,7 +143,8 @@ void ShowLoadedPlan(Workspace& workspace, SessionUi& ui, OpenPlanResult& result,
 
 }  // namespace
 
-OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& path, RecentFiles* recent) {
+OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& path,
+                        RecentFiles* recent) {
     // The decode time counts the read too.
     const auto start = std::chrono::steady_clock::now();
     OpenPlanResult result;
@@ -152,7 +162,8 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
     if (result.outOfMemory) {
         workspace.store.ResetStore();
         result.report.outcome = ReadOutcome::Stopped;
-        result.report.message = "File : " + path + "\r\n" + "is too large to decode: not enough memory.";
+        result.report.message =
+            "File : " + path + "\r\n" + "is too large to decode: not enough memory.";
     }
     ui.progress.ProgressClear();
     if (result.report.breakBulkFound) {
@@ -165,10 +176,11 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
         workspace.currentFileName = std::string(FileNamePart(path));
         const std::string_view folder = FolderPart(path);
         if (!folder.empty()) {
-            result.settingsError =
-                workspace.settings
-                    .Edit([folder](SettingsEditor& editor) { editor.Write("Config", "BapliePath", folder); })
-                    .error;
+            result.settingsError = workspace.settings
+                                       .Edit([folder](SettingsEditor& editor) {
+                                           editor.Write("Config", "BapliePath", folder);
+                                       })
+                                       .error;
         }
     }
     if (outcome == ReadOutcome::Loaded) {
@@ -180,8 +192,9 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
     ui.progress.EndBusy();
     ui.panes.PlanAbsent();
     // A stop without a handler's word keeps the pane as the decode left it.
-    const bool tellInPane = outcome == ReadOutcome::NotBaplie || outcome == ReadOutcome::OtherFormat ||
-                            result.outOfMemory || result.report.stoppedByHandler;
+    const bool tellInPane = outcome == ReadOutcome::NotBaplie ||
+                            outcome == ReadOutcome::OtherFormat || result.outOfMemory ||
+                            result.report.stoppedByHandler;
     if (tellInPane) ui.panes.SetMessagePane(result.report.message);
     if (outcome == ReadOutcome::NoContainers) {
         ui.panes.SetStatusText(StatusText::Middle, "Error Loading");

@@ -23,7 +23,8 @@ bool ReadMargins(std::string_view text, PageSetupChoice& choice) {
     std::array<int, 4> values{};
     for (std::size_t i = 0; i < values.size(); ++i) {
         text = TrimBlanks(text);
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), values[i]);
+        const auto [end, error] =
+            std::from_chars(text.data(), text.data() + text.size(), values[i]);
         if (error != std::errc() || values[i] < 0 || values[i] > kMaxMarginTwips) return false;
         text.remove_prefix(static_cast<std::size_t>(end - text.data()));
         text = TrimBlanks(text);
@@ -44,8 +45,8 @@ PageSetupChoice ReadPageSetup(const Settings& settings) {
     PageSetupChoice choice;
     const std::string paper = settings.ReadSetting("Config", "PagePaper", choice.paper, kReadSize);
     if (!TrimBlanks(paper).empty()) choice.paper = std::string(TrimBlanks(paper));
-    choice.landscape = EqualsNoCase(TrimBlanks(settings.ReadSetting("Config", "PageOrientation", "", kReadSize)),
-                                    "Landscape");
+    choice.landscape = EqualsNoCase(
+        TrimBlanks(settings.ReadSetting("Config", "PageOrientation", "", kReadSize)), "Landscape");
     ReadMargins(settings.ReadSetting("Config", "PageMargins", "", kReadSize), choice);
     return choice;
 }

@@ -22,7 +22,8 @@ RecentFiles::RecentFiles(Workspace& workspace) : m_workspace(workspace) {}
 
 void RecentFiles::Load() {
     for (int k = 0; k < kCount; ++k)
-        m_captions[k] = m_workspace.settings.ReadSetting("Recent", ItemKey(k), "", kCaptionReadSize);
+        m_captions[k] =
+            m_workspace.settings.ReadSetting("Recent", ItemKey(k), "", kCaptionReadSize);
 }
 
 bool RecentFiles::SeparatorVisible() const {
@@ -31,7 +32,9 @@ bool RecentFiles::SeparatorVisible() const {
     return false;
 }
 
-std::string RecentFiles::MenuCaption(int k) const { return "&" + IntText(k + 1) + " " + Caption(k); }
+std::string RecentFiles::MenuCaption(int k) const {
+    return "&" + IntText(k + 1) + " " + Caption(k);
+}
 
 std::string RecentFiles::CopyName(int k) { return "Recent" + IntText(k) + ".Bpr"; }
 
@@ -55,7 +58,7 @@ void RecentFiles::AddRecentFile(const std::string& path, Questions& questions) {
     const std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
         questions.ShowMessage(MessageKind::Warning, "Quaymark",
-                          "Cannot read " + path + "\r\nThe recent file list is not changed.");
+                              "Cannot read " + path + "\r\nThe recent file list is not changed.");
         return;
     }
 
@@ -63,7 +66,8 @@ void RecentFiles::AddRecentFile(const std::string& path, Questions& questions) {
     for (int k = kCount - 1; k > 0; --k) m_captions[k] = m_captions[k - 1];
     m_captions[0] = caption;
     // A configuration file the program cannot read was warned of at start-up.
-    if (const std::string error = WriteCaptions(); !error.empty() && m_workspace.settings.ReadProblem().empty())
+    if (const std::string error = WriteCaptions();
+        !error.empty() && m_workspace.settings.ReadProblem().empty())
         questions.ShowMessage(MessageKind::Warning, "Quaymark", error);
     for (int k = kCount - 1; k > 0; --k) {
         std::error_code ignored;

@@ -16,7 +16,7 @@ namespace quaymark {
 // Entry 0 is the newest. A voyage is known by its caption, so decoding the
 // same voyage again changes nothing, whatever file it came from.
 class RecentFiles {
-public:
+  public:
     static constexpr int kCount = 4;
 
     explicit RecentFiles(Workspace& workspace);
@@ -47,8 +47,7 @@ public:
     // configuration file gives them back trimmed.
     void AddRecentFile(const std::string& path, Questions& questions);
 
-
-private:
+  private:
     // Returns what failed, or an empty text.
     std::string WriteCaptions();
 

@@ -30,12 +30,12 @@ std::chrono::year_month_day LocalToday() {
 }  // namespace
 
 RunClock SystemRunClock() {
-    return RunClock{
-        [] {
-            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-                .count();
-        },
-        LocalToday};
+    return RunClock{[] {
+                        return std::chrono::duration<double>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+                    },
+                    LocalToday};
 }
 
 std::string InstallDateText(const std::chrono::year_month_day& date) {

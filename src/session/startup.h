@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "platform/questions.h"
 #include "session/open_plan.h"
@@ -46,7 +46,7 @@ struct AboutFigures {
 // The program's start-up steps that need no window, and its exit. One object
 // lives as long as the program; it takes StartTime when made.
 class ProgramRun {
-public:
+  public:
     ProgramRun(Workspace& workspace, RunClock clock = SystemRunClock());
 
     // EnsureConfigurationFile, then Install := today when empty and one more
@@ -68,7 +68,7 @@ public:
     // one leading blank, and "Analyse.Txt" of the program folder deleted.
     void ExitProgram();
 
-private:
+  private:
     Workspace& m_workspace;
     RunClock m_clock;
     double m_startSeconds;

@@ -16,8 +16,21 @@ constexpr std::array<int, 13> kWidths = {1200, 510, 510, 1050, 510, 510, 510,
 
 // The 14 counters of a row, in column order from column 1.
 enum Counter {
-    Units, Teu, TotalWeight, Reefers, Dry, Classed, Full, Empty,
-    Units40, Weight40, Units20, Weight20, BreakBulkUnits, BreakBulkWeight, kCounterCount
+    Units,
+    Teu,
+    TotalWeight,
+    Reefers,
+    Dry,
+    Classed,
+    Full,
+    Empty,
+    Units40,
+    Weight40,
+    Units20,
+    Weight20,
+    BreakBulkUnits,
+    BreakBulkWeight,
+    kCounterCount
 };
 using Counters = std::array<long long, kCounterCount>;
 
@@ -58,8 +71,8 @@ void Count(const CargoStore& store, int number, Counters& row) {
 
 void WriteCounters(Grid& grid, int gridRow, const Counters& counters) {
     for (int c = 0; c < kCounterCount; ++c) {
-        const std::string text = IsWeight(c) ? FormatNumber(counters[c] / 1000.0, "#####0.0")
-                                             : IntText(counters[c]);
+        const std::string text =
+            IsWeight(c) ? FormatNumber(counters[c] / 1000.0, "#####0.0") : IntText(counters[c]);
         grid.SetTextMatrix(gridRow, c + 1, text);
     }
 }
@@ -109,9 +122,8 @@ PortSummaryFacts FillMainGrid(CargoStore& store, const ReferenceData& reference,
                         "]");
     }
     // Only the port rows are sorted; the empty row and the totals stay last.
-    const std::vector<std::uint32_t> order =
-        SortPermutation(std::vector<std::string_view>(names.begin(), names.end()),
-                        SortKind::GenericAscending);
+    const std::vector<std::uint32_t> order = SortPermutation(
+        std::vector<std::string_view>(names.begin(), names.end()), SortKind::GenericAscending);
 
     Counters totals{};
     const int portRows = static_cast<int>(ports.size());

@@ -22,9 +22,9 @@ void SetUpPortSummaryGrid(Grid& grid);
 
 // What the window enables after the summary is built.
 struct PortSummaryFacts {
-    int portRows = 0;          // rows before the empty row and the totals
-    long long classTotal = 0;  // Reports > IMDG List when above 0
-    long long reeferTotal = 0; // Reports > Reefer List and Export GRASP when above 0
+    int portRows = 0;           // rows before the empty row and the totals
+    long long classTotal = 0;   // Reports > IMDG List when above 0
+    long long reeferTotal = 0;  // Reports > Reefer List and Export GRASP when above 0
 };
 
 // FillMainGrid without the menus: refills grid (set up by SetUpPortSummaryGrid)

@@ -9,7 +9,7 @@ namespace {
 // Compares the concatenations a1+a2+a3 and b1+b2+b3 byte by byte without
 // building them, so a sort of 100,000 keys allocates nothing.
 class ConcatenatedKey {
-public:
+  public:
     void Add(std::string_view part) {
         if (!part.empty()) m_parts[m_count++] = part;
     }
@@ -30,7 +30,7 @@ public:
         }
     }
 
-private:
+  private:
     std::array<std::string_view, 3> m_parts;
     int m_count = 0;
 };
@@ -125,7 +125,8 @@ std::vector<std::string> CargoStore::DistinctValues(int k) {
     return values;
 }
 
-std::vector<std::vector<std::string>> CargoStore::DistinctValueTable(const std::vector<int>& fields) {
+std::vector<std::vector<std::string>> CargoStore::DistinctValueTable(
+    const std::vector<int>& fields) {
     std::vector<std::vector<std::string>> table;
     for (int k : fields) {
         std::vector<std::string> column;

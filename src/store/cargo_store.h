@@ -18,7 +18,7 @@ namespace quaymark {
 // exactly as read. A view returned by Field() stays valid until the next write
 // to the store.
 class CargoStore {
-public:
+  public:
     static constexpr int kTextCount = kFieldCount + kDgFieldCount;
 
     CargoStore();
@@ -35,7 +35,9 @@ public:
     int ContainerCount() const { return m_count; }
 
     std::string_view Field(int number, int field) const { return Text(number, field); }
-    std::string_view DgField(int number, int field) const { return Text(number, kFieldCount + field); }
+    std::string_view DgField(int number, int field) const {
+        return Text(number, kFieldCount + field);
+    }
     std::string_view Get(int number, FieldRef ref) const {
         return ref.dangerousGoods ? DgField(number, ref.number) : Field(number, ref.number);
     }
@@ -70,7 +72,7 @@ public:
     // One column per field of the list: its distinct non-empty values, ascending.
     std::vector<std::vector<std::string>> DistinctValueTable(const std::vector<int>& fields);
 
-private:
+  private:
     struct Record {
         std::array<TextRef, kTextCount> texts;
         bool queryMatch;

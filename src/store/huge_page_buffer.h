@@ -20,7 +20,7 @@ template <typename T>
 class HugePageArray {
     static_assert(std::is_trivially_copyable_v<T>);
 
-public:
+  public:
     HugePageArray() = default;
     HugePageArray(const HugePageArray&) = delete;
     HugePageArray& operator=(const HugePageArray&) = delete;
@@ -48,9 +48,10 @@ public:
     }
     void clear() { m_size = 0; }
 
-private:
+  private:
     void Reallocate(std::size_t capacity) {
-        auto* data = static_cast<T*>(std::realloc(static_cast<void*>(m_data), capacity * sizeof(T)));
+        auto* data =
+            static_cast<T*>(std::realloc(static_cast<void*>(m_data), capacity * sizeof(T)));
         if (data == nullptr) throw std::bad_alloc();
         m_data = data;
         m_capacity = capacity;

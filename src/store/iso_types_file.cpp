@@ -31,7 +31,7 @@ void PutCode(std::string& out, std::string_view code) {
 
 // Reads forward from a position and refuses to step past the end.
 class Cursor {
-public:
+  public:
     Cursor(std::string_view bytes, std::size_t pos) : m_bytes(bytes), m_pos(pos) {}
 
     bool Bytes(std::size_t n, std::string& out) {
@@ -54,7 +54,7 @@ public:
         return Bytes(n, out);
     }
 
-private:
+  private:
     std::string_view m_bytes;
     std::size_t m_pos;
 };

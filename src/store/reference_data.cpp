@@ -227,6 +227,8 @@ std::string CheckDigit(std::string_view id) {
     return std::to_string(sum % 11 % 10);
 }
 
-bool IsEquipmentCategoryLetter(char letter) { return letter == 'U' || letter == 'J' || letter == 'Z'; }
+bool IsEquipmentCategoryLetter(char letter) {
+    return letter == 'U' || letter == 'J' || letter == 'Z';
+}
 
 }  // namespace quaymark

@@ -27,7 +27,7 @@ struct IsoHeightEntry {
 };
 
 struct IsoTypeEntry {
-    std::string typeCode;  // 2 characters
+    std::string typeCode;   // 2 characters
     std::string groupCode;  // 2 characters
     std::string description;
 };
@@ -50,7 +50,7 @@ struct ReferenceLoadResult {
 // Names for codes: the port table (ISOPorts.dat) and the ISO 6346 length,
 // height and type tables (ISOTypes.Dat). Loaded once at start-up, never written.
 class ReferenceData {
-public:
+  public:
     static constexpr int kMaxPorts = 15800;
 
     ReferenceData();
@@ -72,7 +72,9 @@ public:
     // type table's stays 0 when nothing was loaded.
     int LengthUpperBound() const { return static_cast<int>(m_lengths.size()) - 1; }
     int HeightUpperBound() const { return static_cast<int>(m_heights.size()) - 1; }
-    int TypeUpperBound() const { return m_types.empty() ? 0 : static_cast<int>(m_types.size()) - 1; }
+    int TypeUpperBound() const {
+        return m_types.empty() ? 0 : static_cast<int>(m_types.size()) - 1;
+    }
     const IsoLengthEntry& Length(int entry) const { return m_lengths[entry]; }
     const IsoHeightEntry& Height(int entry) const { return m_heights[entry]; }
     const IsoTypeEntry& Type(int entry) const { return m_types[entry]; }
@@ -93,7 +95,7 @@ public:
     // Group code of a 2-character type code, or the code itself when unknown.
     std::string_view GroupText(std::string_view typeCode) const;
 
-private:
+  private:
     ReferenceLoadResult ReadPorts(std::string_view bytes, std::string_view fileName);
     // Entry number of code among 1..PortCount(), 0 when absent; leaves entry 0 alone.
     int FindPortEntry(std::string_view code) const;

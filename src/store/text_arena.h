@@ -18,7 +18,7 @@ struct TextRef {
 // allocations; here the whole plan is one or two large blocks, advised as
 // huge pages so that first-touch page faults stay cheap.
 class TextArena {
-public:
+  public:
     TextArena() = default;
     TextArena(const TextArena&) = delete;
     TextArena& operator=(const TextArena&) = delete;
@@ -34,14 +34,15 @@ public:
     std::size_t Size() const { return m_size; }
 
     std::string_view View(TextRef ref) const {
-        return ref.length == 0 ? std::string_view() : std::string_view(m_data + ref.offset, ref.length);
+        return ref.length == 0 ? std::string_view()
+                               : std::string_view(m_data + ref.offset, ref.length);
     }
     TextRef Store(std::string_view text);
     // Appends text to ref, in place when ref is the last text of the arena.
     TextRef Append(TextRef ref, std::string_view text);
     TextRef Concat(std::string_view first, std::string_view second);
 
-private:
+  private:
     void Swap(TextArena& other) noexcept {
         std::swap(m_data, other.m_data);
         std::swap(m_size, other.m_size);

@@ -8,9 +8,18 @@ namespace {
 using BaplieReader = DecodeFixture;
 
 const std::initializer_list<std::string_view> kTwoContainers = {
-    "UNB+UNOA:2+SENDER+RECIPIENT+070512:1230+42", "UNH+1+BAPLIE:D:95B:UN:SMDG20", "LOC+147+0010182",
-    "EQD+CN+ABCU1234567+22G1+++5", "LOC+11+NLRTM", "FTX+AAA+++TOYS", "LOC+147+0010282",
-    "EQD+CN+ABCU1234568+45R1+++5", "TMP+2+-18:CEL", "LOC+11+SGSIN", "UNT+10+1", "UNZ+1+42"};
+    "UNB+UNOA:2+SENDER+RECIPIENT+070512:1230+42",
+    "UNH+1+BAPLIE:D:95B:UN:SMDG20",
+    "LOC+147+0010182",
+    "EQD+CN+ABCU1234567+22G1+++5",
+    "LOC+11+NLRTM",
+    "FTX+AAA+++TOYS",
+    "LOC+147+0010282",
+    "EQD+CN+ABCU1234568+45R1+++5",
+    "TMP+2+-18:CEL",
+    "LOC+11+SGSIN",
+    "UNT+10+1",
+    "UNZ+1+42"};
 
 TEST_F(BaplieReader, LineBreaksAfterApostrophesDecodeTheSame) {
     Decode(Segments(kTwoContainers));
@@ -38,12 +47,13 @@ TEST_F(BaplieReader, SummaryAndTitleAfterALoad) {
     EXPECT_EQ(ui.PlansLoaded(), 1);
     EXPECT_EQ(ui.RecentListUpdates(), 1);
     EXPECT_FALSE(std::filesystem::exists(folder.File("BError.Txt")));
-    EXPECT_EQ(workspace.settings.ReadSetting("Config", "BapliePath", "", 255), folder.Path().string());
+    EXPECT_EQ(workspace.settings.ReadSetting("Config", "BapliePath", "", 255),
+              folder.Path().string());
 }
 
 TEST_F(BaplieReader, ApostropheInsideFreeTextIsJoinedBackToTheFtxSegment) {
-    auto result = Decode(Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182", "FTX+AAA+++MACHINE PARTS ",
-                                   "SPARE", " ITEMS", "LOC+11+NLRTM"}));
+    auto result = Decode(Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182",
+                                   "FTX+AAA+++MACHINE PARTS ", "SPARE", " ITEMS", "LOC+11+NLRTM"}));
     EXPECT_EQ(result.unrecognisedCount, 0);
     EXPECT_EQ(F(1, FieldCommodity), "MACHINE PARTS 'SPARE' ITEMS");
     // The whole text once: each join takes back what the shorter text wrote.
@@ -150,16 +160,17 @@ TEST_F(BaplieReader, LongRunsOfAppendingSegmentsStayLinear) {
 }
 
 TEST_F(BaplieReader, UnrecognisedSegmentsAreLoggedWithTheirLineNumber) {
-    auto result = Decode("UNA:+.? '" + Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182", "CNT+8:1",
-                                                  "LOC+11+NLRTM"}));
+    auto result = Decode("UNA:+.? '" + Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182",
+                                                 "CNT+8:1", "LOC+11+NLRTM"}));
     ASSERT_EQ(result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(result.unrecognisedCount, 2);
     const std::string path = folder.File("plan.edi").string();
     EXPECT_EQ(folder.Read("BError.Txt"), "Errors for file " + path + "\r\n\r\n" +
                                              "1. Line 0: Unrecognized : UNA:+.? \r\n"
                                              "2. Line 4: Unrecognized : CNT+8:1\r\n");
-    EXPECT_NE(ui.SummaryPane().find("\r\n\r\n2 lines unrecognized, see 'Berror.Txt' file for line list"),
-              std::string::npos);
+    EXPECT_NE(
+        ui.SummaryPane().find("\r\n\r\n2 lines unrecognized, see 'Berror.Txt' file for line list"),
+        std::string::npos);
 }
 
 TEST_F(BaplieReader, RefusedFiles) {
@@ -191,7 +202,8 @@ TEST_F(BaplieReader, FileWithoutContainersIsReportedInABox) {
     const auto& box = ui.Messages()[0];
     EXPECT_EQ(box.kind, MessageKind::Critical);
     EXPECT_EQ(box.title, "File Load");
-    EXPECT_EQ(box.text, folder.File("plan.edi").string() + "\r\nNo container definition found in file  ");
+    EXPECT_EQ(box.text,
+              folder.File("plan.edi").string() + "\r\nNo container definition found in file  ");
     EXPECT_EQ(ui.GetStatusText(StatusText::Middle), "Error Loading");
     EXPECT_EQ(ui.RecentListUpdates(), 0);
 }
@@ -224,13 +236,15 @@ TEST_F(BaplieReader, ByteOrderMarkBeforeTheInterchangeIsSkipped) {
 }
 
 TEST_F(BaplieReader, TagsMatchWithoutRegardToCase) {
-    auto result = Decode(Segments({"unb+A+B", "Unh+1+baplie", "loc+147+0010182", "eqd+CN+ABCU1234567+22G1+++5"}));
+    auto result = Decode(
+        Segments({"unb+A+B", "Unh+1+baplie", "loc+147+0010182", "eqd+CN+ABCU1234567+22G1+++5"}));
     EXPECT_EQ(result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(F(1, FieldContainerId), "ABCU1234567");
 }
 
 TEST_F(BaplieReader, ColonRecordFilesAreHandedToTheirOwnReader) {
-    auto result = Decode("00:BAPLIE:x:y:z:1:0705121230'50:ABCU1234567:22G1:F:0010182'99:2'", "plan.txt");
+    auto result =
+        Decode("00:BAPLIE:x:y:z:1:0705121230'50:ABCU1234567:22G1:F:0010182'99:2'", "plan.txt");
     EXPECT_EQ(result.outcome, ReadOutcome::OtherFormat);
     EXPECT_EQ(workspace.currentFileName, folder.File("plan.txt").string());
     EXPECT_FALSE(result.message.empty());
@@ -252,7 +266,9 @@ TEST_F(BaplieReader, ArbitraryBytesNeverCrash) {
         const std::string text = full.substr(0, cut) + "+:+'";
         Decode(text);
         int cells = 0;
-        for (auto at = text.find("LOC+147"); at != std::string::npos; at = text.find("LOC+147", at + 1)) ++cells;
+        for (auto at = text.find("LOC+147"); at != std::string::npos;
+             at = text.find("LOC+147", at + 1))
+            ++cells;
         EXPECT_LE(Count(), cells);
     }
 }

@@ -32,7 +32,8 @@ TEST(CargoStore, OpenContainerStartsEmptyAndExtendsTheIdentityIndex) {
 }
 
 TEST(CargoStore, SortByFieldsComparesCharactersNotNumbers) {
-    CargoStore store = StoreWith({{"9", "02"}, {"10", "01"}, {"9", "01"}, {"B", "00"}, {"a", "00"}});
+    CargoStore store =
+        StoreWith({{"9", "02"}, {"10", "01"}, {"9", "01"}, {"B", "00"}, {"a", "00"}});
     store.SortByFields(1, 5, FieldDischargePort);
     EXPECT_EQ(store.Field(store.DisplayIndex()[1], FieldDischargePort), "10");
     EXPECT_EQ(store.Field(store.DisplayIndex()[4], FieldDischargePort), "B");
@@ -57,7 +58,8 @@ TEST(CargoStore, SortByFieldsSortsOnlyTheGivenRange) {
 
 TEST(CargoStore, DistinctValues) {
     CargoStore store = StoreWith({{"SGSIN", "01"}, {"", "01"}, {"NLRTM", "03"}, {"SGSIN", "01"}});
-    EXPECT_EQ(store.DistinctValues(FieldDischargePort), (std::vector<std::string>{"", "NLRTM", "SGSIN"}));
+    EXPECT_EQ(store.DistinctValues(FieldDischargePort),
+              (std::vector<std::string>{"", "NLRTM", "SGSIN"}));
     auto table = store.DistinctValueTable({FieldDischargePort, FieldBay});
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[0], (std::vector<std::string>{"NLRTM", "SGSIN"}));
@@ -73,7 +75,8 @@ TEST(CargoStore, WritesKeepEarlierTextsIntact) {
     store.AppendField(a, FieldDescription, "second\r\n");
     store.PrependField(a, FieldDescription, "Break Bulk item\r\n");
     // Copying a field onto another through a view into the store itself.
-    for (int i = 0; i < 2000; ++i) store.SetField(b, FieldContainerId, store.Field(a, FieldDescription));
+    for (int i = 0; i < 2000; ++i)
+        store.SetField(b, FieldContainerId, store.Field(a, FieldDescription));
     EXPECT_EQ(store.Field(a, FieldDescription), "Break Bulk item\r\nfirst\r\nsecond\r\n");
     EXPECT_EQ(store.Field(b, FieldContainerId), store.Field(a, FieldDescription));
     EXPECT_EQ(store.Field(b, FieldDescription), "other");

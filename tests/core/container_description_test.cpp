@@ -8,7 +8,7 @@ namespace quaymark {
 namespace {
 
 class DescribeContTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         IsoTables tables;
         tables.lengths = {{'2', "6058", "20"}};

@@ -6,9 +6,9 @@ namespace {
 using ContainerSegments = DecodeFixture;
 
 TEST_F(ContainerSegments, ReeferGroupFillsEveryField) {
-    auto result = Decode(Message({"LOC+147+0120384::5", "LOC+9+NLRTM", "LOC+11+SGSIN", "MEA+WT++KGM:22500",
-                                  "TMP+2+-18:CEL", "RNG+5+CEL:-20:-16", "EQD+CN+ABCU1234567+45R1+++5",
-                                  "NAD+CA+XYZ:172:20"}));
+    auto result = Decode(Message({"LOC+147+0120384::5", "LOC+9+NLRTM", "LOC+11+SGSIN",
+                                  "MEA+WT++KGM:22500", "TMP+2+-18:CEL", "RNG+5+CEL:-20:-16",
+                                  "EQD+CN+ABCU1234567+45R1+++5", "NAD+CA+XYZ:172:20"}));
     ASSERT_EQ(result.outcome, ReadOutcome::Loaded);
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(F(1, FieldSlot), "0120384");
@@ -29,7 +29,8 @@ TEST_F(ContainerSegments, ReeferGroupFillsEveryField) {
     EXPECT_EQ(F(1, FieldGroupType), "RF");
     EXPECT_EQ(F(1, FieldLoaded), "Full");
     EXPECT_EQ(F(1, FieldCarrier), "XYZ");
-    EXPECT_EQ(F(1, FieldDescription), "Stowage cell ISO format BBBRRTT\r\nTransport temperature : -18:CEL\r\n");
+    EXPECT_EQ(F(1, FieldDescription),
+              "Stowage cell ISO format BBBRRTT\r\nTransport temperature : -18:CEL\r\n");
     // UNH + 8 container segments + UNT, declared exactly.
     EXPECT_EQ(result.errorLines, 0);
 }
@@ -46,7 +47,8 @@ TEST_F(ContainerSegments, StowageCellIsCutAsGiven) {
     const Case cases[] = {
         {"LOC+147+0010182:9711:5", "0010182", "001", "01", "82", "Stowage cell ISO format BBBRRTT"},
         {"LOC+147+10182", "0010182", "101", "82", "82", "Stowage cell ISO format BBBRRTT"},
-        {"LOC+147+120010182::87", "0010182", "120", "01", "82", "Stowage cell RoRo format  DDBBBRRTT"},
+        {"LOC+147+120010182::87", "0010182", "120", "01", "82",
+         "Stowage cell RoRo format  DDBBBRRTT"},
         {"LOC+147+0010182::ZZZ", "0010182", "001", "01", "82", "Stowage cell mutually defined"},
     };
     for (const auto& c : cases) {
@@ -62,9 +64,10 @@ TEST_F(ContainerSegments, StowageCellIsCutAsGiven) {
 }
 
 TEST_F(ContainerSegments, FinishingRulesApplyToEveryContainerIncludingTheLast) {
-    Decode(Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+45R1+++5",  // full reefer, no TMP, no port
-                    "LOC+147+0010282", "EQD+CN+ABCU1234568+45R1+++4",  // empty reefer
-                    "LOC+147+0010382", "LOC+11+NLRTM", "EQD+CN+ABCU1234569+45R1+++5"}));
+    Decode(
+        Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+45R1+++5",  // full reefer, no TMP, no port
+                 "LOC+147+0010282", "EQD+CN+ABCU1234568+45R1+++4",  // empty reefer
+                 "LOC+147+0010382", "LOC+11+NLRTM", "EQD+CN+ABCU1234569+45R1+++5"}));
     ASSERT_EQ(Count(), 3);
     EXPECT_EQ(F(1, FieldSetting), "Dry reefer");
     EXPECT_EQ(F(1, FieldDischargePort), "?");
@@ -83,7 +86,8 @@ TEST_F(ContainerSegments, EquipmentCodesUnknownToTheTablesStandForThemselves) {
     EXPECT_EQ(F(2, FieldSize), "9");
     EXPECT_EQ(F(2, FieldHeight), "3");
     EXPECT_EQ(F(2, FieldGroupType), "X7");
-    EXPECT_EQ(F(2, FieldDescription), "Stowage cell ISO format BBBRRTT\r\nEquipment status : Export");
+    EXPECT_EQ(F(2, FieldDescription),
+              "Stowage cell ISO format BBBRRTT\r\nEquipment status : Export");
 }
 
 TEST_F(ContainerSegments, OutOfGaugeHeightWhetherDimComesBeforeOrAfterEqd) {
@@ -103,9 +107,9 @@ TEST_F(ContainerSegments, OutOfGaugeHeightWhetherDimComesBeforeOrAfterEqd) {
 }
 
 TEST_F(ContainerSegments, FreeTextQualifiers) {
-    Decode(Message({"LOC+147+0010182", "FTX+HAN+++OD", "FTX+HAN+++KC", "FTX+SIN+++050", "FTX+CLR+++XX",
-                    "FTX+AAC+++extra:120:REF7", "FTX+AAD+++ACETONE", "LOC+147+0010282", "FTX+SIN+++060",
-                    "FTX+AAA+++MACHINE PARTS:1200"}));
+    Decode(Message({"LOC+147+0010182", "FTX+HAN+++OD", "FTX+HAN+++KC", "FTX+SIN+++050",
+                    "FTX+CLR+++XX", "FTX+AAC+++extra:120:REF7", "FTX+AAD+++ACETONE",
+                    "LOC+147+0010282", "FTX+SIN+++060", "FTX+AAA+++MACHINE PARTS:1200"}));
     EXPECT_EQ(F(1, FieldHandlingCodes), "ODKC");
     EXPECT_EQ(F(1, FieldHandlingInstructions), "Keep cool");
     EXPECT_EQ(F(1, FieldSpecialInstructions), "Ventilation volume of flowing 050 m3/hour");
@@ -124,8 +128,8 @@ TEST_F(ContainerSegments, FreeTextQualifiers) {
 }
 
 TEST_F(ContainerSegments, BreakBulkPiecesInheritThePortsOfTheFirst) {
-    Decode(Message({"LOC+147+0010182", "LOC+9+NLRTM", "LOC+11+SGSIN", "EQD+BB+CARGO1", "RFF+ET:0010182",
-                    "LOC+147+0010282", "EQD+BB+CARGO1"}));
+    Decode(Message({"LOC+147+0010182", "LOC+9+NLRTM", "LOC+11+SGSIN", "EQD+BB+CARGO1",
+                    "RFF+ET:0010182", "LOC+147+0010282", "EQD+BB+CARGO1"}));
     ASSERT_EQ(Count(), 2);
     EXPECT_EQ(F(1, FieldContainerId), "BB CARGO1");
     EXPECT_EQ(F(1, FieldGroupType), "Bulk");
@@ -150,21 +154,25 @@ TEST_F(ContainerSegments, EveryFurtherPieceOfABreakBulkItemPutsALineInFront) {
 
 TEST_F(ContainerSegments, BreakBulkIsAnnouncedOncePerDecode) {
     // A segment made of a line break stops the decode before the header replaces the pane.
-    Decode(Segments({"UNB+X+Y", "LOC+147+0010182", "EQD+BB+A", "LOC+147+0010282", "EQD+BB+B", "\r\n"}));
+    Decode(Segments(
+        {"UNB+X+Y", "LOC+147+0010182", "EQD+BB+A", "LOC+147+0010282", "EQD+BB+B", "\r\n"}));
     const std::string pane = ui.MessagePane();
     EXPECT_EQ(pane.find("Break bulk cargo detected"), pane.rfind("Break bulk cargo detected"));
     EXPECT_NE(pane.find("Break bulk cargo detected"), std::string::npos);
 }
 
 TEST_F(ContainerSegments, MeasurementsWithoutValueAreUnrecognised) {
-    auto result = Decode(Message({"LOC+147+0010182", "MEA+WT++KGM", "MEA+VGM++KGM:21000", "LOC+11+NLRTM"}));
+    auto result =
+        Decode(Message({"LOC+147+0010182", "MEA+WT++KGM", "MEA+VGM++KGM:21000", "LOC+11+NLRTM"}));
     EXPECT_EQ(result.unrecognisedCount, 1);
     EXPECT_EQ(F(1, FieldWeight), "");
-    EXPECT_NE(folder.Read("BError.Txt").find("1. Line 3: Unrecognized : MEA+WT++KGM\r\n"), std::string::npos);
+    EXPECT_NE(folder.Read("BError.Txt").find("1. Line 3: Unrecognized : MEA+WT++KGM\r\n"),
+              std::string::npos);
 }
 
 TEST_F(ContainerSegments, SegmentsBeforeTheFirstContainerChangeNothingShown) {
-    Decode(Message({"NAD+CA+XYZ", "MEA+WT++KGM:1000", "FTX+AAA+++GOODS", "LOC+147+0010182", "LOC+11+NLRTM"}));
+    Decode(Message(
+        {"NAD+CA+XYZ", "MEA+WT++KGM:1000", "FTX+AAA+++GOODS", "LOC+147+0010182", "LOC+11+NLRTM"}));
     ASSERT_EQ(Count(), 1);
     EXPECT_EQ(F(1, FieldCarrier), "");
     EXPECT_EQ(F(1, FieldWeight), "");
@@ -212,12 +220,13 @@ TEST_F(ContainerSegments, DangerousGoodsLabelsAreTheComponentsOfElementTen) {
 }
 
 TEST_F(ContainerSegments, LocationsNameTheirPorts) {
-    Decode(Message({"LOC+5+NLRTM", "LOC+61+XXABC", "LOC+147+0010182", "LOC+83+ DEHAM ", "LOC+13+DEHAM",
-                    "LOC+97+BEANR", "LOC+88+FRLEH", "LOC+11+NLRTM"}));
+    Decode(Message({"LOC+5+NLRTM", "LOC+61+XXABC", "LOC+147+0010182", "LOC+83+ DEHAM ",
+                    "LOC+13+DEHAM", "LOC+97+BEANR", "LOC+88+FRLEH", "LOC+11+NLRTM"}));
     EXPECT_EQ(F(1, FieldDeliveryPort), "DEHAM");
     EXPECT_EQ(F(1, FieldOptionalPort), "BEANR / FRLEH");
     EXPECT_EQ(F(1, FieldDescription),
-              "Stowage cell ISO format BBBRRTT\r\nPlace of delivery :  DEHAM \r\nTranshipment port : Hamburg\r\n");
+              "Stowage cell ISO format BBBRRTT\r\nPlace of delivery :  DEHAM \r\nTranshipment port "
+              ": Hamburg\r\n");
     EXPECT_EQ(workspace.store.HeaderInfo()[18], "Place of departure : Rotterdam");
     EXPECT_EQ(workspace.store.HeaderInfo()[21], "Next port of call : XXABC");
 }

@@ -16,9 +16,11 @@ std::string Segments(std::initializer_list<std::string_view> segments, std::stri
 }
 
 std::string Message(std::initializer_list<std::string_view> body) {
-    std::string text = Segments({"UNB+UNOA:2+SENDER+RECIPIENT+070512:1230+42", "UNH+1+BAPLIE:D:95B:UN:SMDG20"});
+    std::string text =
+        Segments({"UNB+UNOA:2+SENDER+RECIPIENT+070512:1230+42", "UNH+1+BAPLIE:D:95B:UN:SMDG20"});
     text += Segments(body);
-    text += Segments({"UNT+" + IntText(static_cast<long long>(body.size()) + 2) + "+1", "UNZ+1+42"});
+    text +=
+        Segments({"UNT+" + IntText(static_cast<long long>(body.size()) + 2) + "+1", "UNZ+1+42"});
     return text;
 }
 
@@ -28,10 +30,12 @@ std::string DateAndTime(int year, int month, int day, int hour, int minute) {
 }
 
 DecodeFixture::DecodeFixture() : workspace(folder.Path()) {
-    workspace.reference.LoadPortsFromBytes("NLRTM=Rotterdam\r\nSGSIN=Singapore\r\nDEHAM=Hamburg\r\n");
+    workspace.reference.LoadPortsFromBytes(
+        "NLRTM=Rotterdam\r\nSGSIN=Singapore\r\nDEHAM=Hamburg\r\n");
     IsoTables tables;
     tables.lengths = {{'2', "6058", "20"}, {'4', "12192", "40"}, {'L', "13716", "45"}};
-    tables.heights = {{'0', "2438", "8", "2438"}, {'2', "2591", "8'6", "2438"}, {'5', "2896", "9'6", "2438"}};
+    tables.heights = {
+        {'0', "2438", "8", "2438"}, {'2', "2591", "8'6", "2438"}, {'5', "2896", "9'6", "2438"}};
     tables.types = {{"G1", "GP", "General purpose"},
                     {"P1", "FL", "Flat rack"},
                     {"R1", "RF", "Refrigerated"},

@@ -27,14 +27,16 @@ std::string DateAndTime(int year, int month, int day, int hour, int minute);
 // tables (lengths 2 4 L, heights 0 2 5, types G1 R1 U1 P1), and a stand-in
 // for the main window that records what the user would see.
 class DecodeFixture : public ::testing::Test {
-protected:
+  protected:
     DecodeFixture();
 
     // Opens the bytes as the File menu does, from a file of that name.
     ReadReport Decode(std::string_view bytes, std::string_view name = "plan.edi");
     OpenPlanResult Open(const std::string& path);
     std::string_view F(int number, int field) const { return workspace.store.Field(number, field); }
-    std::string_view Dg(int number, int field) const { return workspace.store.DgField(number, field); }
+    std::string_view Dg(int number, int field) const {
+        return workspace.store.DgField(number, field);
+    }
     int Count() const { return workspace.store.ContainerCount(); }
 
     TempFolder folder;

@@ -7,7 +7,9 @@ namespace {
 
 using HeaderSegments = DecodeFixture;
 
-const std::string& Line(const Workspace& workspace, int entry) { return workspace.store.HeaderInfo()[entry]; }
+const std::string& Line(const Workspace& workspace, int entry) {
+    return workspace.store.HeaderInfo()[entry];
+}
 
 TEST(FormatEdiDateTime, FormatsByCode) {
     const DateTimeStyle style = FixedDateTimeStyle();
@@ -134,12 +136,14 @@ TEST_F(HeaderSegments, CarrierIsTheFirstComponentOfElementFive) {
 }
 
 TEST_F(HeaderSegments, OtherMessageTypeStopsTheDecode) {
-    auto result = Decode(Segments({"UNB+A+B", "UNH+1+COPRAR:D:00B:UN", "LOC+147+0010182", "LOC+11+NLRTM"}));
+    auto result =
+        Decode(Segments({"UNB+A+B", "UNH+1+COPRAR:D:00B:UN", "LOC+147+0010182", "LOC+11+NLRTM"}));
     EXPECT_EQ(result.outcome, ReadOutcome::Stopped);
     EXPECT_EQ(Count(), 0);
     const std::string path = folder.File("plan.edi").string();
-    EXPECT_EQ(ui.MessagePane(), "File : " + path + "\r\nis not BAPLIE file! Type identifier is : COPRAR\r\n"
-                                   "Decoding is stopped.");
+    EXPECT_EQ(ui.MessagePane(), "File : " + path +
+                                    "\r\nis not BAPLIE file! Type identifier is : COPRAR\r\n"
+                                    "Decoding is stopped.");
     EXPECT_EQ(Line(workspace, 5), "Message reference number : 1");
     EXPECT_EQ(Line(workspace, 6), "Message type identifier : COPRAR");
     EXPECT_EQ(Line(workspace, 9), "Controling agency : UN");

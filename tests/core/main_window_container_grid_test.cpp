@@ -16,18 +16,19 @@ namespace {
 using Texts = std::vector<std::string>;
 
 class ContainerGridTest : public ::testing::Test {
-protected:
+  protected:
     ContainerGridTest() {
         workspace.reference.LoadPortsFromBytes("NLRTM=Rotterdam\r\nSGSIN=Singapore\r\n");
-        // Disch Port, Bay, Slot, Id, Size, Weight, Type, Class, Setting, Height, Full, Load, Optional, Carrier, Del
-        AddContainer(store(), {"SGSIN", "001", "0010182", "ABCU0000001", "20", "9", "GP", "3", "", "8'6", "Full",
-                               "DEHAM", "", "MSK", ""});
-        AddContainer(store(), {"NLRTM", "003", "0030282", "ABCU0000002", "40", "100", "RF", "", "-18:CEL", "9'6",
-                               "Full", "DEHAM", "", "MSK", ""});
-        AddContainer(store(), {"DEHAM", "005", "0050382", "ABCU0000003", "45", "1234567", "GP", "", "", "9'6",
-                               "MT", "BEANR", "", "CMA", ""});
-        AddContainer(store(), {"NLRTM", "007", "0070482", "ABCU0000004", "20", "10", "RF", "", "Dry reefer",
+        // Disch Port, Bay, Slot, Id, Size, Weight, Type, Class, Setting, Height, Full, Load,
+        // Optional, Carrier, Del
+        AddContainer(store(), {"SGSIN", "001", "0010182", "ABCU0000001", "20", "9", "GP", "3", "",
                                "8'6", "Full", "DEHAM", "", "MSK", ""});
+        AddContainer(store(), {"NLRTM", "003", "0030282", "ABCU0000002", "40", "100", "RF", "",
+                               "-18:CEL", "9'6", "Full", "DEHAM", "", "MSK", ""});
+        AddContainer(store(), {"DEHAM", "005", "0050382", "ABCU0000003", "45", "1234567", "GP", "",
+                               "", "9'6", "MT", "BEANR", "", "CMA", ""});
+        AddContainer(store(), {"NLRTM", "007", "0070482", "ABCU0000004", "20", "10", "RF", "",
+                               "Dry reefer", "8'6", "Full", "DEHAM", "", "MSK", ""});
     }
 
     CargoStore& store() { return workspace.store; }
@@ -44,7 +45,8 @@ TEST_F(ContainerGridTest, SetUpHasHeadersFilterRowAndWidths) {
     EXPECT_EQ(table().TextMatrix(0, 0), "Disch Port");
     EXPECT_EQ(table().TextMatrix(0, 14), "Del Port");
     EXPECT_EQ(table().ColAlignment(5), Alignment::Right);
-    const int widths[] = {1200, 700, 855, 1560, 855, 800, 855, 855, 855, 855, 800, 800, 800, 800, 800};
+    const int widths[] = {1200, 700, 855, 1560, 855, 800, 855, 855,
+                          855,  855, 800, 800,  800, 800, 800};
     for (int c = 0; c < kContainerGridCols; ++c) {
         EXPECT_EQ(table().ColWidth(c), widths[c]) << c;
         EXPECT_EQ(table().TextMatrix(kFilterRow, c), "(All)") << c;
@@ -207,9 +209,10 @@ TEST_F(ContainerGridTest, CopyOfARangeCopiesThatRange) {
     grid.Table().SelectRange(3, 0, 4, 1);  // rows are selected whole
     const CopyResult copy = grid.CopySelection();
     EXPECT_EQ(copy.rows, 2);
-    EXPECT_EQ(copy.clip,
-              "NLRTM\t003\t0030282\tABCU0000002\t40\t100\tRF\t\t-18:CEL\t9'6\tFull\tDEHAM\t\tMSK\t\r\n"
-              "NLRTM\t007\t0070482\tABCU0000004\t20\t10\tRF\t\tDry reefer\t8'6\tFull\tDEHAM\t\tMSK\t");
+    EXPECT_EQ(
+        copy.clip,
+        "NLRTM\t003\t0030282\tABCU0000002\t40\t100\tRF\t\t-18:CEL\t9'6\tFull\tDEHAM\t\tMSK\t\r\n"
+        "NLRTM\t007\t0070482\tABCU0000004\t20\t10\tRF\t\tDry reefer\t8'6\tFull\tDEHAM\t\tMSK\t");
     EXPECT_EQ(ui.SummaryPane(), "2 containers copied to clipboard");
 }
 

@@ -16,9 +16,9 @@ std::string DescriptionAfterFirstLine(std::string_view description) {
 }
 
 TEST_F(ContainerWindow, DangerousReeferText) {
-    Decode(Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+22R1+++5", "MEA+WT++KGM:12000", "LOC+11+NLRTM",
-                    "LOC+9+SGSIN", "NAD+CA+MSK", "FTX+AAA+++TOYS", "TMP+2+-18:CEL", "DGS+IMD+3+1203+23:CEL",
-                    "RNG+5+CEL:-5:5"}));
+    Decode(Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+22R1+++5", "MEA+WT++KGM:12000",
+                    "LOC+11+NLRTM", "LOC+9+SGSIN", "NAD+CA+MSK", "FTX+AAA+++TOYS", "TMP+2+-18:CEL",
+                    "DGS+IMD+3+1203+23:CEL", "RNG+5+CEL:-5:5"}));
     ASSERT_EQ(Count(), 1);
     const auto& store = workspace.store;
     const std::string description = DescriptionAfterFirstLine(F(1, FieldDescription));
@@ -61,12 +61,15 @@ TEST_F(ContainerWindow, DangerousReeferText) {
 }
 
 TEST_F(ContainerWindow, WithoutClassOnlyTheTemperatureRangeLinesShow) {
-    Decode(Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+22R1+++5", "LOC+11+XXXXX", "RNG+5+CEL:-5:5"}));
+    Decode(Message(
+        {"LOC+147+0010182", "EQD+CN+ABCU1234567+22R1+++5", "LOC+11+XXXXX", "RNG+5+CEL:-5:5"}));
     workspace.store.SetDgField(1, DgUnNumber, "1203");
     const std::string text = ContainerWindowText(workspace.store, workspace.reference, 1);
     EXPECT_EQ(text.find("Dangerous cargo"), std::string::npos);
     EXPECT_EQ(text.find("UN Number"), std::string::npos);
-    EXPECT_NE(text.find("\r\n\r\nMeasure units : CEL\r\nMinimum range : -5\r\nMaximum range : 5\r\n"), std::string::npos);
+    EXPECT_NE(
+        text.find("\r\n\r\nMeasure units : CEL\r\nMinimum range : -5\r\nMaximum range : 5\r\n"),
+        std::string::npos);
     // An unknown port is named by its code.
     EXPECT_NE(text.find("Discharge port : XXXXX   XXXXX\r\n"), std::string::npos);
     EXPECT_EQ(ContainerWindowText(workspace.store, workspace.reference, 2), "");

@@ -9,10 +9,10 @@
 #include "decode_fixture.h"
 #include "grid/grid_sort.h"
 #include "main_window_plan.h"
-#include "recording_ui.h"
 #include "plan_generator.h"
-#include "session/workspace.h"
+#include "recording_ui.h"
 #include "session/filter_lists.h"
+#include "session/workspace.h"
 
 namespace quaymark::test {
 namespace {
@@ -20,19 +20,20 @@ namespace {
 using Texts = std::vector<std::string>;
 
 class ColumnFilter : public ::testing::Test {
-protected:
+  protected:
     ColumnFilter() {
-        // Disch Port, Bay, Slot, Id, Size, Weight, Type, Class, Setting, Height, Full, Load, Optional, Carrier, Del
-        AddContainer(store(), {"NLRTM", "001", "0010182", "C1", "40", "100", "GP", "3", "", "", "Full", "DEHAM", "",
-                               "MSK", ""});
-        AddContainer(store(), {"NLRTM", "001", "0010282", "C2", "20", "200", "RF", "", "Dry reefer", "", "Full",
-                               "DEHAM", "", "MSK", ""});
-        AddContainer(store(), {"nlrtm", "003", "0030182", "C3", "40", "300", "RF", "2.1", "-18:CEL", "", "Full",
-                               "DEHAM", "", "CMA", ""});
-        AddContainer(store(), {"SGSIN", "003", "0030282", "C4", "40", "400", "RF", "", "+05:CEL", "", "MT",
-                               "BEANR", "", "CMA", ""});
-        AddContainer(store(), {"SGSIN", "005", "0050182", "C5", "20", "500", "GP", "3", "", "", "Full", "BEANR", "",
-                               "MSK", ""});
+        // Disch Port, Bay, Slot, Id, Size, Weight, Type, Class, Setting, Height, Full, Load,
+        // Optional, Carrier, Del
+        AddContainer(store(), {"NLRTM", "001", "0010182", "C1", "40", "100", "GP", "3", "", "",
+                               "Full", "DEHAM", "", "MSK", ""});
+        AddContainer(store(), {"NLRTM", "001", "0010282", "C2", "20", "200", "RF", "", "Dry reefer",
+                               "", "Full", "DEHAM", "", "MSK", ""});
+        AddContainer(store(), {"nlrtm", "003", "0030182", "C3", "40", "300", "RF", "2.1", "-18:CEL",
+                               "", "Full", "DEHAM", "", "CMA", ""});
+        AddContainer(store(), {"SGSIN", "003", "0030282", "C4", "40", "400", "RF", "", "+05:CEL",
+                               "", "MT", "BEANR", "", "CMA", ""});
+        AddContainer(store(), {"SGSIN", "005", "0050182", "C5", "20", "500", "GP", "3", "", "",
+                               "Full", "BEANR", "", "MSK", ""});
         grid.ShowLoadedPlan();
     }
 
@@ -53,14 +54,16 @@ TEST_F(ColumnFilter, ListsAfterALoad) {
     // Descending, case ignored; values equal but for case both stay.
     EXPECT_EQ(state().filterLists[0], (Texts{"(All)", "SGSIN", "NLRTM", "nlrtm"}));
     EXPECT_EQ(state().filterLists[7], (Texts{"(All)", "(Class)", "3", "2.1"}));
-    EXPECT_EQ(state().filterLists[8], (Texts{"(All)", "(Live)", "Dry reefer", "-18:CEL", "+05:CEL"}));
+    EXPECT_EQ(state().filterLists[8],
+              (Texts{"(All)", "(Live)", "Dry reefer", "-18:CEL", "+05:CEL"}));
     EXPECT_EQ(state().filterLists[4], (Texts{"(All)", "40", "20"}));
     // A column whose cells are all empty offers nothing.
     EXPECT_TRUE(state().filterLists[12].empty());
     EXPECT_TRUE(state().filterLists[14].empty());
     // The rows end sorted by the sort column again.
     EXPECT_EQ(BodyColumn(grid.Table(), 0), (Texts{"NLRTM", "NLRTM", "SGSIN", "SGSIN", "nlrtm"}));
-    EXPECT_EQ(DropListOrder(state().filterLists[8]), (Texts{"(All)", "(Live)", "+05:CEL", "-18:CEL", "Dry reefer"}));
+    EXPECT_EQ(DropListOrder(state().filterLists[8]),
+              (Texts{"(All)", "(Live)", "+05:CEL", "-18:CEL", "Dry reefer"}));
     EXPECT_EQ(DropListOrder({"b", "(All)", "A", "a"}), (Texts{"(All)", "A", "a", "b"}));
     EXPECT_EQ(grid.FilterListWidth(0), 1200);
     EXPECT_EQ(grid.FilterListWidth(1), 1095);
@@ -72,12 +75,8 @@ TEST_F(ColumnFilter, ChoicesNarrowTheRowsAndTheLists) {
         std::vector<int> shown;  // container numbers, ascending
     };
     const Case cases[] = {
-        {{{8, "(Live)"}}, {3, 4}},
-        {{{7, "(Class)"}}, {1, 3, 5}},
-        {{{0, "NLRTM"}}, {1, 2}},
-        {{{0, "nlrtm"}}, {3}},
-        {{{4, "40"}, {6, "RF"}}, {3, 4}},
-        {{{8, "Dry reefer"}}, {2}},
+        {{{8, "(Live)"}}, {3, 4}}, {{{7, "(Class)"}}, {1, 3, 5}},    {{{0, "NLRTM"}}, {1, 2}},
+        {{{0, "nlrtm"}}, {3}},     {{{4, "40"}, {6, "RF"}}, {3, 4}}, {{{8, "Dry reefer"}}, {2}},
         {{{13, "XXX"}}, {}},
     };
     for (const Case& c : cases) {
@@ -111,7 +110,8 @@ TEST_F(ColumnFilter, ListsFollowTheVisibleRowsAndRemoveFilterShowsAll) {
     grid.RemoveFilter();
     EXPECT_FALSE(grid.Filtered());
     EXPECT_EQ(grid.Table().Rows(), kFirstContainerRow + 5);
-    for (int c = 0; c < kContainerGridCols; ++c) EXPECT_EQ(grid.Table().TextMatrix(kFilterRow, c), "(All)");
+    for (int c = 0; c < kContainerGridCols; ++c)
+        EXPECT_EQ(grid.Table().TextMatrix(kFilterRow, c), "(All)");
     EXPECT_EQ(state().filterLists[0], (Texts{"(All)", "SGSIN", "NLRTM", "nlrtm"}));
     EXPECT_EQ(ui.GetStatusText(StatusText::Middle), "Records : 5  From : 5");
 }
@@ -153,7 +153,8 @@ MainGridState SortFifteenTimes(Grid& grid, const MainGridState& state) {
         for (int row = kFirstContainerRow; row < grid.Rows(); ++row) {
             const std::string_view value = grid.TextView(row, column);
             if (value.empty()) break;
-            if (row == kFirstContainerRow || value != grid.TextView(row - 1, column)) list.emplace_back(value);
+            if (row == kFirstContainerRow || value != grid.TextView(row - 1, column))
+                list.emplace_back(value);
         }
     }
     grid.Sort(state.sort.Kind(), state.SortColumn());
@@ -163,12 +164,14 @@ MainGridState SortFifteenTimes(Grid& grid, const MainGridState& state) {
 class FilterListsOfAPlan : public DecodeFixture {};
 
 TEST_F(FilterListsOfAPlan, SameListsAndRowOrderAsFifteenSorts) {
-    ASSERT_EQ(Decode(GeneratePlan(PlanOptions{.containers = 1500, .seed = 7})).outcome, ReadOutcome::Loaded);
+    ASSERT_EQ(Decode(GeneratePlan(PlanOptions{.containers = 1500, .seed = 7})).outcome,
+              ReadOutcome::Loaded);
     CargoStore& store = workspace.store;
     // Values equal but for case make the order of earlier sorts show.
     const char* carriers[] = {"msk", "MSK", "Msk"};
     for (int i = 1; i <= Count(); i += 5) store.SetField(i, FieldCarrier, carriers[i % 3]);
-    for (int i = 1; i <= Count(); i += 7) store.SetField(i, FieldDischargePort, i % 2 ? "nlrtm" : "NLRTM");
+    for (int i = 1; i <= Count(); i += 7)
+        store.SetField(i, FieldDischargePort, i % 2 ? "nlrtm" : "NLRTM");
     for (int i = 1; i <= Count(); i += 3) store.SetField(i, FieldClass, "");
 
     struct Sort {
@@ -187,7 +190,8 @@ TEST_F(FilterListsOfAPlan, SameListsAndRowOrderAsFifteenSorts) {
         Grid naiveGrid = grid.Table();
         const MainGridState naive = SortFifteenTimes(naiveGrid, grid.State());
         grid.BuildFilterLists();
-        for (int c = 0; c < kContainerGridCols; ++c) EXPECT_EQ(grid.State().filterLists[c], naive.filterLists[c]) << c;
+        for (int c = 0; c < kContainerGridCols; ++c)
+            EXPECT_EQ(grid.State().filterLists[c], naive.filterLists[c]) << c;
         EXPECT_EQ(BodyRowData(grid.Table()), BodyRowData(naiveGrid));
     }
 }

@@ -23,13 +23,15 @@ inline int AddContainer(CargoStore& store, const GridFields& fields) {
 // Column texts of the container rows, top to bottom.
 inline std::vector<std::string> BodyColumn(const Grid& grid, int column) {
     std::vector<std::string> texts;
-    for (int row = kFirstContainerRow; row < grid.Rows(); ++row) texts.push_back(grid.TextMatrix(row, column));
+    for (int row = kFirstContainerRow; row < grid.Rows(); ++row)
+        texts.push_back(grid.TextMatrix(row, column));
     return texts;
 }
 
 inline std::vector<int> BodyRowData(const Grid& grid) {
     std::vector<int> numbers;
-    for (int row = kFirstContainerRow; row < grid.Rows(); ++row) numbers.push_back(grid.RowData(row));
+    for (int row = kFirstContainerRow; row < grid.Rows(); ++row)
+        numbers.push_back(grid.RowData(row));
     return numbers;
 }
 

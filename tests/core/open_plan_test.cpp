@@ -14,8 +14,8 @@ namespace {
 
 using OpenPlanTest = DecodeFixture;
 
-const std::string kPlan = Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+22G1+++5", "LOC+11+NLRTM", "CNT+8:1",
-                                   "EQD+BB+PIPES", "XYZ+1"});
+const std::string kPlan = Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+22G1+++5", "LOC+11+NLRTM",
+                                   "CNT+8:1", "EQD+BB+PIPES", "XYZ+1"});
 
 TEST_F(OpenPlanTest, AReaderWithoutAWindowFillsTheStoreAndReports) {
     NoProgress progress;
@@ -43,8 +43,10 @@ TEST_F(OpenPlanTest, TheSequenceTellsTheWindowInOrder) {
     EXPECT_EQ(ui.PlansAbsent(), 0);
     EXPECT_TRUE(ui.BreakBulkEnabled());
     EXPECT_EQ(ui.WindowTitle(), "Quaymark - voyage.edi");
-    EXPECT_NE(ui.SummaryPane().find("2 lines unrecognized, see 'Berror.Txt' file"), std::string::npos);
-    EXPECT_NE(folder.Read("BError.Txt").find("2. Line 7: Unrecognized : XYZ+1\r\n"), std::string::npos);
+    EXPECT_NE(ui.SummaryPane().find("2 lines unrecognized, see 'Berror.Txt' file"),
+              std::string::npos);
+    EXPECT_NE(folder.Read("BError.Txt").find("2. Line 7: Unrecognized : XYZ+1\r\n"),
+              std::string::npos);
 }
 
 TEST_F(OpenPlanTest, AFileThatCannotBeReadSaysWhy) {
@@ -70,7 +72,8 @@ TEST_F(OpenPlanTest, AFileAboveTheSizeLimitIsRefusedUnread) {
 
 TEST_F(OpenPlanTest, AFailedLoadAfterAGoodOneLeavesNoTraceOfIt) {
     ASSERT_TRUE(Open(folder.Write("good.edi", kPlan).string()).Loaded());
-    for (const std::string& bad : {std::string("not a plan"), Segments({"UNB+A+B", "UNH+1+BAPLIE", "UNT+2+1"})}) {
+    for (const std::string& bad :
+         {std::string("not a plan"), Segments({"UNB+A+B", "UNH+1+BAPLIE", "UNT+2+1"})}) {
         SCOPED_TRACE(bad);
         const int absentBefore = ui.PlansAbsent();
         EXPECT_FALSE(Open(folder.Write("bad.edi", bad).string()).Loaded());
@@ -97,7 +100,8 @@ TEST_F(OpenPlanTest, ManyUnrecognisedSegmentsStayOutOfThePane) {
     const std::string& pane = ui.MessagePane();
     EXPECT_NE(pane.find("Line 10001: Unrecognized : XYZ+9999"), std::string::npos);
     EXPECT_EQ(pane.find("XYZ+10000"), std::string::npos);
-    EXPECT_NE(pane.find("(further unrecognized lines are listed in 'BError.Txt' only)"), std::string::npos);
+    EXPECT_NE(pane.find("(further unrecognized lines are listed in 'BError.Txt' only)"),
+              std::string::npos);
     // The log has every one of them.
     EXPECT_NE(folder.Read("BError.Txt").find("12000. Line 12001: Unrecognized : XYZ+11999\r\n"),
               std::string::npos);

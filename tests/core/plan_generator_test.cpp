@@ -125,7 +125,7 @@ int CheckDigitOf(std::string_view tenCharacters) {
 }
 
 class PlanGeneratorTest : public ::testing::Test {
-protected:
+  protected:
     // Each plan is generated once per test program run.
     static const std::string& Plan(int containers) {
         static std::map<int, std::string> plans;
@@ -273,7 +273,8 @@ TEST_F(PlanGeneratorTest, CheckDigitMatchesRealContainerNumbers) {
         EXPECT_EQ(ContainerCheckDigit(c.number), c.digit) << c.number;
         EXPECT_EQ(CheckDigitOf(c.number), c.digit) << c.number;
     }
-    for (std::string_view bad : {"CSQU30543", "CSQU3054383", "csqu305438", "CSQ1305438", "CSQU30543X"}) {
+    for (std::string_view bad :
+         {"CSQU30543", "CSQU3054383", "csqu305438", "CSQ1305438", "CSQU30543X"}) {
         EXPECT_EQ(ContainerCheckDigit(bad), -1) << bad;
     }
 }
@@ -316,8 +317,8 @@ TEST_F(PlanGeneratorTest, CargoIsMixedLikeARealShip) {
         if (record.equipment == "CN") types.insert(record.type);
         if (record.fullOrEmpty == "4") ++empties;
 
-        bool reeferType = record.equipment == "CN" &&
-                          (record.type[2] == 'R' || record.type.substr(2) == "32");
+        bool reeferType =
+            record.equipment == "CN" && (record.type[2] == 'R' || record.type.substr(2) == "32");
         if (HasSegment(record, "TMP+2+")) {
             ++reefers;
             EXPECT_TRUE(reeferType) << record.type;
@@ -331,8 +332,8 @@ TEST_F(PlanGeneratorTest, CargoIsMixedLikeARealShip) {
         }
         if (HasSegment(record, "DIM+")) {
             ++outOfGauge;
-            bool openOrFlat = record.equipment == "BB" ||
-                              record.type[2] == 'P' || record.type[2] == 'U';
+            bool openOrFlat =
+                record.equipment == "BB" || record.type[2] == 'P' || record.type[2] == 'U';
             EXPECT_TRUE(openOrFlat) << record.type;
         }
         if (HasSegment(record, "FTX+HAN+++")) ++handling;

@@ -87,7 +87,8 @@ TEST_F(ProgramFolderTest, DataFolderBesideTheExecutableOrInstalled) {
     // Installed: nothing beside the executable but ../share/quaymark.
     EXPECT_EQ(LocateDataFolder(Executable(), m_installed.Path()), m_installed.Path());
     fs::create_directories(m_root.File("share") / "quaymark");
-    EXPECT_EQ(LocateDataFolder(Executable(), m_installed.Path()), m_root.File("share") / "quaymark");
+    EXPECT_EQ(LocateDataFolder(Executable(), m_installed.Path()),
+              m_root.File("share") / "quaymark");
     // A build tree: the tables sit beside the executable.
     std::ofstream(Executable() / "ISOPorts.dat") << "NLRTM=Rotterdam\r\n";
     EXPECT_EQ(LocateDataFolder(Executable(), m_installed.Path()), Executable());

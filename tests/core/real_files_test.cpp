@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     PublicFiles, RealFiles,
     ::testing::Values(KnownPlan{"php-edifact__edifact__D95BBAPLIE_oneline.edi", 2799},
                       KnownPlan{"php-edifact__edifact__D95BBAPLIE_lf.edi", 2799},
-                      KnownPlan{"OpenShipping__edi-convert__job_43005_input_Release_data.edi", 5609},
+                      KnownPlan{"OpenShipping__edi-convert__job_43005_input_Release_data.edi",
+                                5609},
                       KnownPlan{"OpenShipping__edi-convert__HKG_to_TAG_EDI.edi", 1119},
                       KnownPlan{"EdiFabric__EDIFACT.NET__Bayplan.edi", 2},
                       KnownPlan{"xlate__staedi__baplie-test.edi", 1}));

@@ -24,7 +24,7 @@ std::string CaptionOf(std::string_view loadingVoyage) {
 }
 
 class RecentFilesTest : public ::testing::Test {
-protected:
+  protected:
     RecentFilesTest() {
         workspace.reference.LoadPortsFromBytes("NLRTM=Rotterdam\r\nSGSIN=Singapore\r\n");
         recent.Load();
@@ -76,7 +76,8 @@ TEST_F(RecentFilesTest, TheSameVoyageAgainChangesNothing) {
 }
 
 TEST_F(RecentFilesTest, FiveVoyagesKeepTheLastFourNewestFirst) {
-    for (const char* voyage : {"V1", "V2", "V3", "V4", "V5"}) Decode(std::string(voyage) + ".edi", Voyage(voyage));
+    for (const char* voyage : {"V1", "V2", "V3", "V4", "V5"})
+        Decode(std::string(voyage) + ".edi", Voyage(voyage));
     const char* expected[] = {"V5", "V4", "V3", "V2"};
     for (int k = 0; k < RecentFiles::kCount; ++k) {
         SCOPED_TRACE(k);

@@ -232,7 +232,7 @@ TEST(IsoTypesFileTest, HeaderNumbersAreCheckedAgainstTheFile) {
 }
 
 class IsoLookupTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(m_reference.LoadIsoTypesFromBytes(WriteIsoTypesFile(SmallTables())).error, "");
     }
@@ -302,7 +302,7 @@ TEST_F(IsoLookupTest, GridTextsFallBackToTheCode) {
 // ---------------------------------------------------------------- the shipped table
 
 class ShippedIsoTableTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::optional<std::string> text =
             ReadWholeFile(kTestData + "/../../resources/iso_types.txt");

@@ -22,7 +22,7 @@ struct FakeClock {
 };
 
 class Startup : public DecodeFixture {
-protected:
+  protected:
     std::string Setting(std::string_view section, std::string_view key) {
         return workspace.settings.ReadSetting(section, key, "", 255);
     }
@@ -123,15 +123,19 @@ TEST_F(Startup, MissingReferenceFilesAreWarned) {
     ASSERT_EQ(ui.Messages().size(), 2u);
     EXPECT_EQ(ui.Messages()[0].kind, MessageKind::Warning);
     EXPECT_EQ(ui.Messages()[0].text,
-              "ISOPorts.Dat file containing ports name abbreviations not found in working folder. Port names "
+              "ISOPorts.Dat file containing ports name abbreviations not found in working folder. "
+              "Port names "
               "will not be decoded!.");
-    EXPECT_EQ(ui.Messages()[1].text, "ISOTypes.Dat file containing containers descriptions not found.");
+    EXPECT_EQ(ui.Messages()[1].text,
+              "ISOTypes.Dat file containing containers descriptions not found.");
 }
 
 TEST_F(Startup, CommandLine) {
-    const std::string path = folder.Write("plan.edi", Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+22G1+++5",
-                                                               "LOC+11+NLRTM"}))
-                                 .string();
+    const std::string path =
+        folder
+            .Write("plan.edi",
+                   Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+22G1+++5", "LOC+11+NLRTM"}))
+            .string();
     ProgramRun run(workspace, clock.Clock());
     SessionUi session = ui.Ui();
 
@@ -159,7 +163,8 @@ TEST_F(Startup, AConfigurationFileThatCannotBeReadIsLeftAloneWithOneWarning) {
     EXPECT_EQ(folder.Read("Quaymark.Ini"), utf16);
     // A load goes on, and says once that its folder could not be remembered.
     const OpenPlanResult result =
-        Open(folder.Write("plan.edi", Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+22G1+++5"})).string());
+        Open(folder.Write("plan.edi", Message({"LOC+147+0010182", "EQD+CN+ABCU1234567+22G1+++5"}))
+                 .string());
     EXPECT_TRUE(result.Loaded());
     EXPECT_FALSE(result.settingsError.empty());
     EXPECT_EQ(folder.Read("Quaymark.Ini"), utf16);

@@ -421,10 +421,13 @@ void GridViewTest::columnsWidenToTheirWidestText() {
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(view.textElideMode(), Qt::ElideNone);
     for (int row : {1, 2})
-        for (int col = 0; col < 3; ++col) QVERIFY2(ShowsWholeText(view, row, col), qPrintable(QStringLiteral("%1,%2").arg(row).arg(col)));
+        for (int col = 0; col < 3; ++col)
+            QVERIFY2(ShowsWholeText(view, row, col),
+                     qPrintable(QStringLiteral("%1,%2").arg(row).arg(col)));
     // The header title too: "Total Weight" is wider than any of its figures.
     auto* header = static_cast<FixedRowsHeader*>(view.horizontalHeader());
-    QVERIFY(FitsText(view, view.columnWidth(2), QStringLiteral("Total Weight"), header->TextRoom()));
+    QVERIFY(
+        FitsText(view, view.columnWidth(2), QStringLiteral("Total Weight"), header->TextRoom()));
     // The grid keeps the width the program set: the least one.
     QCOMPARE(grid.ColWidth(0), 300);
 
@@ -495,7 +498,8 @@ void GridViewTest::columnsNeverShrinkBelowTheirTexts() {
     QCOMPARE(view.columnWidth(2), fit + 40);
     QCOMPARE(grid.ColWidth(2), qRound((fit + 40) * 1440.0 / view.logicalDpiX()));
     header->resizeSection(2, 10);
-    QVERIFY(view.columnWidth(2) >= view.fontMetrics().horizontalAdvance(QStringLiteral("MSCU1000000")));
+    QVERIFY(view.columnWidth(2) >=
+            view.fontMetrics().horizontalAdvance(QStringLiteral("MSCU1000000")));
     QVERIFY(ShowsWholeText(view, 2, 2));
 }
 
@@ -508,17 +512,20 @@ void GridViewTest::byRowSelectsWholeRowsAsTheGridSays_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("rowSel");
     QTest::newRow("click") << QList<int>{6, 0} << QList<int>{} << false << 6 << 6;
-    QTest::newRow("shift click below") << QList<int>{6, 0, 10, 1} << QList<int>{} << false << 6 << 10;
+    QTest::newRow("shift click below")
+        << QList<int>{6, 0, 10, 1} << QList<int>{} << false << 6 << 10;
     QTest::newRow("shift click above") << QList<int>{6, 0, 3, 1} << QList<int>{} << false << 6 << 3;
     QTest::newRow("arrow down") << QList<int>{6, 0} << QList<int>{Qt::Key_Down} << false << 7 << 7;
     QTest::newRow("shift arrows") << QList<int>{6, 0} << QList<int>{Qt::Key_Down, Qt::Key_Down}
                                   << true << 6 << 8;
-    QTest::newRow("shift up past the anchor") << QList<int>{6, 0} << QList<int>{Qt::Key_Up, Qt::Key_Up}
-                                              << true << 6 << 4;
-    QTest::newRow("range then arrow") << QList<int>{6, 0, 9, 1} << QList<int>{Qt::Key_Down} << false
-                                      << 10 << 10;
-    QTest::newRow("page down") << QList<int>{2, 0} << QList<int>{Qt::Key_PageDown} << false << -1 << -1;
-    QTest::newRow("shift page down") << QList<int>{2, 0} << QList<int>{Qt::Key_PageDown} << true << 2 << -1;
+    QTest::newRow("shift up past the anchor")
+        << QList<int>{6, 0} << QList<int>{Qt::Key_Up, Qt::Key_Up} << true << 6 << 4;
+    QTest::newRow("range then arrow")
+        << QList<int>{6, 0, 9, 1} << QList<int>{Qt::Key_Down} << false << 10 << 10;
+    QTest::newRow("page down") << QList<int>{2, 0} << QList<int>{Qt::Key_PageDown} << false << -1
+                               << -1;
+    QTest::newRow("shift page down")
+        << QList<int>{2, 0} << QList<int>{Qt::Key_PageDown} << true << 2 << -1;
 }
 
 void GridViewTest::byRowSelectsWholeRowsAsTheGridSays() {
@@ -539,14 +546,16 @@ void GridViewTest::byRowSelectsWholeRowsAsTheGridSays() {
 
     for (int i = 0; i + 1 < clicks.size(); i += 2) {
         QTest::mouseClick(view.viewport(), Qt::LeftButton,
-                          clicks[i + 1] ? Qt::ShiftModifier : Qt::NoModifier, InBody(view, clicks[i], 1 + i % 3));
+                          clicks[i + 1] ? Qt::ShiftModifier : Qt::NoModifier,
+                          InBody(view, clicks[i], 1 + i % 3));
     }
     for (const int key : keys)
         QTest::keyClick(&view, Qt::Key(key), shiftKeys ? Qt::ShiftModifier : Qt::NoModifier);
     // -1: a page below row 2, give or take a row, as the view counts it.
     const int page = view.viewport()->height() / view.rowHeight(0);
     if (rowSel < 0) {
-        QVERIFY2(std::abs(grid.RowSel() - (2 + page)) <= 2, qPrintable(QString::number(grid.RowSel())));
+        QVERIFY2(std::abs(grid.RowSel() - (2 + page)) <= 2,
+                 qPrintable(QString::number(grid.RowSel())));
         rowSel = grid.RowSel();
     }
     if (row < 0) row = rowSel;
@@ -663,8 +672,10 @@ void GridViewTest::keysAskForTheDropDownAndTheRow() {
     QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(dropDowns.count(), dropDown ? 1 : 0);
     QCOMPARE(activations.count(), dropDown ? 0 : 1);
-    if (dropDown) QCOMPARE(dropDowns.at(0).at(0).toInt(), 2);
-    else QCOMPARE(activations.at(0).at(0).toInt(), 7);
+    if (dropDown)
+        QCOMPARE(dropDowns.at(0).at(0).toInt(), 2);
+    else
+        QCOMPARE(activations.at(0).at(0).toInt(), 7);
     // Neither moved the selection.
     QCOMPARE(grid.Row(), 7);
     QCOMPARE(grid.RowSel(), 7);
@@ -697,7 +708,8 @@ void GridViewTest::clickOnTheCurrentRowIsReported() {
     // Double clicks: on a body cell, and below the last row.
     QSignalSpy doubleClicks(&view, &GridView::CellDoubleClicked);
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, InBody(view, 5, 1));
-    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(5, view.viewport()->height() - 2));
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
+                       QPoint(5, view.viewport()->height() - 2));
     QCOMPARE(doubleClicks.count(), 2);
     QCOMPARE(doubleClicks.at(0).at(0).toInt(), 5);
     QCOMPARE(doubleClicks.at(0).at(1).toInt(), 1);

@@ -46,7 +46,7 @@ struct WarningRecorder {
 class HelpTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void aboutShowsSettingsFigures_data();
     void aboutShowsSettingsFigures();
     void aboutIsFixedAndOkCloses();
@@ -70,14 +70,26 @@ void HelpTest::aboutShowsSettingsFigures_data() {
     QTest::newRow("counters written")
         << ";QUAYMARK configuration file\r\n[Config]\r\nInstall=Mon, 01 Jan 2024\r\n\r\n"
            "[Counts]\r\nRun=7\r\nTime= 125\r\nFiles=3\r\n"
-        << 4.6 << "Mon, 01 Jan 2024" << "7 times" << "130 min" << "3";
-    QTest::newRow("no configuration file") << "" << 0.2 << "" << "0 times" << "0 min" << "0";
+        << 4.6 << "Mon, 01 Jan 2024"
+        << "7 times"
+        << "130 min"
+        << "3";
+    QTest::newRow("no configuration file") << "" << 0.2 << ""
+                                           << "0 times"
+                                           << "0 min"
+                                           << "0";
     // Halves go to the even minute, as the exit's rounding does.
-    QTest::newRow("half a minute") << "[Counts]\r\nTime= 10\r\nRun=1\r\n" << 2.5 << "" << "1 times"
-                                   << "12 min" << "0";
+    QTest::newRow("half a minute") << "[Counts]\r\nTime= 10\r\nRun=1\r\n"
+                                   << 2.5 << ""
+                                   << "1 times"
+                                   << "12 min"
+                                   << "0";
     QTest::newRow("install cut to 19 characters")
-        << "[config]\r\ninstall=Wednesday, 01 January 2025\r\n" << 0.0 << "Wednesday, 01 Janua"
-        << "0 times" << "0 min" << "0";
+        << "[config]\r\ninstall=Wednesday, 01 January 2025\r\n"
+        << 0.0 << "Wednesday, 01 Janua"
+        << "0 times"
+        << "0 min"
+        << "0";
 }
 
 void HelpTest::aboutShowsSettingsFigures() {
@@ -92,7 +104,8 @@ void HelpTest::aboutShowsSettingsFigures() {
     if (!ini.isEmpty()) folder.Write("Quaymark.Ini", ini.toStdString());
     Workspace workspace(folder.Path());
     double seconds = 0;
-    ProgramRun run(workspace, RunClock{[&seconds] { return seconds; }, [] { return std::chrono::year_month_day{}; }});
+    ProgramRun run(workspace, RunClock{[&seconds] { return seconds; },
+                                       [] { return std::chrono::year_month_day{}; }});
     seconds = minutesThisRun * 60;
     AboutDialog dialog(run.About());
 
@@ -111,7 +124,9 @@ void HelpTest::aboutIsFixedAndOkCloses() {
     dialog.show();
 
     const QString version = Child<QLabel>(dialog, "versionLabel")->text();
-    QVERIFY2(QRegularExpression(QStringLiteral("^Version : \\d+\\.\\d+\\.\\d+$")).match(version).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^Version : \\d+\\.\\d+\\.\\d+$"))
+                 .match(version)
+                 .hasMatch(),
              qPrintable(version));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 
@@ -130,8 +145,8 @@ void HelpTest::startPageFirstFoundWins_data() {
 
     QTest::newRow("program folder first") << true << true << true << "home/help/index.html";
     QTest::newRow("executable folder next") << false << true << true << "bin/help/index.html";
-    QTest::newRow("installed data folder") << false << false << true
-                                           << "share/quaymark/help/index.html";
+    QTest::newRow("installed data folder")
+        << false << false << true << "share/quaymark/help/index.html";
     QTest::newRow("nowhere") << false << false << false << "";
 }
 
@@ -155,7 +170,8 @@ void HelpTest::startPageFirstFoundWins() {
 
     const fs::path found =
         FindHelpStartPage(HelpStartPageCandidates(folder.Path() / "home", folder.Path() / "bin"));
-    const fs::path wanted = expected.isEmpty() ? fs::path() : folder.Path() / expected.toStdString();
+    const fs::path wanted =
+        expected.isEmpty() ? fs::path() : folder.Path() / expected.toStdString();
     QCOMPARE(QString::fromStdString(found.string()), QString::fromStdString(wanted.string()));
 }
 
@@ -172,12 +188,15 @@ void HelpTest::helpWindowNavigatesBackForwardHome() {
     test::TempFolder folder;
     fs::create_directories(folder.Path() / "help");
     folder.Write("help/index.html",
-                 "<html><head><title>Start</title></head><body><a href=\"next.html\">next</a></body></html>");
-    folder.Write("help/next.html", "<html><head><title>Next</title></head><body>next</body></html>");
+                 "<html><head><title>Start</title></head><body><a "
+                 "href=\"next.html\">next</a></body></html>");
+    folder.Write("help/next.html",
+                 "<html><head><title>Next</title></head><body>next</body></html>");
 
     QWidget parent;
     WarningRecorder warnings;
-    HelpWindow* window = ShowHelpTopics(&parent, {folder.Path() / "help" / "index.html"}, warnings.Box());
+    HelpWindow* window =
+        ShowHelpTopics(&parent, {folder.Path() / "help" / "index.html"}, warnings.Box());
     QVERIFY(window != nullptr);
     QVERIFY(warnings.texts.isEmpty());
     QCOMPARE(window->windowTitle(), QStringLiteral("Quaymark Help"));
@@ -190,7 +209,8 @@ void HelpTest::helpWindowNavigatesBackForwardHome() {
     QCOMPARE(browser->documentTitle(), QStringLiteral("Start"));
     QVERIFY(!back->isEnabled());
 
-    browser->setSource(QUrl::fromLocalFile(QString::fromStdString((folder.Path() / "help" / "next.html").string())));
+    browser->setSource(QUrl::fromLocalFile(
+        QString::fromStdString((folder.Path() / "help" / "next.html").string())));
     QCOMPARE(browser->documentTitle(), QStringLiteral("Next"));
     QVERIFY(back->isEnabled());
 
@@ -244,7 +264,8 @@ void HelpTest::shippedManualLinksResolve() {
                 QVERIFY2(target.isEmpty() || manual.exists(target), qPrintable(target));
                 continue;
             }
-            QVERIFY2(manual.exists(target), qPrintable(reached[i] + QStringLiteral(" -> ") + target));
+            QVERIFY2(manual.exists(target),
+                     qPrintable(reached[i] + QStringLiteral(" -> ") + target));
             if (!reached.contains(target)) reached << target;
         }
     }

@@ -20,6 +20,7 @@
 #include <set>
 
 #include "desktop_registration.h"
+#include "gui/common/code_page_text.h"
 #include "gui/grid/grid_model.h"
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/container_window.h"
@@ -27,13 +28,12 @@
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/message_boxes.h"
-#include "gui/common/code_page_text.h"
 #include "plan_generator.h"
-#include "question_queue.h"
 #include "platform/numbers.h"
-#include "session/workspace.h"
+#include "question_queue.h"
 #include "session/container_window_text.h"
 #include "session/startup.h"
+#include "session/workspace.h"
 #include "splash_screen.h"
 #include "startup_sequence.h"
 #include "temp_folder.h"
@@ -55,7 +55,7 @@ constexpr int kPlanContainers = 300;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -78,7 +78,7 @@ private slots:
     void splashClosesOnAKeyPress();
     void userDesktopFilesOpenBaplieFilesWithThisExecutable();
 
-private:
+  private:
     void OpenPlan(const std::filesystem::path& path);
     // Opens column's filter list and picks the entry with this text.
     void ChooseFilter(int col, const QString& value);
@@ -101,7 +101,8 @@ void MainWindowTest::init() {
     m_run = std::make_unique<ProgramRun>(*m_workspace);
     m_boxes = {};
     m_files = {};
-    m_window = std::make_unique<MainWindow>(*m_workspace, *m_run, m_boxes, m_files, MainLayout::Normal);
+    m_window =
+        std::make_unique<MainWindow>(*m_workspace, *m_run, m_boxes, m_files, MainLayout::Normal);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     PlanOptions options;
@@ -131,7 +132,8 @@ void MainWindowTest::ChooseFilter(int col, const QString& value) {
     QVERIFY(list->isVisible());
     const QList<QListWidgetItem*> items = list->findItems(value, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items[0]).center());
     QVERIFY(!list->isVisible());
     QCoreApplication::processEvents();
 }
@@ -139,7 +141,8 @@ void MainWindowTest::ChooseFilter(int col, const QString& value) {
 std::vector<std::string> MainWindowTest::ColumnTexts(int col) const {
     const Grid& grid = m_window->Containers().Table();
     std::vector<std::string> texts;
-    for (int row = kFirstContainerRow; row < grid.Rows(); ++row) texts.push_back(grid.TextMatrix(row, col));
+    for (int row = kFirstContainerRow; row < grid.Rows(); ++row)
+        texts.push_back(grid.TextMatrix(row, col));
     return texts;
 }
 
@@ -172,14 +175,16 @@ void MainWindowTest::openingAPlanFillsBothGrids() {
 
     // Port summary: one row per discharge port, an empty row, the totals.
     std::set<std::string> ports;
-    for (int i = 1; i <= store.ContainerCount(); ++i) ports.insert(std::string(store.Field(i, FieldDischargePort)));
+    for (int i = 1; i <= store.ContainerCount(); ++i)
+        ports.insert(std::string(store.Field(i, FieldDischargePort)));
     const Grid& summary = m_window->PortSummary();
     const int portRows = static_cast<int>(ports.size());
     QCOMPARE(summary.Rows(), 1 + portRows + 2);
     QCOMPARE(summary.TextMatrix(summary.Rows() - 1, 0), std::string("Totals o/b"));
     QCOMPARE(summary.TextMatrix(summary.Rows() - 1, 1), IntText(kPlanContainers));
     QCOMPARE(m_window->GetStatusText(StatusText::Right), "Ports : " + IntText(portRows));
-    QCOMPARE(m_window->StatusLabel(StatusText::Right)->text(), Text("Ports : " + IntText(portRows)));
+    QCOMPARE(m_window->StatusLabel(StatusText::Right)->text(),
+             Text("Ports : " + IntText(portRows)));
 
     // Container grid: every container, shown by the view.
     const Grid& containers = m_window->Containers().Table();
@@ -216,7 +221,8 @@ void MainWindowTest::headerClicksSortTheContainerGrid() {
         int col;
         bool ascending;
     };
-    const Step steps[] = {{0, false}, {FieldWeight, false}, {FieldWeight, true}, {FieldContainerId, true}};
+    const Step steps[] = {
+        {0, false}, {FieldWeight, false}, {FieldWeight, true}, {FieldContainerId, true}};
     int previous = 0;
     for (const Step& step : steps) {
         ClickCell(m_window->ContainerView(), 0, step.col);
@@ -229,7 +235,9 @@ void MainWindowTest::headerClicksSortTheContainerGrid() {
                 numbers ? (step.ascending ? LeadingNumber(texts[i - 1]) <= LeadingNumber(texts[i])
                                           : LeadingNumber(texts[i - 1]) >= LeadingNumber(texts[i]))
                         : (step.ascending ? texts[i - 1] <= texts[i] : texts[i - 1] >= texts[i]);
-            QVERIFY2(inOrder, qPrintable(QStringLiteral("column %1 rows %2, %3").arg(step.col).arg(i - 1).arg(i)));
+            QVERIFY2(inOrder,
+                     qPrintable(
+                         QStringLiteral("column %1 rows %2, %3").arg(step.col).arg(i - 1).arg(i)));
         }
         QCOMPARE(grid.CellPicture(0, step.col),
                  step.ascending ? GridPicture::SortAscending : GridPicture::SortDescending);
@@ -257,7 +265,8 @@ void MainWindowTest::choosingAFilterValueShowsOnlyMatchingContainers() {
     const QRect cell = m_window->ContainerView()->CellRect(kFilterRow, FieldDischargePort);
     // The list is a child of the window, so that a click elsewhere closes it
     // and still reaches its target.
-    const QRect cellInWindow(m_window->ContainerView()->mapTo(m_window.get(), cell.topLeft()), cell.size());
+    const QRect cellInWindow(m_window->ContainerView()->mapTo(m_window.get(), cell.topLeft()),
+                             cell.size());
     QCOMPARE(list->geometry().right(), cellInWindow.right());
     QCOMPARE(list->geometry().top(), cellInWindow.bottom() + 1);
     QVERIFY(list->count() > 2);
@@ -308,8 +317,8 @@ void MainWindowTest::goToAFilteredOutContainerAsksFirst() {
     m_boxes.answers.Queue(MessageAnswer::No);
     QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
     QCOMPARE(m_boxes.inputTitles.back(), QStringLiteral("Goto container"));
-    QCOMPARE(m_boxes.prompts.back(),
-             QStringLiteral("Enter container id in format ") + Text(m_workspace->store.Field(1, FieldContainerId)));
+    QCOMPARE(m_boxes.prompts.back(), QStringLiteral("Enter container id in format ") +
+                                         Text(m_workspace->store.Field(1, FieldContainerId)));
     QCOMPARE(m_boxes.shown.size(), std::size_t(1));
     QCOMPARE(m_boxes.shown[0].kind, MessageKind::Question);
     QCOMPARE(m_boxes.shown[0].title, QStringLiteral("Goto container"));
@@ -338,7 +347,8 @@ void MainWindowTest::goToAnUnknownContainerWarns() {
     QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
     QCOMPARE(m_boxes.shown.size(), std::size_t(1));
     QCOMPARE(m_boxes.shown[0].kind, MessageKind::Warning);
-    QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Container XXXU0000000 not found in cargo plan."));
+    QCOMPARE(m_boxes.shown[0].text,
+             QStringLiteral("Container XXXU0000000 not found in cargo plan."));
 
     // An empty answer (or Cancel) does nothing at all.
     QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
@@ -353,7 +363,8 @@ void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard_data() {
     // (the click on a row selects it from its first column, the shift click
     // on the last column ends the range there).
     QTest::newRow("one cell") << -1 << kFirstContainerRow << kPlanContainers;
-    QTest::newRow("rows 5 to 9 by shift click") << kFirstContainerRow + 7 << kFirstContainerRow + 3 << 5;
+    QTest::newRow("rows 5 to 9 by shift click")
+        << kFirstContainerRow + 7 << kFirstContainerRow + 3 << 5;
 }
 
 void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard() {
@@ -373,7 +384,8 @@ void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard() {
 
     ClickCell(m_window->ContainerView(), kFirstContainerRow + 3, FieldSlot);
     if (lastClickedRow >= 0) {
-        const QRect cell = m_window->ContainerView()->CellRect(lastClickedRow, kContainerGridCols - 1);
+        const QRect cell =
+            m_window->ContainerView()->CellRect(lastClickedRow, kContainerGridCols - 1);
         QWidget* viewport = m_window->ContainerView()->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier,
                           viewport->mapFrom(m_window->ContainerView(), cell.center()));
@@ -383,7 +395,8 @@ void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard() {
     QCOMPARE(lines.size(), copied);
     QCOMPARE(lines.front(), first);
     QCOMPARE(lines.back(), last);
-    const QString summary = QString::number(copied) + QStringLiteral(" containers copied to clipboard");
+    const QString summary =
+        QString::number(copied) + QStringLiteral(" containers copied to clipboard");
     QCOMPARE(Text(m_window->SummaryPane()), summary);
     QCOMPARE(m_window->SummaryPaneWidget()->toPlainText(), summary);
 }
@@ -440,7 +453,8 @@ void MainWindowTest::containerWindowShowsTheContainerAndHidesOnClick() {
     ContainerWindow window(store, m_workspace->reference, 2, m_window.get());
     QCOMPARE(window.windowTitle(), Text(std::string(store.Field(2, FieldSlot)) + " - 2"));
     const QString text = window.Text()->toPlainText();
-    QVERIFY(text.startsWith(QStringLiteral("Container Id : ") + Text(store.Field(2, FieldContainerId))));
+    QVERIFY(text.startsWith(QStringLiteral("Container Id : ") +
+                            Text(store.Field(2, FieldContainerId))));
     QCOMPARE(text, PaneAsShown(ContainerWindowText(store, m_workspace->reference, 2)));
     QVERIFY(window.Text()->isReadOnly());
 
@@ -459,7 +473,8 @@ void MainWindowTest::fileDialogFiltersKeepTheProgramsTexts() {
          {QStringLiteral("Baplie Files (*.Edi)"), QStringLiteral("Baplie Text (*.Txt)"),
           QStringLiteral("All Files (*.*)")}},
         {kRkemFilter,
-         {QStringLiteral("Loadstar RKEM Files (*.Rkm)"), QStringLiteral("LoadStar Text Files (*.Txt)"),
+         {QStringLiteral("Loadstar RKEM Files (*.Rkm)"),
+          QStringLiteral("LoadStar Text Files (*.Txt)"),
           QStringLiteral("LoadStar Ini Files (*.Ini)"), QStringLiteral("All Files (*.*)")}},
         {"Tables|*.dbf;*.csv", {QStringLiteral("Tables (*.dbf *.csv)")}},
     };
@@ -486,7 +501,8 @@ void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
         if (handled) return;
         QFileDialog* dialog = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (auto* candidate = qobject_cast<QFileDialog*>(window); candidate && candidate->isVisible())
+            if (auto* candidate = qobject_cast<QFileDialog*>(window);
+                candidate && candidate->isVisible())
                 dialog = candidate;
         if (!dialog) return;
         handled = true;
@@ -515,7 +531,8 @@ void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
     QVERIFY(handled);
     QCOMPARE(title, QStringLiteral("Quaymark"));
     QCOMPARE(nameFilter, QStringLiteral("Baplie Files (*.Edi)"));
-    QCOMPARE(listed, (QStringList{QStringLiteral("a.edi"), QStringLiteral("b.EDI"), QStringLiteral("c.Edi")}));
+    QCOMPARE(listed, (QStringList{QStringLiteral("a.edi"), QStringLiteral("b.EDI"),
+                                  QStringLiteral("c.Edi")}));
     QCOMPARE(QString::fromStdString(chosen), QString::fromStdString((plans / "b.EDI").string()));
     // The program folder is the current folder again afterwards.
     QCOMPARE(QDir::currentPath(), programFolder);
@@ -528,7 +545,8 @@ void MainWindowTest::bothLayoutsKeepEveryControlInsideTheWindow() {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect area = window.centralWidget()->rect();
-        for (QWidget* control : window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (QWidget* control :
+             window.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(area.contains(control->geometry()), control->metaObject()->className());
         // The status texts share the bottom line, below the container grid.
         const int top = window.StatusLabel(StatusText::Right)->y();
@@ -587,9 +605,10 @@ void MainWindowTest::firstStartCreatesTheConfigurationAndOpensTheCommandLine() {
     // No reference files in this program folder: both warnings, in order.
     QCOMPARE(m_boxes.shown.size(), std::size_t(2));
     QCOMPARE(m_boxes.shown[0].kind, MessageKind::Warning);
-    QCOMPARE(m_boxes.shown[0].text,
-             QStringLiteral("ISOPorts.Dat file containing ports name abbreviations not found in working "
-                            "folder. Port names will not be decoded!."));
+    QCOMPARE(
+        m_boxes.shown[0].text,
+        QStringLiteral("ISOPorts.Dat file containing ports name abbreviations not found in working "
+                       "folder. Port names will not be decoded!."));
     QCOMPARE(m_boxes.shown[1].text,
              QStringLiteral("ISOTypes.Dat file containing containers descriptions not found."));
 
@@ -605,7 +624,8 @@ void MainWindowTest::firstStartCreatesTheConfigurationAndOpensTheCommandLine() {
     QCOMPARE(settings.ReadSetting("Counts", "Run", "", 10), std::string("2"));
     QCOMPARE(Text(settings.ReadSetting("Config", "Install", "", 20)), install);
     QCOMPARE(m_boxes.shown.back().kind, MessageKind::Critical);
-    QCOMPARE(m_boxes.shown.back().text, Text(home.File("missing.edi").string() + "\r\nNot Found !"));
+    QCOMPARE(m_boxes.shown.back().text,
+             Text(home.File("missing.edi").string() + "\r\nNot Found !"));
 }
 
 void MainWindowTest::splashClosesOnAKeyPress() {

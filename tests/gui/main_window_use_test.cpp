@@ -35,7 +35,7 @@ constexpr int kPlanContainers = 1000;
 class MainWindowUseTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -47,7 +47,7 @@ private slots:
     void theFilterListOpensFromTheKeyboard();
     void aDoubleClickOnARowDescribesItsContainer();
 
-private:
+  private:
     void Open(const std::filesystem::path& path);
     // The caption of the container window that action opens, which is then closed.
     QString ContainerWindowOpenedBy(const std::function<void()>& action);
@@ -67,7 +67,8 @@ void MainWindowUseTest::init() {
     m_run = std::make_unique<ProgramRun>(*m_workspace);
     m_boxes = {};
     m_files = {};
-    m_window = std::make_unique<MainWindow>(*m_workspace, *m_run, m_boxes, m_files, MainLayout::Normal);
+    m_window =
+        std::make_unique<MainWindow>(*m_workspace, *m_run, m_boxes, m_files, MainLayout::Normal);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     PlanOptions options;
@@ -130,7 +131,8 @@ void MainWindowUseTest::anEnlargedWindowGivesTheGridsTheRoom() {
     QVERIFY(larger.height() > grid.height());
     // The status line stays at the bottom, below the grid.
     QVERIFY(m_window->StatusLabel(StatusText::Right)->y() > larger.bottom());
-    QVERIFY(m_window->centralWidget()->rect().contains(m_window->StatusLabel(StatusText::Right)->geometry()));
+    QVERIFY(m_window->centralWidget()->rect().contains(
+        m_window->StatusLabel(StatusText::Right)->geometry()));
 }
 
 void MainWindowUseTest::aClickElsewhereClosesTheFilterListAndStillActs() {
@@ -161,11 +163,13 @@ void MainWindowUseTest::theKeyboardReachesGoToAndTheDescription() {
     // container.
     const Grid& grid = m_window->Containers().Table();
     const int number = grid.RowData(grid.Row());
-    const QString caption = ContainerWindowOpenedBy([this] { m_window->Menus().containerDescription->trigger(); });
+    const QString caption =
+        ContainerWindowOpenedBy([this] { m_window->Menus().containerDescription->trigger(); });
     QCOMPARE(caption, Text(std::string(m_workspace->store.Field(number, FieldSlot)) + " - " +
                            std::to_string(number)));
     // Enter on a row does the same.
-    QCOMPARE(ContainerWindowOpenedBy([this] { QTest::keyClick(m_window->ContainerView(), Qt::Key_Return); }),
+    QCOMPARE(ContainerWindowOpenedBy(
+                 [this] { QTest::keyClick(m_window->ContainerView(), Qt::Key_Return); }),
              caption);
 }
 
@@ -208,7 +212,8 @@ void MainWindowUseTest::whatIsHighlightedIsWhatIsDescribedAndCopied() {
 
     // Shift-click extends by whole rows, and Ctrl+C copies exactly those.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ShiftModifier,
-                      view->viewport()->mapFrom(view, view->CellRect(kFirstContainerRow + 4, FieldSize).center()));
+                      view->viewport()->mapFrom(
+                          view, view->CellRect(kFirstContainerRow + 4, FieldSize).center()));
     QCOMPARE(grid.RowSel(), kFirstContainerRow + 4);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
@@ -216,7 +221,8 @@ void MainWindowUseTest::whatIsHighlightedIsWhatIsDescribedAndCopied() {
     for (int i = 0; i < 3; ++i) {
         const QStringList cells = lines[i].split(QLatin1Char('\t'));
         QCOMPARE(cells.size(), kContainerGridCols);
-        QCOMPARE(cells[FieldContainerId], Text(grid.TextMatrix(kFirstContainerRow + 2 + i, FieldContainerId)));
+        QCOMPARE(cells[FieldContainerId],
+                 Text(grid.TextMatrix(kFirstContainerRow + 2 + i, FieldContainerId)));
     }
     QCOMPARE(m_window->SummaryPane(), std::string("3 containers copied to clipboard"));
 }

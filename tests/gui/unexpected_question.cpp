@@ -7,7 +7,8 @@
 namespace quaymark::test {
 
 void ReportUnexpectedQuestion(std::string_view title, std::string_view text) {
-    const std::string message = "unexpected question \"" + std::string(title) + "\": " + std::string(text);
+    const std::string message =
+        "unexpected question \"" + std::string(title) + "\": " + std::string(text);
     QTest::qFail(message.c_str(), __FILE__, __LINE__);
 }
 

@@ -71,7 +71,7 @@ QString SelectedText(QListView* list) {
 class UtilityDialogsTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void checkDigitFollowsTyping_data();
     void checkDigitFollowsTyping();
     void checkDigitCutLeavesCaretAfterOwnerLetters();
@@ -96,16 +96,34 @@ void UtilityDialogsTest::checkDigitFollowsTyping_data() {
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("warning");
 
-    QTest::newRow("complete id") << "CSQU305438" << "CSQU305438" << "3" << false;
-    QTest::newRow("lower case becomes capitals") << "csqu305438" << "CSQU305438" << "3" << false;
-    QTest::newRow("nine characters") << "CSQU30543" << "CSQU30543" << "#" << false;
-    QTest::newRow("at most ten characters") << "CSQU3054381" << "CSQU305438" << "3" << false;
-    QTest::newRow("wrong fourth letter is cut") << "CSQA" << "CSQ" << "#" << true;
-    QTest::newRow("lower-case wrong fourth letter") << "csqb" << "CSQ" << "#" << true;
-    QTest::newRow("corrected after the warning") << "CSQAU305438" << "CSQU305438" << "3" << false;
+    QTest::newRow("complete id") << "CSQU305438"
+                                 << "CSQU305438"
+                                 << "3" << false;
+    QTest::newRow("lower case becomes capitals") << "csqu305438"
+                                                 << "CSQU305438"
+                                                 << "3" << false;
+    QTest::newRow("nine characters") << "CSQU30543"
+                                     << "CSQU30543"
+                                     << "#" << false;
+    QTest::newRow("at most ten characters") << "CSQU3054381"
+                                            << "CSQU305438"
+                                            << "3" << false;
+    QTest::newRow("wrong fourth letter is cut") << "CSQA"
+                                                << "CSQ"
+                                                << "#" << true;
+    QTest::newRow("lower-case wrong fourth letter") << "csqb"
+                                                    << "CSQ"
+                                                    << "#" << true;
+    QTest::newRow("corrected after the warning") << "CSQAU305438"
+                                                 << "CSQU305438"
+                                                 << "3" << false;
     // A 10, B 12 x 2, C 13 x 4 = 86; J 20 x 8 gives 246 (mod 11: 4), Z 38 x 8 gives 390 (5).
-    QTest::newRow("J is a category") << "ABCJ000000" << "ABCJ000000" << "4" << false;
-    QTest::newRow("Z is a category") << "ABCZ000000" << "ABCZ000000" << "5" << false;
+    QTest::newRow("J is a category") << "ABCJ000000"
+                                     << "ABCJ000000"
+                                     << "4" << false;
+    QTest::newRow("Z is a category") << "ABCZ000000"
+                                     << "ABCZ000000"
+                                     << "5" << false;
 }
 
 void UtilityDialogsTest::checkDigitFollowsTyping() {
@@ -163,22 +181,20 @@ void UtilityDialogsTest::isoTypesFillsBoxes_data() {
 
     QTest::newRow("known code") << "45G1"
                                 << Texts({"12192 mm", "40'", "2896 mm", "9'6'", "2438 mm",
-                                               "General purpose container"});
+                                          "General purpose container"});
     QTest::newRow("lower case") << "22r1"
                                 << Texts({"6058 mm", "20'", "2591 mm", "8'6'", "2438 mm",
-                                               "Integral reefer, mechanically refrigerated"});
-    QTest::newRow("lower-case length letter") << "l5"
-                                              << Texts({"13716 mm", "45'", "2896 mm", "9'6'",
-                                                             "2438 mm", ""});
+                                          "Integral reefer, mechanically refrigerated"});
+    QTest::newRow("lower-case length letter")
+        << "l5" << Texts({"13716 mm", "45'", "2896 mm", "9'6'", "2438 mm", ""});
     QTest::newRow("length only") << "4" << Texts({"12192 mm", "40'", "", "", "", ""});
-    QTest::newRow("three characters, no type") << "45G"
-                                               << Texts({"12192 mm", "40'", "2896 mm", "9'6'",
-                                                              "2438 mm", ""});
-    QTest::newRow("unknown length and type") << "X5ZZ"
-                                             << Texts({"", "", "2896 mm", "9'6'", "2438 mm", ""});
-    QTest::newRow("unknown height") << "49R1"
-                                    << Texts({"12192 mm", "40'", "", "", "",
-                                                   "Integral reefer, mechanically refrigerated"});
+    QTest::newRow("three characters, no type")
+        << "45G" << Texts({"12192 mm", "40'", "2896 mm", "9'6'", "2438 mm", ""});
+    QTest::newRow("unknown length and type")
+        << "X5ZZ" << Texts({"", "", "2896 mm", "9'6'", "2438 mm", ""});
+    QTest::newRow("unknown height")
+        << "49R1"
+        << Texts({"12192 mm", "40'", "", "", "", "Integral reefer, mechanically refrigerated"});
 }
 
 void UtilityDialogsTest::isoTypesFillsBoxes() {
@@ -191,8 +207,8 @@ void UtilityDialogsTest::isoTypesFillsBoxes() {
     QTest::keyClicks(code, typed);
 
     QCOMPARE(code->text(), typed.toUpper());
-    const char* names[] = {"lengthMmBox", "lengthFeetBox", "heightMmBox",
-                           "heightFeetBox", "widthMmBox", "descriptionBox"};
+    const char* names[] = {"lengthMmBox",   "lengthFeetBox", "heightMmBox",
+                           "heightFeetBox", "widthMmBox",    "descriptionBox"};
     for (int i = 0; i < 6; ++i) QCOMPARE(Child<QLineEdit>(dialog, names[i])->text(), boxes[i]);
 }
 
@@ -201,14 +217,16 @@ void UtilityDialogsTest::isoTypesEmptiesBoxesOnEveryChange() {
     IsoTypesDialog dialog(reference);
     auto* code = Child<QLineEdit>(dialog, "codeEntry");
     QTest::keyClicks(code, QStringLiteral("45G1"));
-    QCOMPARE(Child<QLineEdit>(dialog, "descriptionBox")->text(), QStringLiteral("General purpose container"));
+    QCOMPARE(Child<QLineEdit>(dialog, "descriptionBox")->text(),
+             QStringLiteral("General purpose container"));
 
     QTest::keyClick(code, Qt::Key_Backspace);
     QCOMPARE(Child<QLineEdit>(dialog, "descriptionBox")->text(), QString());
     QCOMPARE(Child<QLineEdit>(dialog, "widthMmBox")->text(), QStringLiteral("2438 mm"));
 
     code->clear();
-    for (const char* name : {"lengthMmBox", "lengthFeetBox", "heightMmBox", "heightFeetBox", "widthMmBox"})
+    for (const char* name :
+         {"lengthMmBox", "lengthFeetBox", "heightMmBox", "heightFeetBox", "widthMmBox"})
         QCOMPARE(Child<QLineEdit>(dialog, name)->text(), QString());
 }
 
@@ -216,7 +234,8 @@ void UtilityDialogsTest::portsCountsAndStartsWithCodes() {
     const ReferenceData reference = SmallPortTable();
     PortsDialog dialog(reference);
 
-    QCOMPARE(Child<QLabel>(dialog, "portCountLabel")->text(), QStringLiteral("6 ports in database"));
+    QCOMPARE(Child<QLabel>(dialog, "portCountLabel")->text(),
+             QStringLiteral("6 ports in database"));
     QCOMPARE(Child<QLineEdit>(dialog, "searchResult")->text(), QStringLiteral("???"));
     QVERIFY(Child<QRadioButton>(dialog, "searchForPort")->isChecked());
     QCOMPARE(ListTexts(Child<QListView>(dialog, "portList")),
@@ -228,13 +247,26 @@ void UtilityDialogsTest::portsSearchSelectsFirstEntryByPrefix_data() {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("first of two") << "de" << "DEBRV" << "Bremerhaven";
-    QTest::newRow("narrowed") << "DEH" << "DEHAM" << "Hamburg";
-    QTest::newRow("lower-case entry") << "NLA" << "nlams" << "amsterdam";
-    QTest::newRow("whole code") << "nlrtm" << "NLRTM" << "Rotterdam";
-    QTest::newRow("8-bit name") << "es" << "ESAGP" << QStringLiteral("M\u00E1laga");
-    QTest::newRow("no match") << "DEX" << "" << "???";
-    QTest::newRow("longer than any code") << "NLRTMX" << "" << "???";
+    QTest::newRow("first of two") << "de"
+                                  << "DEBRV"
+                                  << "Bremerhaven";
+    QTest::newRow("narrowed") << "DEH"
+                              << "DEHAM"
+                              << "Hamburg";
+    QTest::newRow("lower-case entry") << "NLA"
+                                      << "nlams"
+                                      << "amsterdam";
+    QTest::newRow("whole code") << "nlrtm"
+                                << "NLRTM"
+                                << "Rotterdam";
+    QTest::newRow("8-bit name") << "es"
+                                << "ESAGP" << QStringLiteral("M\u00E1laga");
+    QTest::newRow("no match") << "DEX"
+                              << ""
+                              << "???";
+    QTest::newRow("longer than any code") << "NLRTMX"
+                                          << ""
+                                          << "???";
 }
 
 void UtilityDialogsTest::portsSearchSelectsFirstEntryByPrefix() {
@@ -274,7 +306,7 @@ void UtilityDialogsTest::portsOptionSwitchListsNames() {
 
     Child<QRadioButton>(dialog, "searchForCode")->click();
     QCOMPARE(ListTexts(list), (Texts({"amsterdam", "Antwerpen", "Bremerhaven", "Hamburg",
-                                           "M\xC3\xA1laga", "Rotterdam"})));
+                                      "M\xC3\xA1laga", "Rotterdam"})));
     QVERIFY(search->hasFocus());
     QCOMPARE(result->text(), QStringLiteral("???"));
 
@@ -313,8 +345,9 @@ void UtilityDialogsTest::portsPrefixSearchInFullTable() {
     const QStringList texts = ListTexts(list);
     QCOMPARE(texts.size(), ReferenceData::kMaxPorts);
 
-    for (const QString& prefix : {QStringLiteral("xxm"), QStringLiteral("XXWB"), QStringLiteral("xxb"),
-                                  QStringLiteral("XXZ"), QStringLiteral("XXA")}) {
+    for (const QString& prefix :
+         {QStringLiteral("xxm"), QStringLiteral("XXWB"), QStringLiteral("xxb"),
+          QStringLiteral("XXZ"), QStringLiteral("XXA")}) {
         const auto first = std::find_if(texts.begin(), texts.end(), [&](const QString& text) {
             return text.startsWith(prefix, Qt::CaseInsensitive);
         });

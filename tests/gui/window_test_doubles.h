@@ -20,7 +20,7 @@ namespace quaymark::test {
 
 // Message and input boxes answered from queues; every box shown is kept.
 class QueuedMessageBoxes : public MessageBoxes {
-public:
+  public:
     struct Shown {
         MessageKind kind;
         QString title;
@@ -50,7 +50,7 @@ public:
 
 // File dialogs that "choose" queued paths and remember how they were asked.
 class QueuedFileDialogs : public FileDialogs {
-public:
+  public:
     struct Asked {
         bool save;
         std::string filter;

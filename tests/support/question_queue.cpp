@@ -2,7 +2,8 @@
 
 namespace quaymark::test {
 
-MessageAnswer QuestionQueue::Answer(MessageKind kind, std::string_view title, std::string_view text) {
+MessageAnswer QuestionQueue::Answer(MessageKind kind, std::string_view title,
+                                    std::string_view text) {
     if (kind != MessageKind::Question) return MessageAnswer::Ok;
     if (m_answers.empty()) {
         ReportUnexpectedQuestion(title, text);

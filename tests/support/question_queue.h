@@ -17,12 +17,12 @@ void ReportUnexpectedQuestion(std::string_view title, std::string_view text);
 // Other boxes are answered Ok; a question without a queued answer is reported
 // and answered Cancel.
 class QuestionQueue {
-public:
+  public:
     void Queue(MessageAnswer answer) { m_answers.push_back(answer); }
     MessageAnswer Answer(MessageKind kind, std::string_view title, std::string_view text);
     std::size_t Pending() const { return m_answers.size(); }
 
-private:
+  private:
     std::deque<MessageAnswer> m_answers;
 };
 

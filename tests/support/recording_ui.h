@@ -15,7 +15,7 @@ namespace quaymark::test {
 // title kept as text, calls counted, message boxes recorded and questions
 // answered from a queue.
 class RecordingUi : public TextPanes, public NoProgress, public Questions {
-public:
+  public:
     struct Message {
         MessageKind kind;
         std::string title;
@@ -30,7 +30,8 @@ public:
     void EnableBreakBulkReport() override { m_breakBulkEnabled = true; }
     void RecentFilesChanged() override { ++m_recentListUpdates; }
 
-    MessageAnswer ShowMessage(MessageKind kind, std::string_view title, std::string_view text) override {
+    MessageAnswer ShowMessage(MessageKind kind, std::string_view title,
+                              std::string_view text) override {
         m_messages.push_back({kind, std::string(title), std::string(text)});
         return m_questions.Answer(kind, title, text);
     }
@@ -42,7 +43,7 @@ public:
     int RecentListUpdates() const { return m_recentListUpdates; }
     bool BreakBulkEnabled() const { return m_breakBulkEnabled; }
 
-private:
+  private:
     std::vector<Message> m_messages;
     QuestionQueue m_questions;
     int m_storeClears = 0;

@@ -8,7 +8,7 @@ namespace quaymark::test {
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -19,7 +19,7 @@ public:
     std::filesystem::path Write(std::string_view name, std::string_view bytes) const;
     std::string Read(std::string_view name) const;
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

@@ -16,7 +16,7 @@ namespace {
 // splitmix64: the same numbers on every platform and library, which the
 // standard distributions do not promise.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed) : m_state(seed) {}
 
     std::uint64_t Next() {
@@ -50,7 +50,7 @@ public:
         return items[std::size(items) - 1];
     }
 
-private:
+  private:
     std::uint64_t m_state;
 };
 
@@ -74,8 +74,7 @@ constexpr std::array<std::string_view, 7> kTranspacificLoad{"CNSHA", "CNNGB", "C
 constexpr std::array<std::string_view, 8> kAmericaDischarge{"CAPRR", "CAVAN", "USSEA", "USOAK",
                                                             "USLAX", "USLGB", "MXZLO", "PAMIT"};
 constexpr std::array<std::string_view, 4> kAmericaInland{"USCHI", "USMEM", "USDAL", "CATOR"};
-constexpr std::array<std::string_view, 5> kEuropeLoad{"NLRTM", "DEHAM", "BEANR", "GBFXT",
-                                                      "FRLEH"};
+constexpr std::array<std::string_view, 5> kEuropeLoad{"NLRTM", "DEHAM", "BEANR", "GBFXT", "FRLEH"};
 constexpr std::array<std::string_view, 9> kFarEastDischarge{
     "AEJEA", "LKCMB", "SGSIN", "MYPKG", "HKHKG", "CNYTN", "CNSHA", "CNNGB", "KRPUS"};
 constexpr std::array<std::string_view, 3> kFarEastInland{"CNWUH", "CNCKG", "CNCTU"};
@@ -197,7 +196,8 @@ constexpr std::array<DangerousGood, 18> kDangerousGoods{{
     {"3", "3182", "1993", "23", "3", "F-E,S-E", "30", "", "FLAMMABLE LIQUID",
      "FLAMMABLE LIQUID, N.O.S. (ETHYL ACETATE)", 90},
     {"3", "3113", "1203", "-43", "2", "F-E,S-E", "33", "", "FLAMMABLE LIQUID", "GASOLINE", 20},
-    {"8", "8225", "1823", "", "2", "F-A,S-B", "80", "", "CORROSIVES", "SODIUM HYDROXIDE, SOLID", 70},
+    {"8", "8225", "1823", "", "2", "F-A,S-B", "80", "", "CORROSIVES", "SODIUM HYDROXIDE, SOLID",
+     70},
     {"8", "8118", "2735", "", "3", "F-A,S-B", "80", "", "CORROSIVES",
      "AMINES, LIQUID, CORROSIVE, N.O.S. (DIETHYLENETRIAMINE)", 60},
     {"8", "8183", "1789", "", "2", "F-A,S-B", "80", "", "CORROSIVES", "HYDROCHLORIC ACID", 40},
@@ -216,7 +216,8 @@ constexpr std::array<DangerousGood, 18> kDangerousGoods{{
      10},
     {"5.1", "5116", "2880", "", "2", "F-H,S-Q", "50", "", "OXIDIZING AGENT",
      "CALCIUM HYPOCHLORITE, HYDRATED", 30},
-    {"5.1", "5110", "1942", "", "3", "F-H,S-Q", "50", "", "OXIDIZING AGENT", "AMMONIUM NITRATE", 10},
+    {"5.1", "5110", "1942", "", "3", "F-H,S-Q", "50", "", "OXIDIZING AGENT", "AMMONIUM NITRATE",
+     10},
     {"6.1", "6204", "2810", "", "3", "F-A,S-A", "60", "", "POISON",
      "TOXIC LIQUID, ORGANIC, N.O.S. (DICHLOROBENZENE)", 30},
     {"1.4S", "1035", "0012", "", "", "F-B,S-X", "", "", "EXPLOSIVES 1.4",
@@ -230,19 +231,19 @@ constexpr std::array<std::string_view, 7> kLoadingRemarks{"BD", "SW", "ER", "HT"
 constexpr std::array<std::string_view, 4> kSpecialInformation{
     "SHIPPER OWNED CONTAINER", "CUSTOMS HOLD", "VGM VERIFIED BY SHIPPER", "FUMIGATED"};
 constexpr std::array<std::string_view, 12> kGeneralCargo{
-    "MACHINERY PARTS", "FURNITURE",      "TEXTILES",      "AUTO PARTS",
-    "TYRES",           "PAPER ROLLS",    "ELECTRONICS",   "PLASTIC GRANULES",
-    "COTTON BALES",    "STEEL COILS",    "FOOTWEAR",      "CERAMIC TILES"};
+    "MACHINERY PARTS", "FURNITURE",   "TEXTILES",    "AUTO PARTS",
+    "TYRES",           "PAPER ROLLS", "ELECTRONICS", "PLASTIC GRANULES",
+    "COTTON BALES",    "STEEL COILS", "FOOTWEAR",    "CERAMIC TILES"};
 constexpr std::array<std::string_view, 5> kOutOfGaugeCargo{
     "MACHINERY", "STEEL BEAMS", "EXCAVATOR PARTS", "BOAT", "WIND TURBINE PARTS"};
 constexpr std::array<std::string_view, 7> kBreakBulkCargo{
     "TRANSFORMER", "EXCAVATOR",     "YACHT",          "STEEL STRUCTURE",
     "BOILER",      "GENERATOR SET", "PRESSURE VESSEL"};
 constexpr std::array<std::string_view, 8> kVesselNames{
-    "NORDIC HARMONY", "PACIFIC LUMEN",  "AURORA QUAY",   "SEA MERIDIAN",
+    "NORDIC HARMONY", "PACIFIC LUMEN",  "AURORA QUAY",      "SEA MERIDIAN",
     "CAPE TRIDENT",   "ORIENT CASCADE", "ATLANTIC VERDANT", "HORIZON MAJESTY"};
-constexpr std::array<std::string_view, 7> kCallSignPrefixes{"9V", "VR", "D5", "9H", "V7", "A8",
-                                                            "3E"};
+constexpr std::array<std::string_view, 7> kCallSignPrefixes{"9V", "VR", "D5", "9H",
+                                                            "V7", "A8", "3E"};
 
 // ---- Ship geometry ----------------------------------------------------------
 
@@ -398,7 +399,7 @@ Stowage PlanStowage(Random& random, int count) {
 
 // Writes segments and counts them for UNT.
 class SegmentWriter {
-public:
+  public:
     SegmentWriter(std::string& out, bool lineBreaks)
         : m_out(out), m_terminator(lineBreaks ? "'\r\n" : "'") {}
 
@@ -422,7 +423,7 @@ public:
     int Count() const { return m_count; }
     void ResetCount() { m_count = 0; }
 
-private:
+  private:
     void Append(std::string_view text) { m_out += text; }
     void Append(char c) { m_out += c; }
     void Append(int value) {
@@ -488,9 +489,11 @@ struct WeightedOperator {
 };
 
 class PlanWriter {
-public:
+  public:
     PlanWriter(const PlanOptions& options, std::string& out)
-        : m_random(0x51A9E0000ull ^ options.seed), m_out(out), m_writer(out, options.lineBreaks),
+        : m_random(0x51A9E0000ull ^ options.seed),
+          m_out(out),
+          m_writer(out, options.lineBreaks),
           m_count(options.containers) {}
 
     void Write() {
@@ -511,7 +514,7 @@ public:
         m_writer.Write("UNZ+1+", m_interchangeReference);
     }
 
-private:
+  private:
     void ChooseVoyage() {
         const Service& service = m_random.Pick(kServices);
         std::vector<std::string_view> load(service.loadPorts.begin(), service.loadPorts.end());
@@ -559,8 +562,8 @@ private:
         std::string compiledText = Format201(compiled);
         m_interchangeReference = std::to_string(m_random.Between(1000, 99999));
         m_messageReference = std::to_string(m_random.Between(1, 9999));
-        std::string voyage = Digits(m_random.Between(1, 999), 3) +
-                             m_random.Pick(std::string_view("EWNS"));
+        std::string voyage =
+            Digits(m_random.Between(1, 999), 3) + m_random.Pick(std::string_view("EWNS"));
         const Operator& vesselOperator = *m_operators.front().line;
         std::string_view vessel = m_random.Pick(kVesselNames);
         std::string callSign(m_random.Pick(kCallSignPrefixes));
@@ -591,10 +594,8 @@ private:
 
     std::string NewContainerId(const Operator& line) {
         for (;;) {
-            std::string_view prefix =
-                m_random.PerMille(300)
-                    ? m_random.Pick(kLeasingPrefixes)
-                    : m_random.Pick(line.prefixes);
+            std::string_view prefix = m_random.PerMille(300) ? m_random.Pick(kLeasingPrefixes)
+                                                             : m_random.Pick(line.prefixes);
             std::string id(prefix);
             id += Digits(m_random.Below(1000000), 6);
             id += static_cast<char>('0' + ContainerCheckDigit(id));
@@ -615,8 +616,7 @@ private:
     }
 
     void WriteContainer(const Cell& cell) {
-        const WeightedOperator& line =
-            m_random.PickWeighted(m_operators);
+        const WeightedOperator& line = m_random.PickWeighted(m_operators);
         bool outOfGauge = cell.top && m_random.PerMille(cell.deck ? 70 : 15);
         const IsoType* type;
         if (outOfGauge) {
@@ -634,8 +634,7 @@ private:
         // A full reefer now and then runs without power as a dry box.
         bool dryReefer = reefer && full && m_random.PerMille(40);
         bool cooled = reefer && full && !dryReefer;
-        const ReeferCargo* reeferCargo =
-            cooled ? &m_random.PickWeighted(kReeferCargo) : nullptr;
+        const ReeferCargo* reeferCargo = cooled ? &m_random.PickWeighted(kReeferCargo) : nullptr;
         bool dangerous = full && !reefer && m_random.PerMille(type->kind == Kind::Tank ? 500 : 60);
         const DangerousGood* goods[2] = {nullptr, nullptr};
         if (dangerous) {
@@ -649,27 +648,23 @@ private:
 
         m_writer.Write("LOC+147+", CellText(cell), "::5");
         if (dangerous && m_random.PerMille(450)) {
-            m_writer.Write("FTX+HAN+++",
-                           m_random.Pick(kDangerousHandling));
+            m_writer.Write("FTX+HAN+++", m_random.Pick(kDangerousHandling));
             if (m_random.PerMille(150)) m_writer.Write("FTX+HAN+++KC");
         } else if (m_random.PerMille(20)) {
-            m_writer.Write("FTX+HAN+++",
-                           m_random.Pick(kOtherHandling));
+            m_writer.Write("FTX+HAN+++", m_random.Pick(kOtherHandling));
         }
         if (dryReefer) {
             m_writer.Write("FTX+CLR+++DR");
         } else if (!full && m_random.PerMille(20)) {
             m_writer.Write("FTX+CLR+++DM");
         } else if (m_random.PerMille(8)) {
-            m_writer.Write("FTX+CLR+++",
-                           m_random.Pick(kLoadingRemarks));
+            m_writer.Write("FTX+CLR+++", m_random.Pick(kLoadingRemarks));
         }
         if (reeferCargo && !reeferCargo->ventilation.empty() && m_random.PerMille(600)) {
             m_writer.Write("FTX+SIN+++", reeferCargo->ventilation);
         }
         if (m_random.PerMille(6)) {
-            m_writer.Write("FTX+AAI+++",
-                           m_random.Pick(kSpecialInformation));
+            m_writer.Write("FTX+AAI+++", m_random.Pick(kSpecialInformation));
         }
         if (dangerous && m_random.PerMille(500)) {
             m_writer.Write("FTX+AAA+++", goods[0]->commodity);
@@ -678,8 +673,7 @@ private:
         } else if (outOfGauge && m_random.PerMille(500)) {
             m_writer.Write("FTX+AAA+++", m_random.Pick(kOutOfGaugeCargo));
         } else if (full && !dangerous && !reefer && !outOfGauge && m_random.PerMille(50)) {
-            m_writer.Write("FTX+AAA+++",
-                           m_random.Pick(kGeneralCargo));
+            m_writer.Write("FTX+AAA+++", m_random.Pick(kGeneralCargo));
         }
         m_writer.Write("MEA+WT++KGM:", GrossWeight(*type, full, cell.twenty));
         if (outOfGauge) WriteDimensions(*type);
@@ -688,9 +682,7 @@ private:
             m_writer.Write("RNG+5+CEL:", reeferCargo->minimum, ':', reeferCargo->maximum);
         }
         m_writer.Write("LOC+9+", loadPort, ":139:6");
-        m_writer.Write("LOC+11+",
-                       m_random.PickWeighted(m_dischargePorts).code,
-                       ":139:6");
+        m_writer.Write("LOC+11+", m_random.PickWeighted(m_dischargePorts).code, ":139:6");
         if (full && m_random.PerMille(60)) {
             m_writer.Write("LOC+83+", m_random.Pick(m_inlandPlaces), ":139:6");
         }
@@ -720,19 +712,20 @@ private:
     }
 
     void WriteDangerousGood(const DangerousGood& dg) {
-        std::string flash = dg.flashPoint.empty() ? std::string() : std::string(dg.flashPoint) + ":CEL";
+        std::string flash =
+            dg.flashPoint.empty() ? std::string() : std::string(dg.flashPoint) + ":CEL";
         if (m_random.PerMille(350)) {
             // The short form many terminals send: class, UN number, flash point.
             m_writer.WriteElements({"DGS", "IMD", dg.hazardClass, dg.unNumber, flash});
         } else {
             std::string classAndPage = std::string(dg.hazardClass) + ':' + std::string(dg.page);
-            std::string placard = dg.hazardNumber.empty()
-                                      ? std::string()
-                                      : std::string(dg.hazardNumber) + ':' + std::string(dg.unNumber);
+            std::string placard = dg.hazardNumber.empty() ? std::string()
+                                                          : std::string(dg.hazardNumber) + ':' +
+                                                                std::string(dg.unNumber);
             std::string labels = std::string(dg.hazardClass);
             if (!dg.label2.empty()) labels += ':' + std::string(dg.label2);
-            m_writer.WriteElements({"DGS", "IMD", classAndPage, dg.unNumber, flash,
-                                    dg.packingGroup, dg.ems, "", "", placard, "", labels});
+            m_writer.WriteElements({"DGS", "IMD", classAndPage, dg.unNumber, flash, dg.packingGroup,
+                                    dg.ems, "", "", placard, "", labels});
         }
         m_writer.Write("FTX+AAD+++", dg.technicalName);
         if (dg.hazardClass == "9" && dg.unNumber != "3480" && m_random.PerMille(300)) {
@@ -743,23 +736,19 @@ private:
     // A piece too big for one cell: two records with the same number, the
     // leading cell on both, the ports only on the first (readers copy them).
     void WriteBreakBulk(const Cell& leading, const Cell& second) {
-        const WeightedOperator& line =
-            m_random.PickWeighted(m_operators);
+        const WeightedOperator& line = m_random.PickWeighted(m_operators);
         std::string reference = Digits(m_random.Between(10000000, 99999999), 8);
         std::string leadingCell = CellText(leading);
 
         m_writer.Write("LOC+147+", leadingCell, "::5");
         if (m_random.PerMille(500)) m_writer.Write("FTX+HAN+++OQ");
         m_writer.Write("FTX+SIN+++SWS");
-        m_writer.Write("FTX+AAA+++",
-                       m_random.Pick(kBreakBulkCargo));
+        m_writer.Write("FTX+AAA+++", m_random.Pick(kBreakBulkCargo));
         m_writer.Write("MEA+WT++KGM:", m_random.Between(120, 600) * 100);
         m_writer.Write("DIM+1+CMT:", m_random.Between(90, 140) * 10, ':',
                        m_random.Between(24, 48) * 10, ':', m_random.Between(48, 52) * 10);
         m_writer.Write("LOC+9+", PickLoadPort(), ":139:6");
-        m_writer.Write("LOC+11+",
-                       m_random.PickWeighted(m_dischargePorts).code,
-                       ":139:6");
+        m_writer.Write("LOC+11+", m_random.PickWeighted(m_dischargePorts).code, ":139:6");
         m_writer.Write("RFF+BM:1");
         m_writer.Write("RFF+ET:", leadingCell);
         m_writer.Write("EQD+BB+", reference, "++++5");

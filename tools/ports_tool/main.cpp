@@ -36,10 +36,10 @@
 #include <string>
 #include <vector>
 
+#include "locode_rows.h"
 #include "platform/file_helpers.h"
 #include "platform/windows1252.h"
 #include "store/reference_data.h"
-#include "locode_rows.h"
 
 namespace fs = std::filesystem;
 using quaymark::PortEntry;

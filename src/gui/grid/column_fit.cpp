@@ -87,10 +87,10 @@ void ColumnFit::Measure(const Grid& grid, const std::vector<int>& columns,
 }
 
 int ColumnFit::CellNeed(const Grid& grid, int row, int col, bool fixed) {
-    return TextNeed(grid.TextView(row, col), grid.CellFontBold(row, col),
-                    grid.CellPicture(row, col) != GridPicture::None ||
-                        (fixed && row == 0 && m_arrowInHeader),
-                    fixed);
+    return TextNeed(
+        grid.TextView(row, col), grid.CellFontBold(row, col),
+        grid.CellPicture(row, col) != GridPicture::None || (fixed && row == 0 && m_arrowInHeader),
+        fixed);
 }
 
 int ColumnFit::TextNeed(std::string_view text, bool bold, bool picture, bool fixed) {
@@ -109,8 +109,8 @@ void ColumnFit::MeasureBlocks(const Grid& grid, const std::vector<CellSpan>& fix
         for (const CellSpan& span : *spans) {
             if (span.colSpan < 2) continue;
             const bool fixed = span.row < grid.FixedRows();
-            m_blocks.push_back({span.col, span.col + span.colSpan - 1,
-                                CellNeed(grid, span.row, span.col, fixed)});
+            m_blocks.push_back(
+                {span.col, span.col + span.colSpan - 1, CellNeed(grid, span.row, span.col, fixed)});
         }
     }
 }

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "grid/grid.h"
-#include "gui/grid/sort_arrow.h"
 #include "gui/common/code_page_text.h"
+#include "gui/grid/sort_arrow.h"
 
 namespace quaymark {
 

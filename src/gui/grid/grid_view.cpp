@@ -252,8 +252,8 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     const int row = index.isValid() ? m_model->GridRow(index.row()) : -1;
     const int col = index.isValid() ? index.column() : -1;
-    const bool click = event->button() == Qt::LeftButton && index.isValid() &&
-                       row == m_pressRow && col == m_pressCol;
+    const bool click = event->button() == Qt::LeftButton && index.isValid() && row == m_pressRow &&
+                       col == m_pressCol;
     m_pressRow = m_pressCol = -1;
     m_dragging = false;
     if (ByRow()) {
@@ -310,7 +310,8 @@ bool GridView::MoveRows(QKeyEvent* event) {
     if (m_model->rowCount() == 0 || m_model->columnCount() == 0) return false;
     if (event->matches(QKeySequence::SelectAll)) {
         const int fixedRows = m_model->FixedRows();
-        WriteBack([&] { m_grid->SelectRange(fixedRows, 0, m_grid->Rows() - 1, m_grid->Cols() - 1); });
+        WriteBack(
+            [&] { m_grid->SelectRange(fixedRows, 0, m_grid->Rows() - 1, m_grid->Cols() - 1); });
         m_applying = true;
         ApplySelection();
         m_applying = false;
@@ -496,8 +497,8 @@ void GridView::ReadFitSettings() {
     const int gridLine = showGrid() ? 1 : 0;
     const int picture = std::max(5, fontMetrics().height() / 2);
     m_fit.SetFonts(font(), m_header->font(), font());
-    m_fit.SetRoom({2 * margin + gridLine, picture + 2 * margin, m_header->TextRoom(),
-                   m_header->ArrowRoom()});
+    m_fit.SetRoom(
+        {2 * margin + gridLine, picture + 2 * margin, m_header->TextRoom(), m_header->ArrowRoom()});
     m_arrowInHeader = HeaderShowsArrow();
     m_fit.SetArrowInHeader(m_arrowInHeader);
 }
@@ -518,7 +519,8 @@ void GridView::MarkColumnDirty(int row, int col) {
 
 void GridView::MeasureDirtyColumns() {
     const Grid& grid = *m_grid;
-    if (static_cast<int>(m_dirtyFixed.size()) != grid.Cols()) m_dirtyFixed.assign(grid.Cols(), false);
+    if (static_cast<int>(m_dirtyFixed.size()) != grid.Cols())
+        m_dirtyFixed.assign(grid.Cols(), false);
     if (static_cast<int>(m_dirtyBody.size()) != grid.Cols()) m_dirtyBody.assign(grid.Cols(), false);
     // The first arrow in the header, or the last one gone, changes every
     // header cell's room.

@@ -157,7 +157,7 @@ class GridView : public QTableView, private GridObserver {
     bool m_dragging = false;     // ByRow: a left press drags the selection end
     int m_pressRow = -1;         // the body cell a left press went to
     int m_pressCol = -1;
-    int m_knownRow = 0;          // the selection as the view last had it
+    int m_knownRow = 0;  // the selection as the view last had it
     int m_knownRowSel = 0;
     int m_knownCol = 0;
     int m_reportedRow = -1;

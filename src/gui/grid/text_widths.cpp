@@ -30,14 +30,16 @@ void TextWidths::LearnFigures() {
     for (const char a : kFigures) {
         for (const char b : kFigures) {
             const QString pair = QString(QChar::fromLatin1(a)) + QChar::fromLatin1(b);
-            const double sum = advance[static_cast<unsigned char>(a)] + advance[static_cast<unsigned char>(b)];
+            const double sum =
+                advance[static_cast<unsigned char>(a)] + advance[static_cast<unsigned char>(b)];
             if (std::abs(m_metrics.horizontalAdvance(pair) - sum) > kTolerance) return;
         }
     }
     m_figureAdvance = advance;
     m_digitsAlike = true;
     for (char d = '1'; d <= '9'; ++d)
-        m_digitsAlike = m_digitsAlike && std::abs(advance[static_cast<unsigned char>(d)] - advance['0']) <= kTolerance;
+        m_digitsAlike = m_digitsAlike && std::abs(advance[static_cast<unsigned char>(d)] -
+                                                  advance['0']) <= kTolerance;
 }
 
 bool TextWidths::KernsWithNoDigit(unsigned char c) {
@@ -69,7 +71,8 @@ std::string_view TextWidths::Key(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (isDigit(text[i])) {
             digits = true;
-        } else if ((i > 0 && isDigit(text[i - 1])) || (i + 1 < text.size() && isDigit(text[i + 1]))) {
+        } else if ((i > 0 && isDigit(text[i - 1])) ||
+                   (i + 1 < text.size() && isDigit(text[i + 1]))) {
             if (!KernsWithNoDigit(static_cast<unsigned char>(text[i]))) return text;
         }
     }

@@ -48,7 +48,7 @@ class TextWidths {
     QFont m_font;
     QFontMetricsF m_metrics;
     std::array<double, 256> m_figureAdvance{};  // 0: not a figure in this font
-    bool m_digitsAlike = false;                  // equal advances, no kerning among them
+    bool m_digitsAlike = false;                 // equal advances, no kerning among them
     enum class Neighbour : std::uint8_t { Unknown, Plain, Kerns };
     std::array<Neighbour, 256> m_besideDigits{};
     std::string m_key;

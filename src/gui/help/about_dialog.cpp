@@ -68,7 +68,8 @@ AboutDialog::AboutDialog(const AboutFigures& about, QWidget* parent) : QDialog(p
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     title->setFont(titleFont);
 
-    auto* version = ValueLabel(this, QStringLiteral("Version : " QUAYMARK_VERSION_TEXT), "versionLabel");
+    auto* version =
+        ValueLabel(this, QStringLiteral("Version : " QUAYMARK_VERSION_TEXT), "versionLabel");
 
     auto* figures = new QGridLayout;
     figures->addWidget(new QLabel(QStringLiteral("Program Installed:"), this), 0, 0);

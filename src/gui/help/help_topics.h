@@ -21,8 +21,8 @@ using WarningBox = std::function<void(const QString& text)>;
 // Where the manual's start page may be, first choice first: the program
 // folder's help/, the executable's own help/, and the installed data folder
 // beside the executable (../share/quaymark/help).
-std::vector<std::filesystem::path> HelpStartPageCandidates(const std::filesystem::path& programFolder,
-                                                           const std::filesystem::path& executableFolder);
+std::vector<std::filesystem::path> HelpStartPageCandidates(
+    const std::filesystem::path& programFolder, const std::filesystem::path& executableFolder);
 // The first candidate that is a readable file; empty when none is.
 std::filesystem::path FindHelpStartPage(const std::vector<std::filesystem::path>& candidates);
 

@@ -28,8 +28,10 @@ HelpWindow::HelpWindow(const QUrl& startPage, QWidget* parent)
       m_startPage(startPage),
       m_browser(new QTextBrowser(this)),
       m_back(NavigationButton(this, QStringLiteral("&Back"), QStyle::SP_ArrowBack, "backButton")),
-      m_forward(NavigationButton(this, QStringLiteral("&Forward"), QStyle::SP_ArrowForward, "forwardButton")),
-      m_home(NavigationButton(this, QStringLiteral("&Home"), QStyle::SP_DirHomeIcon, "homeButton")) {
+      m_forward(NavigationButton(this, QStringLiteral("&Forward"), QStyle::SP_ArrowForward,
+                                 "forwardButton")),
+      m_home(
+          NavigationButton(this, QStringLiteral("&Home"), QStyle::SP_DirHomeIcon, "homeButton")) {
     setWindowTitle(QStringLiteral("Quaymark Help"));
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     // Pages of the manual open here; web addresses in the desktop's browser.

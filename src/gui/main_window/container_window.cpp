@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "gui/main_window/main_window_layout.h"
 #include "gui/common/code_page_text.h"
+#include "gui/main_window/main_window_layout.h"
 #include "session/container_window_text.h"
 
 namespace quaymark {
@@ -29,7 +29,8 @@ ContainerWindow::ContainerWindow(const CargoStore& store, const ReferenceData& r
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);
-    setFixedSize(TwipsToPixels(kWidthTwips, logicalDpiX()), TwipsToPixels(kHeightTwips, logicalDpiY()));
+    setFixedSize(TwipsToPixels(kWidthTwips, logicalDpiX()),
+                 TwipsToPixels(kHeightTwips, logicalDpiY()));
 }
 
 bool ContainerWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -15,16 +15,16 @@ class ReferenceData;
 class ContainerWindow : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     ContainerWindow(const CargoStore& store, const ReferenceData& reference, int number,
                     QWidget* parent = nullptr);
 
     QPlainTextEdit* Text() const { return m_text; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QPlainTextEdit* m_text;
 };
 

@@ -21,7 +21,8 @@ QStringList QtNameFilters(std::string_view filter) {
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString& description = parts[i];
-        const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+        const QString patterns =
+            parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
         const QString suffix = QLatin1Char('(') + patterns + QLatin1Char(')');
         filters << (description.endsWith(suffix) ? description
                                                  : description + QLatin1Char(' ') + suffix);
@@ -33,8 +34,7 @@ QtFileDialogs::QtFileDialogs(std::filesystem::path programFolder)
     : m_programFolder(std::move(programFolder)) {}
 
 std::string QtFileDialogs::GetFileName(QWidget* parent, bool save, std::string_view filter,
-                                       const std::filesystem::path& folder,
-                                       std::string_view name) {
+                                       const std::filesystem::path& folder, std::string_view name) {
     QFileDialog dialog(parent, QStringLiteral("Quaymark"),
                        QFile::decodeName(QByteArray::fromStdString(folder.string())));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -44,7 +44,9 @@ std::string QtFileDialogs::GetFileName(QWidget* parent, bool save, std::string_v
     const QStringList filters = QtNameFilters(filter);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
-    if (!name.empty()) dialog.selectFile(QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))));
+    if (!name.empty())
+        dialog.selectFile(
+            QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))));
 
     std::string chosen;
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

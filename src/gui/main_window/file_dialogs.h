@@ -25,26 +25,25 @@ QStringList QtNameFilters(std::string_view filter);
 
 // The open and save dialogs. The program shows Qt's; tests put in their own.
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
 
     // The chosen path (local 8-bit encoding), or the empty text when the user
     // cancels. The dialog starts in folder with the first filter chosen.
     virtual std::string GetFileName(QWidget* parent, bool save, std::string_view filter,
-                                    const std::filesystem::path& folder,
-                                    std::string_view name) = 0;
+                                    const std::filesystem::path& folder, std::string_view name) = 0;
 };
 
 // Qt's own dialog rather than the desktop's: its name filters ignore case, so
 // "*.Edi" also lists plan.edi and PLAN.EDI on file systems that keep case.
 class QtFileDialogs : public FileDialogs {
-public:
+  public:
     explicit QtFileDialogs(std::filesystem::path programFolder);
 
     std::string GetFileName(QWidget* parent, bool save, std::string_view filter,
                             const std::filesystem::path& folder, std::string_view name) override;
 
-private:
+  private:
     std::filesystem::path m_programFolder;
 };
 

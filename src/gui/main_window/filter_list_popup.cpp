@@ -37,7 +37,8 @@ void FilterListPopup::Open(const std::vector<std::string>& choices, const std::s
     if (selected) setCurrentItem(selected);
 
     // cell is in screen coordinates; the list opens under it, right edges aligned.
-    const QPoint topLeft = parentWidget()->mapFromGlobal(QPoint(cell.right() + 1 - size.width(), cell.bottom() + 1));
+    const QPoint topLeft =
+        parentWidget()->mapFromGlobal(QPoint(cell.right() + 1 - size.width(), cell.bottom() + 1));
     setGeometry(QRect(topLeft, size));
     show();
     raise();
@@ -47,15 +48,15 @@ void FilterListPopup::Open(const std::vector<std::string>& choices, const std::s
 
 void FilterListPopup::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Choose(currentItem());
-        return;
-    case Qt::Key_Escape:
-        hide();
-        return;
-    default:
-        QListWidget::keyPressEvent(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Choose(currentItem());
+            return;
+        case Qt::Key_Escape:
+            hide();
+            return;
+        default:
+            QListWidget::keyPressEvent(event);
     }
 }
 

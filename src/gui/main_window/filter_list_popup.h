@@ -14,7 +14,7 @@ namespace quaymark {
 class FilterListPopup : public QListWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit FilterListPopup(QWidget* parent);
 
     // Shows choices below cell (global coordinates) with the right edges of
@@ -22,15 +22,15 @@ public:
     void Open(const std::vector<std::string>& choices, const std::string& current,
               const QRect& cell, const QSize& size);
 
-signals:
+  signals:
     // The chosen value, bytes of the code page as the grid holds them.
     void Chosen(const std::string& value);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     void Choose(QListWidgetItem* item);
 };
 

@@ -6,20 +6,21 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QResizeEvent>
-#include <QScrollBar>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
 
 #include <algorithm>
 
+#include "gui/common/code_page_text.h"
 #include "gui/grid/grid_view.h"
 #include "gui/help/about_dialog.h"
 #include "gui/help/help_topics.h"
@@ -28,7 +29,6 @@
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/message_boxes.h"
 #include "gui/utility/check_digit_dialog.h"
-#include "gui/common/code_page_text.h"
 #include "gui/utility/iso_types_dialog.h"
 #include "gui/utility/page_setup.h"
 #include "gui/utility/ports_dialog.h"
@@ -55,7 +55,7 @@ void EnableMenu(QMenu* menu, bool enabled) { menu->menuAction()->setEnabled(enab
 }  // namespace
 
 class MainWindow::GridsBusy {
-public:
+  public:
     explicit GridsBusy(MainWindow& window) : m_window(window), m_was(window.m_gridsBusy) {
         m_window.m_gridsBusy = true;
         m_window.HoldGridViews(true);
@@ -68,7 +68,7 @@ public:
     GridsBusy(const GridsBusy&) = delete;
     GridsBusy& operator=(const GridsBusy&) = delete;
 
-private:
+  private:
     MainWindow& m_window;
     bool m_was;
 };
@@ -159,10 +159,15 @@ void MainWindow::PlaceControls() {
     const double dpiY = logicalDpiY();
     const MainWindowPlaces places = MainWindowPlacesOf(m_layout);
     auto pixels = [&](const QRect& twips) { return TwipsToPixels(twips, dpiX, dpiY); };
-    m_places = {pixels(places.txtMsg), pixels(places.txtCt), pixels(places.grdMain), pixels(places.cmdGo),
-                pixels(places.grdPort), pixels(places.tbFlood),
+    m_places = {pixels(places.txtMsg),
+                pixels(places.txtCt),
+                pixels(places.grdMain),
+                pixels(places.cmdGo),
+                pixels(places.grdPort),
+                pixels(places.tbFlood),
                 {pixels(places.lblst[0]), pixels(places.lblst[1]), pixels(places.lblst[2])},
-                pixels(places.lblQuery), pixels(places.lblQr)};
+                pixels(places.lblQuery),
+                pixels(places.lblQr)};
     // The button sits on the lower edge of the summary grid.
     m_goButton->raise();
     QFont small = m_goButton->font();
@@ -172,9 +177,10 @@ void MainWindow::PlaceControls() {
     // The table's client area, grown where the desktop's font or menu bar
     // needs more room than the classic window had.
     QRect extent;
-    for (const QRect& place : {m_places.txtMsg, m_places.txtCt, m_places.grdMain, m_places.cmdGo, m_places.grdPort,
-                               m_places.tbFlood, m_places.lblst[0], m_places.lblst[1], m_places.lblst[2],
-                               m_places.lblQuery, m_places.lblQr})
+    for (const QRect& place :
+         {m_places.txtMsg, m_places.txtCt, m_places.grdMain, m_places.cmdGo, m_places.grdPort,
+          m_places.tbFlood, m_places.lblst[0], m_places.lblst[1], m_places.lblst[2],
+          m_places.lblQuery, m_places.lblQr})
         extent |= place;
     const QSize client(TwipsToPixels(ClientSizeTwips(m_layout).width(), dpiX),
                        TwipsToPixels(ClientSizeTwips(m_layout).height(), dpiY));
@@ -197,9 +203,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 int MainWindow::PortSummaryHeightForAllRows() const {
     const int frame = 2 * m_portView->frameWidth();
-    int height = m_portView->horizontalHeader()->height() + m_portView->verticalHeader()->length() + frame;
+    int height =
+        m_portView->horizontalHeader()->height() + m_portView->verticalHeader()->length() + frame;
     const int width = m_portView->horizontalHeader()->length() + frame;
-    if (width > m_portView->width()) height += m_portView->horizontalScrollBar()->sizeHint().height();
+    if (width > m_portView->width())
+        height += m_portView->horizontalScrollBar()->sizeHint().height();
     return height;
 }
 
@@ -219,7 +227,8 @@ void MainWindow::LayOutControls() {
     const int paneTop = p.txtCt.top() >= p.grdMain.top() ? portExtra : 0;
     m_txtCt->setGeometry(p.txtCt.translated(dx, 0).adjusted(0, 0, 0, paneTop));
     m_goButton->setGeometry(p.cmdGo.translated(0, portExtra));
-    m_containerView->setGeometry(p.grdPort.translated(0, portExtra).adjusted(0, 0, dx, dy - portExtra));
+    m_containerView->setGeometry(
+        p.grdPort.translated(0, portExtra).adjusted(0, 0, dx, dy - portExtra));
 
     // What sits below the container grid keeps to the bottom; what sits in
     // the gap above it (the compact layout's query label) moves with it.
@@ -389,7 +398,8 @@ MessageAnswer MainWindow::ShowMessage(MessageKind kind, std::string_view title,
     // The box wants the normal pointer even in the middle of a long command.
     const bool busy = m_busyDepth > 0;
     if (busy) QApplication::restoreOverrideCursor();
-    const MessageAnswer answer = m_boxes.ShowMessage(this, kind, FromCodePage(title), FromCodePage(text));
+    const MessageAnswer answer =
+        m_boxes.ShowMessage(this, kind, FromCodePage(title), FromCodePage(text));
     if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
     return answer;
 }
@@ -549,7 +559,8 @@ void MainWindow::GoToContainer() {
 
 void MainWindow::PageSetup() {
     if (!ShowPageSetup(this, m_workspace.pageSetup)) return;
-    if (const std::string error = WritePageSetup(m_workspace.settings, m_workspace.pageSetup); !error.empty())
+    if (const std::string error = WritePageSetup(m_workspace.settings, m_workspace.pageSetup);
+        !error.empty())
         ShowMessage(MessageKind::Warning, "Quaymark", error);
 }
 
@@ -558,8 +569,9 @@ void MainWindow::DescribeContainerRow(int row) {
     if (row < kFirstContainerRow || row >= grid.Rows()) return;
     // The window opens beside the row, where the eye already is.
     const QRect cell = m_containerView->CellRect(row, 0);
-    const QPoint at = m_containerView->mapToGlobal(cell.isEmpty() ? QPoint(0, 0) : cell.bottomLeft()) +
-                      QPoint(TwipsToPixels(300, logicalDpiX()), 0);
+    const QPoint at =
+        m_containerView->mapToGlobal(cell.isEmpty() ? QPoint(0, 0) : cell.bottomLeft()) +
+        QPoint(TwipsToPixels(300, logicalDpiX()), 0);
     ShowContainer(this, m_workspace.store, m_workspace.reference, grid.RowData(row), at);
 }
 
@@ -596,7 +608,8 @@ void MainWindow::OpenFilterListOf(int col) {
     if (m_gridsBusy || col < 0) return;
     const QRect cell = m_containerView->CellRect(kFilterRow, col);
     if (cell.isEmpty()) return;
-    OnFixedCellClicked(kFilterRow, col, QRect(m_containerView->mapToGlobal(cell.topLeft()), cell.size()));
+    OnFixedCellClicked(kFilterRow, col,
+                       QRect(m_containerView->mapToGlobal(cell.topLeft()), cell.size()));
 }
 
 void MainWindow::OnFixedCellClicked(int row, int col, const QRect& cell) {
@@ -641,7 +654,8 @@ void MainWindow::OnCellDoubleClicked(int row, int col) {
     // A double click lifts a filter, as planners know it to; on an unfiltered
     // grid, where that would do nothing, a container row opens its
     // description window.
-    if (row >= kFirstContainerRow && !m_containers.Filtered() && !m_containers.State().queryLabelShown) {
+    if (row >= kFirstContainerRow && !m_containers.Filtered() &&
+        !m_containers.State().queryLabelShown) {
         DescribeContainerRow(row);
         return;
     }

@@ -43,7 +43,7 @@ struct Workspace;
 class MainWindow : public QMainWindow, public MainPanes, public Progress, public Questions {
     Q_OBJECT
 
-public:
+  public:
     MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxes, FileDialogs& files,
                MainLayout layout, QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -112,11 +112,11 @@ public:
     QLabel* QueryLabel() const { return m_lblQuery; }
     MainLayout Layout() const { return m_layout; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     // GridsBusy for a scope: grid events are ignored until the views have
     // taken in every change made meanwhile.
     class GridsBusy;

@@ -11,7 +11,7 @@ namespace quaymark {
 // The message and input boxes of the windows. The program shows Qt's boxes;
 // tests put in their own to answer questions without a person.
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
 
     // One of the four kinds: critical error, warning, information (each with
@@ -23,7 +23,7 @@ public:
 };
 
 class QtMessageBoxes : public MessageBoxes {
-public:
+  public:
     MessageAnswer ShowMessage(QWidget* parent, MessageKind kind, const QString& title,
                               const QString& text) override;
     QString InputBox(QWidget* parent, const QString& title, const QString& prompt) override;

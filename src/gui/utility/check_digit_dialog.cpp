@@ -31,7 +31,8 @@ CheckDigitDialog::CheckDigitDialog(QWidget* parent)
     m_entry->setObjectName(QStringLiteral("containerIdEntry"));
     m_entry->setMaxLength(kContainerIdLength);
     m_entry->setValidator(new UpperCaseValidator(m_entry));
-    m_entry->setMinimumWidth(m_entry->fontMetrics().horizontalAdvance(QStringLiteral("WWWW000000")) + 16);
+    m_entry->setMinimumWidth(
+        m_entry->fontMetrics().horizontalAdvance(QStringLiteral("WWWW000000")) + 16);
     SelectAllOnFocus::Install(m_entry);
 
     m_result->setObjectName(QStringLiteral("checkDigitLabel"));
@@ -82,9 +83,9 @@ void CheckDigitDialog::EntryChanged() {
     if (text.size() == kOwnerCodeLength) {
         if (IsEquipmentCategoryLetter(text.at(3).toLatin1())) {
             QSizePolicy keepPlace = m_warning->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);  // the dialog does not jump when it shows
-    m_warning->setSizePolicy(keepPlace);
-    m_warning->hide();
+            keepPlace.setRetainSizeWhenHidden(true);  // the dialog does not jump when it shows
+            m_warning->setSizePolicy(keepPlace);
+            m_warning->hide();
         } else {
             m_warning->show();
             // Changes the text again; the nested call sets the result for it.
@@ -93,9 +94,8 @@ void CheckDigitDialog::EntryChanged() {
             return;
         }
     }
-    m_result->setText(text.size() == kContainerIdLength
-                          ? FromCodePage(CheckDigit(ToCodePage(text)))
-                          : QStringLiteral("#"));
+    m_result->setText(text.size() == kContainerIdLength ? FromCodePage(CheckDigit(ToCodePage(text)))
+                                                        : QStringLiteral("#"));
 }
 
 }  // namespace quaymark

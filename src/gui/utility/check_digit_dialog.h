@@ -11,10 +11,10 @@ namespace quaymark {
 // container number being typed.
 class CheckDigitDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit CheckDigitDialog(QWidget* parent = nullptr);
 
-private:
+  private:
     void EntryChanged();
 
     QLineEdit* m_entry;

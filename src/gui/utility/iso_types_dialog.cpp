@@ -83,7 +83,8 @@ IsoTypesDialog::IsoTypesDialog(const ReferenceData& reference, QWidget* parent)
 }
 
 void IsoTypesDialog::CodeChanged(const QString& text) {
-    for (QLineEdit* box : {m_lengthMm, m_lengthFeet, m_heightMm, m_heightFeet, m_widthMm, m_description})
+    for (QLineEdit* box :
+         {m_lengthMm, m_lengthFeet, m_heightMm, m_heightFeet, m_widthMm, m_description})
         box->clear();
 
     const std::string code = ToCodePage(text.toUpper());

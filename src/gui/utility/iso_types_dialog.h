@@ -12,10 +12,10 @@ class ReferenceData;
 // ISO 6346 size-type code as it is typed.
 class IsoTypesDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit IsoTypesDialog(const ReferenceData& reference, QWidget* parent = nullptr);
 
-private:
+  private:
     void CodeChanged(const QString& text);
 
     const ReferenceData& m_reference;

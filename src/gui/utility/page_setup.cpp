@@ -31,10 +31,11 @@ void UsePdfWhenNoPrinter(QPrinter& printer) {
 
 void ApplyPageSetup(QPrinter& printer, const PageSetupChoice& choice) {
     const QMarginsF margins(choice.marginLeft / kTwipsPerPoint, choice.marginTop / kTwipsPerPoint,
-                            choice.marginRight / kTwipsPerPoint, choice.marginBottom / kTwipsPerPoint);
-    printer.setPageLayout(QPageLayout(PaperNamed(choice.paper),
-                                      choice.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      margins, QPageLayout::Point));
+                            choice.marginRight / kTwipsPerPoint,
+                            choice.marginBottom / kTwipsPerPoint);
+    printer.setPageLayout(QPageLayout(
+        PaperNamed(choice.paper), choice.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        margins, QPageLayout::Point));
 }
 
 PageSetupChoice PageSetupOf(const QPrinter& printer) {

@@ -17,7 +17,7 @@ enum class PortListKind { Codes, Names };
 // found by halving even in a table of 15,800 ports.
 class PortListModel : public QAbstractListModel {
     Q_OBJECT
-public:
+  public:
     static constexpr int kEntryRole = Qt::UserRole;
 
     explicit PortListModel(QObject* parent = nullptr);
@@ -32,7 +32,7 @@ public:
     // to case; -1 when none does.
     int FindPrefix(const QString& prefix) const;
 
-private:
+  private:
     struct Row {
         QString text;
         QString key;  // text case-folded: the sort and search key

@@ -22,7 +22,7 @@ const QString kNoResult = QStringLiteral("???");
 
 // Hourglass for the time of a scope.
 class BusyCursor {
-public:
+  public:
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
     BusyCursor(const BusyCursor&) = delete;
@@ -55,7 +55,8 @@ PortsDialog::PortsDialog(const ReferenceData& reference, QWidget* parent)
     m_result->setObjectName(QStringLiteral("searchResult"));
     m_result->setReadOnly(true);
 
-    auto* count = new QLabel(QString::number(reference.PortCount()) + QStringLiteral(" ports in database"), this);
+    auto* count = new QLabel(
+        QString::number(reference.PortCount()) + QStringLiteral(" ports in database"), this);
     count->setObjectName(QStringLiteral("portCountLabel"));
 
     auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
@@ -101,7 +102,8 @@ PortsDialog::PortsDialog(const ReferenceData& reference, QWidget* parent)
 void PortsDialog::FillList() {
     {
         BusyCursor busy;
-        m_model->Fill(m_reference, m_byPort->isChecked() ? PortListKind::Codes : PortListKind::Names);
+        m_model->Fill(m_reference,
+                      m_byPort->isChecked() ? PortListKind::Codes : PortListKind::Names);
     }
     m_result->setText(kNoResult);
     m_search->setFocus();

@@ -15,10 +15,10 @@ class ReferenceData;
 // a port name, in the port table.
 class PortsDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit PortsDialog(const ReferenceData& reference, QWidget* parent = nullptr);
 
-private:
+  private:
     void FillList();
     void SearchChanged(const QString& text);
     void CurrentChanged(const QModelIndex& current);

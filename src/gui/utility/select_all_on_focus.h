@@ -10,14 +10,14 @@ namespace quaymark {
 // a mouse click (which would otherwise place the caret after the selection).
 class SelectAllOnFocus : public QObject {
     Q_OBJECT
-public:
+  public:
     // Installs itself on entry and is owned by it.
     static void Install(QLineEdit* entry);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     explicit SelectAllOnFocus(QLineEdit* entry);
 
     QLineEdit* m_entry;

@@ -8,7 +8,7 @@ namespace quaymark {
 // into its capital in place, so the length and the caret stay where they were.
 class UpperCaseValidator : public QValidator {
     Q_OBJECT
-public:
+  public:
     explicit UpperCaseValidator(QObject* parent = nullptr);
 
     State validate(QString& input, int& pos) const override;
