@@ -211,6 +211,19 @@ int MainWindow::PortSummaryHeightForAllRows() const {
     return height;
 }
 
+void MainWindow::ShowAllPortRows() {
+    LayOutControls();
+    // A plan with more ports than the summary's place shows would hide its
+    // totals: the window grows by what is missing, as far as the screen lets
+    // it, and the summary takes that room.
+    const int missing = PortSummaryHeightForAllRows() - m_portView->height();
+    const QScreen* shown = screen();
+    if (missing <= 0 || !shown || !isVisible()) return;
+    const int room = shown->availableGeometry().bottom() - frameGeometry().bottom();
+    const int grow = std::min(missing, room);
+    if (grow > 0) resize(width(), height() + grow);
+}
+
 void MainWindow::LayOutControls() {
     if (m_baseClient.isEmpty() || !centralWidget()) return;
     const int dx = std::max(0, centralWidget()->width() - m_baseClient.width());
@@ -426,7 +439,7 @@ void MainWindow::PlanLoaded() {
         ShowQueryState();
     }
     m_gridsBusy = false;
-    LayOutControls();
+    ShowAllPortRows();
     FocusContainerGrid();
 }
 

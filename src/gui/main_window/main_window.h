@@ -133,6 +133,9 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     // The places for the window's present size.
     void LayOutControls();
     int PortSummaryHeightForAllRows() const;
+    // After a load: the window grows, where the screen allows, until every
+    // port row and the totals of the summary are in view.
+    void ShowAllPortRows();
     void ConnectMenus();
     void ConnectGrids();
 
