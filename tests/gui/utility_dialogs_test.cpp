@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -11,8 +12,10 @@
 
 #include "gui/utility/check_digit_dialog.h"
 #include "gui/utility/iso_types_dialog.h"
+#include "gui/utility/page_setup.h"
 #include "gui/utility/port_list_model.h"
 #include "gui/utility/ports_dialog.h"
+#include "platform/page_setup_choice.h"
 #include "store/iso_types_file.h"
 #include "store/reference_data.h"
 
@@ -88,6 +91,8 @@ class UtilityDialogsTest : public QObject {
     void portsEntriesKeepTheirTableEntry();
     void portsOptionSwitchListsNames();
     void portsPrefixSearchInFullTable();
+
+    void pageSetupChoiceGoesOntoThePrinterAndBack();
 };
 
 void UtilityDialogsTest::checkDigitFollowsTyping_data() {
@@ -355,6 +360,24 @@ void UtilityDialogsTest::portsPrefixSearchInFullTable() {
         QTest::keyClicks(search, prefix);
         QCOMPARE(SelectedText(list), first == texts.end() ? QString() : *first);
     }
+}
+
+void UtilityDialogsTest::pageSetupChoiceGoesOntoThePrinterAndBack() {
+    PageSetupChoice letter;
+    letter.paper = "Letter";
+    letter.landscape = true;
+    letter.marginLeft = 720;
+    letter.marginTop = 400;
+    letter.marginRight = 1440;
+    letter.marginBottom = 560;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ApplyPageSetup(printer, letter);
+    QCOMPARE(PageSetupOf(printer), letter);
+    // A paper Qt does not know is A4.
+    letter.paper = "Papyrus";
+    ApplyPageSetup(printer, letter);
+    QCOMPARE(PageSetupOf(printer).paper, std::string("A4"));
 }
 
 }  // namespace quaymark
