@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "grid/grid.h"
+#include "grid/header_sort.h"
+#include "reports/cargo_list_grid.h"
+#include "reports/list_port_choice.h"
+#include "store/cargo_store.h"
+
+namespace quaymark {
+
+inline constexpr std::string_view kBreakBulkListFormat =
+    "^Bay|^Slot|<Bulk Reference|^Size|^POL|^POD|^Carrier|>Weight|>Lenght|>Width|>Height|"
+    "<Description";
+
+// Every break bulk item (group type "Bulk"), in table order, whose discharge
+// port passes the port choice; sorted as sort says.
+ListTitles FillBreakBulkList(const CargoStore& store, const PortChoice& port,
+                             const HeaderSort& sort, Grid& list);
+// The break bulk list sets no titles of its own: the window keeps its caption
+// "-" and the hidden title label its first text "Bay".
+ListTitles BreakBulkListTitles();
+
+}  // namespace quaymark
