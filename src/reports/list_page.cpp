@@ -1,0 +1,104 @@
+#include "reports/list_page.h"
+
+#include <cmath>
+
+#include "grid/grid.h"
+#include "platform/numbers.h"
+#include "reports/page_layout.h"
+#include "reports/surface.h"
+
+namespace quaymark {
+
+namespace {
+
+// The container data sheet marks the row whose value is word-wrapped.
+constexpr std::int32_t kWrappedRow = -9999;
+constexpr int kCellInset = 120;
+constexpr double kWrapBottom = 15000;
+
+// A cell printed by its column's alignment, between the column's edges.
+void PrintCell(Surface& surface, const Grid& list, int row, int col, const std::vector<int>& edges,
+               double y, int lineHeight) {
+    const std::string_view text = list.TextView(row, col);
+    switch (list.ColAlignment(col)) {
+        case Alignment::Left:
+            PrintLayout::At(surface, text, edges[col] + kCellInset, y);
+            break;
+        case Alignment::Centre:
+            PrintLayout::Center(surface, text, edges[col], edges[col + 1], y, y + lineHeight);
+            break;
+        case Alignment::Right:
+        case Alignment::General:
+            PrintLayout::ToRight(surface, text, edges[col + 1] - kCellInset, y);
+            break;
+    }
+}
+
+void SetCellStyle(Surface& surface, const Grid& list, int row, int col, const SurfaceFont& base) {
+    SurfaceFont font = base;
+    font.bold = list.CellFontBold(row, col);
+    font.underline = list.CellFontUnderline(row, col);
+    if (!(font == surface.Font())) surface.SetFont(font);
+}
+
+void DrawNotes(Surface& surface, const ListPage& page) {
+    if (page.notes == nullptr) return;
+    const double y = surface.ScaleHeight() - kNoteLineAbove;
+    if (page.kind == ReportKind::ImdgList && page.list->Rows() > 1) {
+        PrintLayout::At(surface,
+                        IntText(page.notes->withoutUnNumber) + " containers without UN Number;  " +
+                            IntText(page.notes->unidentifiedClass) +
+                            " containers with unidentified class",
+                        kLeftMargin, y);
+    } else if (page.kind == ReportKind::StackWeightSummary) {
+        PrintLayout::At(
+            surface,
+            page.notes->stackLegend + "; bold numbers are stacks that exeed preset weight limits:",
+            kLeftMargin, y);
+        PrintLayout::WrappText(surface, page.notes->stackHoldLimits, 13600, y - 120,
+                               kListTableRight, y + 1000, 0);
+        PrintLayout::WrappText(surface, page.notes->stackDeckLimits, 11600, y - 120,
+                               kListTableRight, y + 1000, 0);
+    }
+}
+
+}  // namespace
+
+std::vector<int> ListColumnEdges(const Grid& list, ReportKind kind) {
+    std::vector<int> edges{kLeftMargin};
+    for (int c = 0; c < list.Cols(); ++c)
+        edges.push_back(edges.back() + static_cast<int>(RoundHalfEven(list.ColWidth(c) * 1.2)));
+    if (kind != ReportKind::StackWeightSummary && kind != ReportKind::CargoSummary)
+        edges.back() = kListTableRight;
+    return edges;
+}
+
+void DrawListPage(Surface& surface, const ListPage& page) {
+    const Grid& list = *page.list;
+    PrintLayout::Header(surface, page.page, page.title, *page.header);
+    const std::vector<int> edges = ListColumnEdges(list, page.kind);
+    const SurfaceFont base = surface.Font();
+
+    double y = kTableTop;
+    for (int c = 0; c < list.Cols(); ++c) PrintCell(surface, list, 0, c, edges, y, page.lineHeight);
+    y += page.lineHeight;
+    surface.Line(edges.back(), y, edges.front(), y, kBlack);
+
+    for (int row = page.rows.first; row <= page.rows.last; ++row) {
+        y += page.lineHeight;
+        const bool wrapped = list.RowData(row) == kWrappedRow;
+        for (int c = 0; c < list.Cols(); ++c) {
+            SetCellStyle(surface, list, row, c, base);
+            if (wrapped && c == 1 && list.Cols() > 2) {
+                PrintLayout::WrappText(surface, list.TextView(row, c), edges[1] + kCellInset, y,
+                                       edges[2], kWrapBottom, 0);
+            } else {
+                PrintCell(surface, list, row, c, edges, y, page.lineHeight);
+            }
+        }
+    }
+    if (!(surface.Font() == base)) surface.SetFont(base);
+    DrawNotes(surface, page);
+}
+
+}  // namespace quaymark

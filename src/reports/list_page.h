@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "reports/pagination.h"
+#include "reports/print_layout.h"
+#include "reports/report_state.h"
+
+namespace quaymark {
+
+class Grid;
+class Surface;
+
+// What some lists print under their table, from the list window.
+struct ListPageNotes {
+    // IMDG list: the two counts of its fill.
+    int withoutUnNumber = 0;
+    int unidentifiedClass = 0;
+    // Stack weight summary: the legend (Label1(1)) and the two limit texts
+    // (Label1(2), 20' and 40' on deck; Label1(3), in the hold).
+    std::string stackLegend;
+    std::string stackDeckLimits;
+    std::string stackHoldLimits;
+};
+
+// Everything one page of a list needs besides the surface.
+struct ListPage {
+    ReportKind kind = ReportKind::ContainerList;
+    const Grid* list = nullptr;  // the list window's grid
+    PageRange rows;              // the body rows of this page
+    int page = 1;
+    std::string_view title;  // the print title (lblHeader)
+    int lineHeight = 240;    // row step, twips
+    const PageHeaderTexts* header = nullptr;
+    const ListPageNotes* notes = nullptr;
+};
+
+// The column edges of a printed list: 900, then each grid column's width
+// x 1.2, rounded; the last edge stretched to 15152 except on the stack weight
+// summary and the cargo summary.
+std::vector<int> ListColumnEdges(const Grid& list, ReportKind kind);
+
+// Draws one page of a list: header and footer, the table head by each
+// column's alignment, a rule, the page's rows with their cells' bold and
+// underline (a row whose data is -9999 word-wraps its second cell), and the
+// notes of the IMDG list and the stack weight summary.
+void DrawListPage(Surface& surface, const ListPage& page);
+
+}  // namespace quaymark

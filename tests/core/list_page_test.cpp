@@ -1,0 +1,113 @@
+#include "reports/list_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/grid.h"
+#include "reports/recording_surface.h"
+
+namespace quaymark {
+namespace {
+
+// The recording surface's characters are 100 twips wide and 200 high.
+class ListPageTest : public ::testing::Test {
+  protected:
+    ListPageTest() {
+        list.SetFormatString("<Id|^Size|>Weight");
+        for (int c = 0; c < 3; ++c) list.SetColWidth(c, 1000);
+        list.AddItem("ABCU1\t20\t12.5");
+        list.AddItem("ABCU2\t40\t8.0");
+        list.AddItem("ABCU3\t45\t30.1");
+        page.list = &list;
+        page.header = &header;
+        page.notes = &notes;
+        page.lineHeight = 240;
+        page.title = "Container List";
+        header.pageCount = 2;
+    }
+
+    const RecordingSurface::DrawnText& Find(std::string_view text) const {
+        const RecordingSurface::DrawnText* found = surface.FindText(text);
+        static const RecordingSurface::DrawnText missing{};
+        EXPECT_NE(found, nullptr) << text;
+        return found ? *found : missing;
+    }
+
+    Grid list;
+    PageHeaderTexts header;
+    ListPageNotes notes;
+    ListPage page;
+    RecordingSurface surface;
+};
+
+TEST_F(ListPageTest, ColumnEdgesStretchTheLastColumnExceptOnTwoLists) {
+    EXPECT_EQ(ListColumnEdges(list, ReportKind::ContainerList),
+              (std::vector<int>{900, 2100, 3300, 15152}));
+    EXPECT_EQ(ListColumnEdges(list, ReportKind::StackWeightSummary),
+              (std::vector<int>{900, 2100, 3300, 4500}));
+    EXPECT_EQ(ListColumnEdges(list, ReportKind::CargoSummary),
+              (std::vector<int>{900, 2100, 3300, 4500}));
+}
+
+TEST_F(ListPageTest, CellsSitByTheirColumnsAlignmentOnePerLineStep) {
+    page.rows = {2, 3};
+    page.page = 2;
+    DrawListPage(surface, page);
+    EXPECT_NE(surface.FindText("Page : 2 of  2"), nullptr);
+    // Head at 1800: left at the edge + 120, centred, right-aligned one "i" left of the edge - 120.
+    EXPECT_EQ(Find("Id").x, 1020);
+    EXPECT_EQ(Find("Id").y, 1800);
+    EXPECT_EQ(Find("Size").x, 2100 + (1200 - 400) / 2.0);
+    EXPECT_EQ(Find("Weight").x, 15152 - 120 - 600 - 100);
+    // A rule under the head, then the page's rows only.
+    bool rule = false;
+    for (const auto& line : surface.Lines())
+        rule = rule || (line.y1 == 2040 && line.y2 == 2040 && line.x1 == 15152 && line.x2 == 900);
+    EXPECT_TRUE(rule);
+    EXPECT_EQ(surface.FindText("ABCU1"), nullptr);
+    EXPECT_EQ(Find("ABCU2").y, 2280);
+    EXPECT_EQ(Find("ABCU3").y, 2520);
+    EXPECT_EQ(Find("30.1").x, 15152 - 120 - 400 - 100);
+}
+
+TEST_F(ListPageTest, CellFormatsAndTheWrappedRowReachThePaper) {
+    list.SetCellFontBold(1, 2, true);
+    list.SetRowData(3, -9999);
+    list.SetTextMatrix(3, 1, "a long description that wraps");
+    page.rows = {1, 3};
+    DrawListPage(surface, page);
+    EXPECT_TRUE(Find("12.5").font.bold);
+    EXPECT_FALSE(Find("ABCU1").font.bold);
+    // Column 1 of the -9999 row is word-wrapped between 2100 + 120 and 3300.
+    std::vector<double> lines;
+    for (const auto& text : surface.Texts())
+        if (text.x >= 2220 && text.x < 3300 && text.y >= 2520) lines.push_back(text.y);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_GT(lines.back(), lines.front());
+}
+
+TEST_F(ListPageTest, NotesUnderTheImdgListAndTheStackWeights) {
+    page.rows = {1, 3};
+    page.kind = ReportKind::ImdgList;
+    notes.withoutUnNumber = 2;
+    notes.unidentifiedClass = 1;
+    DrawListPage(surface, page);
+    const auto& imdg =
+        Find("2 containers without UN Number;  1 containers with unidentified class");
+    EXPECT_EQ(imdg.x, 900);
+    EXPECT_EQ(imdg.y, RecordingSurface::kDefaultHeight - 1000);
+
+    RecordingSurface stack;
+    page.kind = ReportKind::StackWeightSummary;
+    notes.stackLegend = "Underlined numbers represents 40FT container loaded on top of 20FT";
+    DrawListPage(stack, page);
+    EXPECT_NE(
+        stack.FindText("Underlined numbers represents 40FT container loaded on top of 20FT; bold "
+                       "numbers are stacks that exeed preset weight limits:"),
+        nullptr);
+}
+
+}  // namespace
+}  // namespace quaymark
