@@ -1,0 +1,96 @@
+#include "session/list_report.h"
+
+#include "grid/header_sort.h"
+#include "reports/break_bulk_list.h"
+#include "reports/cargo_summary.h"
+#include "reports/container_data_sheet.h"
+#include "reports/container_list.h"
+#include "reports/imdg_list.h"
+#include "reports/list_port_choice.h"
+#include "reports/reefer_list.h"
+#include "reports/stack_weight_summary.h"
+#include "session/container_grid.h"
+
+namespace quaymark {
+
+namespace {
+
+PortChoice PortChoiceOf(Workspace& workspace, const std::optional<std::string>& code) {
+    if (!code) return ChoosePort(kAllPortsEntry);
+    for (const std::string& entry : PortBoxEntries(workspace.store, workspace.reference)) {
+        const PortChoice choice = ChoosePort(entry);
+        if (choice.code == code) return choice;
+    }
+    return {};
+}
+
+bool PortKnown(Workspace& workspace, const std::optional<std::string>& code) {
+    return !code || PortChoiceOf(workspace, code).code == code;
+}
+
+int ContainerOf(const ContainerGrid& containers, int chosen) {
+    return chosen > 0 ? chosen : ChosenContainer(containers.Table());
+}
+
+}  // namespace
+
+ListReport BuildListReport(Workspace& workspace, const ContainerGrid& containers,
+                           const Grid& portSummary, const ListReportOptions& options) {
+    ListReport report;
+    CargoStore& store = workspace.store;
+    if (!PortKnown(workspace, options.port)) {
+        report.problem = "Port " + *options.port + " has no container in this plan.";
+        return report;
+    }
+    const PortChoice port = PortChoiceOf(workspace, options.port);
+    const HeaderSort sort;
+    switch (options.kind) {
+        case ReportKind::ContainerList:
+            report.titles = FillContainerList(store, containers.Table(),
+                                              FilterCaption(containers.State()), sort, report.list);
+            break;
+        case ReportKind::ImdgList: {
+            const ImdgList imdg = FillImdgList(store, port, options.notPort, sort, report.list);
+            report.titles = imdg.titles;
+            report.notes.withoutUnNumber = imdg.withoutUnNumber;
+            report.notes.unidentifiedClass = imdg.unidentifiedClass;
+            break;
+        }
+        case ReportKind::ReeferList:
+            report.titles = FillReeferList(
+                store, port, static_cast<ReeferStatus>(options.reeferStatus), sort, report.list);
+            break;
+        case ReportKind::BreakBulkList:
+            report.titles = FillBreakBulkList(store, port, sort, report.list);
+            break;
+        case ReportKind::CargoSummary:
+            report.titles = FillCargoSummary(portSummary, report.list);
+            break;
+        case ReportKind::ContainerData: {
+            const int container = ContainerOf(containers, options.container);
+            if (container <= 0 || container > store.ContainerCount()) {
+                report.problem = std::string(kNoContainerChosen);
+                return report;
+            }
+            report.titles =
+                FillContainerDataSheet(store, workspace.reference, container, report.list);
+            break;
+        }
+        case ReportKind::StackWeightSummary: {
+            const StackWeightSummary stack =
+                FillStackWeightSummary(store, ReadStackLimits(workspace.settings), report.list);
+            report.titles = stack.titles;
+            report.notes.stackLegend = stack.legend;
+            report.notes.stackDeckLimits = stack.deckLimits;
+            report.notes.stackHoldLimits = stack.holdLimits;
+            if (stack.outsideRows > 0) report.warning = OutsideRowsWarning(stack.outsideRows);
+            break;
+        }
+        default:
+            report.problem = "This report is not a list.";
+            break;
+    }
+    return report;
+}
+
+}  // namespace quaymark

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "grid/grid.h"
+#include "reports/cargo_list_grid.h"
+#include "reports/list_page.h"
+#include "reports/report_state.h"
+#include "session/workspace.h"
+
+namespace quaymark {
+
+class ContainerGrid;
+
+// The choices of the list window: port box, Not box, reefer status box, and
+// the container of the container data sheet.
+struct ListReportOptions {
+    ReportKind kind = ReportKind::ContainerList;
+    // A port code, or nothing for "_All ports".
+    std::optional<std::string> port;
+    bool notPort = false;
+    int reeferStatus = 0;  // index of kReeferStatusEntries
+    // Container data: the container; 0 takes the container grid's current row.
+    int container = 0;
+};
+
+// A filled list as its window shows it and its pages print it.
+struct ListReport {
+    Grid list;
+    ListTitles titles;
+    ListPageNotes notes;
+    // Why the list cannot be shown (no container chosen for the data sheet,
+    // a port the plan does not hold); empty when it can.
+    std::string problem;
+    // A warning to show beside it (containers outside row 20 on the stack
+    // weight summary).
+    std::string warning;
+};
+
+// Fills the list of options.kind from the loaded plan as the main window
+// holds it: the container list from its container grid's rows and filter,
+// the cargo summary from its port summary grid.
+ListReport BuildListReport(Workspace& workspace, const ContainerGrid& containers,
+                           const Grid& portSummary, const ListReportOptions& options);
+
+}  // namespace quaymark
