@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth fonts-liberation2 xdg-utils
+  poppler-utils
 )
 
 missing=()
