@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reports/report_state.h"
+
+namespace quaymark {
+
+struct Workspace;
+
+// quaymark-cli report: a list of the Reports menu drawn into a PDF, the same
+// pages as its preview prints.
+struct ReportCommand {
+    std::string file;    // the plan
+    std::string kind;    // container-list, imdg-list, ...
+    std::string output;  // the PDF
+    std::optional<std::string> port;
+    bool notPort = false;
+    std::string status = "all";  // reefer list: all, live, dry, empty
+    std::optional<std::string> container;
+    int fromPage = 1;
+    int toPage = 1 << 30;
+    std::string version;
+};
+
+// The kinds the command draws, as their names are typed.
+const std::vector<std::string>& ReportKindNames();
+std::optional<ReportKind> ReportKindNamed(const std::string& name);
+
+// How a report command ended: an empty problem when the PDF was written; a
+// usage problem is a choice the plan cannot meet (a port it does not hold, a
+// page it does not have).
+struct ReportOutcome {
+    std::string problem;
+    bool usage = false;
+};
+
+// Draws the report of an opened plan into command.output, atomically.
+ReportOutcome RunListReport(Workspace& workspace, const ReportCommand& command);
+
+}  // namespace quaymark
