@@ -10,9 +10,10 @@
 #include "cli/console_ui.h"
 #include "render/page_layouts.h"
 #include "render/pdf_surface.h"
-#include "reports/list_document.h"
+#include "reports/print_pages.h"
 #include "reports/reefer_list.h"
 #include "session/container_grid.h"
+#include "session/list_paged_report.h"
 #include "session/list_report.h"
 #include "session/page_setup_settings.h"
 #include "session/port_summary_pane.h"
@@ -106,28 +107,17 @@ ReportOutcome RunListReport(Workspace& workspace, const ReportCommand& command) 
 
     const QPageLayout layout = ReportOrientation(PageLayoutOf(ReadPageSetup(workspace.settings)));
     PdfSurface pdf(QFile::decodeName(QByteArray::fromStdString(command.output)), layout);
-    const ListDocument document = PaginateListOn(pdf, report.list, *kind);
-    const int pages = static_cast<int>(document.pages.size());
+    const auto [date, time] = PrintedAt();
+    ListPagedReport paged(report, *kind, ListPreviewCaption(*kind, report.titles),
+                          PlanHeaderTexts(workspace, command.version, date, time));
+    const int pages = paged.Paginate(pdf);
     if (command.fromPage > pages) {
         pdf.KillDoc();
         return {"The report has " + std::to_string(pages) + " page(s); page " +
                     std::to_string(command.fromPage) + " does not exist.",
                 true};
     }
-
-    PageHeaderTexts header;
-    header.headerInfo = workspace.store.HeaderInfo();
-    header.fileName = workspace.currentFileName;
-    header.version = command.version;
-    std::tie(header.printedDate, header.printedTime) = PrintedAt();
-    header.pageCount = pages;
-    ListPage page;
-    page.kind = *kind;
-    page.list = &report.list;
-    page.title = report.titles.printTitle;
-    page.header = &header;
-    page.notes = &report.notes;
-    DrawListPages(pdf, document, page, command.fromPage, command.toPage);
+    PrintReportPages(pdf, paged, pages, command.fromPage, command.toPage);
     if (!pdf.ErrorString().isEmpty()) return {pdf.ErrorString().toStdString(), false};
     return {};
 }

@@ -23,10 +23,12 @@ grep -q "Container List - sort by : Bay" "$work/list.txt" || fail "no title"
 # A page range draws exactly those pages, numbered of the whole.
 "$cli" report "$sample" --kind container-list --pages 2-3 -o "$work/range.pdf"
 [[ $(pdfinfo "$work/range.pdf" | awk '/^Pages:/ {print $2}') -eq 2 ]] || fail "--pages 2-3 did not give two pages"
-pdftotext -raw "$work/range.pdf" - | grep -Eq "Page : 3 of +$pages" || fail "page 3 is not numbered of $pages"
+pdftotext -raw "$work/range.pdf" "$work/range.txt"
+grep -Eq "Page : 3 of +$pages" "$work/range.txt" || fail "page 3 is not numbered of $pages"
 
 "$cli" report "$sample" --kind container-data --container SEGU4997414 -o "$work/data.pdf"
-pdftotext -raw "$work/data.pdf" - | grep -q "Container Id : SEGU4997414" || fail "no container data sheet"
+pdftotext -raw "$work/data.pdf" "$work/data.txt"
+grep -q "Container Id : SEGU4997414" "$work/data.txt" || fail "no container data sheet"
 
 for bad in "--kind imdg-list --port XXXXX" "--kind container-list --pages 99-100" \
            "--kind container-list --pages 3-2" "--kind nothing" "--kind container-data --container NONE0000000"; do

@@ -1,0 +1,61 @@
+#include "session/list_paged_report.h"
+
+#include <utility>
+
+namespace quaymark {
+
+ListPagedReport::ListPagedReport(const ListReport& report, ReportKind kind, std::string caption,
+                                 PageHeaderTexts header)
+    : m_report(report), m_kind(kind), m_caption(std::move(caption)), m_header(std::move(header)) {}
+
+int ListPagedReport::Paginate(Surface& surface) {
+    m_document = PaginateListOn(surface, m_report.list, m_kind);
+    m_header.pageCount = static_cast<int>(m_document.pages.size());
+    return m_header.pageCount;
+}
+
+void ListPagedReport::DrawPage(Surface& surface, int page) {
+    if (page < 1 || page > static_cast<int>(m_document.pages.size())) return;
+    ListPage listPage;
+    listPage.kind = m_kind;
+    listPage.list = &m_report.list;
+    listPage.rows = m_document.pages[static_cast<std::size_t>(page - 1)];
+    listPage.page = page;
+    listPage.title = m_report.titles.printTitle;
+    listPage.lineHeight = m_document.lineHeight;
+    listPage.header = &m_header;
+    listPage.notes = &m_report.notes;
+    DrawListPage(surface, listPage);
+}
+
+PageHeaderTexts PlanHeaderTexts(const Workspace& workspace, std::string version,
+                                std::string printedDate, std::string printedTime) {
+    PageHeaderTexts texts;
+    texts.headerInfo = workspace.store.HeaderInfo();
+    texts.fileName = workspace.currentFileName;
+    texts.version = std::move(version);
+    texts.printedDate = std::move(printedDate);
+    texts.printedTime = std::move(printedTime);
+    return texts;
+}
+
+std::string ListPreviewCaption(ReportKind kind, const ListTitles& titles) {
+    switch (kind) {
+        case ReportKind::ImdgList:
+            return "IMDG preview";
+        case ReportKind::ReeferList:
+            return "Reefer list preview";
+        case ReportKind::CargoSummary:
+            return "Cargo summary";
+        case ReportKind::ContainerList:
+            return "Container table";
+        case ReportKind::ContainerData:
+            return titles.caption;
+        case ReportKind::StackWeightSummary:
+            return "Stack weight";
+        default:
+            return "-";
+    }
+}
+
+}  // namespace quaymark
