@@ -81,11 +81,9 @@ void ListWindow::CreateControls() {
     for (const std::string_view entry : kReeferStatusEntries)
         m_statusBox->addItem(FromCodePage(entry));
     m_portBox = new QComboBox(this);
-    m_filling = true;
     for (const std::string& entry :
          PortBoxEntries(m_sources.workspace.store, m_sources.workspace.reference))
         m_portBox->addItem(FromCodePage(entry));
-    m_filling = false;
     m_notBox = new QCheckBox(QStringLiteral("&Not"), this);
     m_notBox->setEnabled(false);
 
@@ -163,7 +161,7 @@ void ListWindow::OnHeaderClicked(int col) {
 }
 
 void ListWindow::OnPortChosen() {
-    if (m_filling || !UsesPortBox(m_options.kind)) return;
+    if (!UsesPortBox(m_options.kind)) return;
     m_options.port = ChoosePort(ToCodePage(m_portBox->currentText())).code;
     m_notBox->setEnabled(m_options.port.has_value());
     Refill();

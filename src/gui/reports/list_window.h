@@ -89,7 +89,6 @@ class ListWindow : public QDialog {
     std::array<QLabel*, 4> m_labels{};
     // cmdM: Print, Copy, Excel-> (hidden: no spreadsheet transfer yet), Close.
     std::array<QPushButton*, 4> m_buttons{};
-    bool m_filling = false;
 };
 
 // Reports menu: the list of kind in its window, shown modally. A list that
