@@ -43,7 +43,7 @@ ListReport BuildListReport(Workspace& workspace, const ContainerGrid& containers
         return report;
     }
     const PortChoice port = PortChoiceOf(workspace, options.port);
-    const HeaderSort sort;
+    const HeaderSort& sort = options.sort;
     switch (options.kind) {
         case ReportKind::ContainerList:
             report.titles = FillContainerList(store, containers.Table(),
@@ -91,6 +91,37 @@ ListReport BuildListReport(Workspace& workspace, const ContainerGrid& containers
             break;
     }
     return report;
+}
+
+bool ListSortsByHeader(ReportKind kind) {
+    switch (kind) {
+        case ReportKind::ContainerList:
+        case ReportKind::ImdgList:
+        case ReportKind::ReeferList:
+        case ReportKind::BreakBulkList:
+            return true;
+        default:
+            return false;
+    }
+}
+
+ListTitles ListReportTitles(Workspace& workspace, const ContainerGrid& containers,
+                            const ListReport& report, const ListReportOptions& options) {
+    const PortChoice port = PortChoiceOf(workspace, options.port);
+    switch (options.kind) {
+        case ReportKind::ContainerList:
+            return ContainerListTitles(report.list, options.sort, FilterCaption(containers.State()),
+                                       workspace.store.ContainerCount());
+        case ReportKind::ImdgList:
+            return ImdgListTitles(report.list, options.sort, port, options.notPort);
+        case ReportKind::ReeferList:
+            return ReeferListTitles(report.list, options.sort, port,
+                                    static_cast<ReeferStatus>(options.reeferStatus));
+        case ReportKind::BreakBulkList:
+            return BreakBulkListTitles();
+        default:
+            return report.titles;
+    }
 }
 
 }  // namespace quaymark

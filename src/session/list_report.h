@@ -4,6 +4,7 @@
 #include <string>
 
 #include "grid/grid.h"
+#include "grid/header_sort.h"
 #include "reports/cargo_list_grid.h"
 #include "reports/list_page.h"
 #include "reports/report_state.h"
@@ -23,6 +24,8 @@ struct ListReportOptions {
     int reeferStatus = 0;  // index of kReeferStatusEntries
     // Container data: the container; 0 takes the container grid's current row.
     int container = 0;
+    // The sort the window keeps across refills (column 0 ascending at first).
+    HeaderSort sort;
 };
 
 // A filled list as its window shows it and its pages print it.
@@ -43,5 +46,14 @@ struct ListReport {
 // the cargo summary from its port summary grid.
 ListReport BuildListReport(Workspace& workspace, const ContainerGrid& containers,
                            const Grid& portSummary, const ListReportOptions& options);
+
+// True for the lists that a click on their header row sorts: the container,
+// IMDG, reefer and break bulk lists.
+bool ListSortsByHeader(ReportKind kind);
+
+// The titles of a filled list again, after a header click re-sorted it by
+// options.sort: they name the sort column. Other lists keep their titles.
+ListTitles ListReportTitles(Workspace& workspace, const ContainerGrid& containers,
+                            const ListReport& report, const ListReportOptions& options);
 
 }  // namespace quaymark

@@ -204,7 +204,7 @@ void MainWindowTest::openingAPlanFillsBothGrids() {
     QVERIFY(menus.options->menuAction()->isEnabled());
     QVERIFY(menus.statistics->menuAction()->isEnabled());
     QVERIFY(menus.exportData->menuAction()->isEnabled());
-    QVERIFY(!menus.reports->menuAction()->isEnabled());
+    QVERIFY(menus.reports->menuAction()->isEnabled());
     QVERIFY(menus.removeFilter->isEnabled());
     QVERIFY(menus.copySelection->isEnabled());
     QVERIFY(m_window->GoButton()->isEnabled());

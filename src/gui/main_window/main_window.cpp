@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "gui/common/code_page_text.h"
 #include "gui/grid/grid_view.h"
@@ -28,6 +29,7 @@
 #include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/message_boxes.h"
+#include "gui/reports/list_window.h"
 #include "gui/utility/check_digit_dialog.h"
 #include "gui/utility/iso_types_dialog.h"
 #include "gui/utility/page_setup.h"
@@ -38,6 +40,16 @@
 #include "session/port_summary_pane.h"
 #include "session/startup.h"
 #include "session/workspace.h"
+
+// The print preview is a window of its own, built beside the list window:
+// the lists print through it where it is part of the program, and their
+// Print button stays disabled where it is not.
+#if __has_include("gui/preview/report_preview.h")
+#include "gui/preview/report_preview.h"
+#define QUAYMARK_HAS_REPORT_PREVIEW 1
+#else
+#define QUAYMARK_HAS_REPORT_PREVIEW 0
+#endif
 
 namespace quaymark {
 
@@ -105,9 +117,12 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
     for (QAction* action :
          {m_menus.openRkem, m_menus.removeLineFeed, m_menus.useExportScenario, m_menus.exportGrasp,
           m_menus.exportEaseacon, m_menus.createQuery, m_menus.analyse, m_menus.bayView,
-          m_menus.fullCargoPlan, m_menus.colorSetUp, m_menus.remapFields})
+          m_menus.fullCargoPlan, m_menus.colorSetUp, m_menus.remapFields, m_menus.suezCanalReport,
+          m_menus.oogCargoSummary, m_menus.containerRemarks, m_menus.baysPrintout})
         action->setEnabled(false);
-    for (QAction* action : m_menus.reports->actions()) action->setEnabled(false);
+    // The dangerous goods and reefer lists wait for a plan that holds some.
+    m_menus.imdgList->setEnabled(false);
+    m_menus.reeferList->setEnabled(false);
     for (QAction* action : m_menus.statistics->actions()) action->setEnabled(false);
 }
 
@@ -269,6 +284,7 @@ void MainWindow::ConnectMenus() {
     connect(m_menus.containerDescription, &QAction::triggered, this,
             [this] { DescribeContainerRow(m_containers.Table().Row()); });
     connect(m_menus.pageSetup, &QAction::triggered, this, &MainWindow::PageSetup);
+    ConnectReports();
 
     connect(m_menus.isoContainerTypes, &QAction::triggered, this, [this] {
         IsoTypesDialog dialog(m_workspace.reference, this);
@@ -288,6 +304,19 @@ void MainWindow::ConnectMenus() {
         AboutDialog dialog(m_run.About(), this);
         dialog.exec();
     });
+}
+
+void MainWindow::ConnectReports() {
+    const std::pair<QAction*, ReportKind> lists[] = {
+        {m_menus.containerList, ReportKind::ContainerList},
+        {m_menus.imdgList, ReportKind::ImdgList},
+        {m_menus.reeferList, ReportKind::ReeferList},
+        {m_menus.cargoSummary, ReportKind::CargoSummary},
+        {m_menus.containerData, ReportKind::ContainerData},
+        {m_menus.breakBulk, ReportKind::BreakBulkList},
+        {m_menus.stackWeightSummary, ReportKind::StackWeightSummary}};
+    for (const auto& [action, kind] : lists)
+        connect(action, &QAction::triggered, this, [this, kind = kind] { OpenList(kind); });
 }
 
 void MainWindow::ConnectGrids() {
@@ -465,9 +494,8 @@ void MainWindow::EnablePlanCommands(bool loaded) {
     EnableMenu(m_menus.exportData, loaded);
     m_goButton->setEnabled(loaded);
     m_containerView->setEnabled(loaded);
-    // Reports stays off: its list windows print, and no report window is
-    // part of the program yet.
-    EnableMenu(m_menus.reports, false);
+    // The reports are made to be printed: no printer, no reports.
+    EnableMenu(m_menus.reports, loaded && m_workspace.printerAvailable);
 }
 
 void MainWindow::EnableLoadedPlan(const PortSummaryFacts& facts) {
@@ -575,6 +603,19 @@ void MainWindow::PageSetup() {
     if (const std::string error = WritePageSetup(m_workspace.settings, m_workspace.pageSetup);
         !error.empty())
         ShowMessage(MessageKind::Warning, "Quaymark", error);
+}
+
+void MainWindow::OpenList(ReportKind kind) {
+    if (!m_menus.reports->menuAction()->isEnabled()) return;
+    m_filterList->hide();
+    ListPreviewOpener preview;
+#if QUAYMARK_HAS_REPORT_PREVIEW
+    preview = [this](PagedReport& report) {
+        ShowReportPreview(this, m_workspace, report, PreviewKind::List, m_boxes, m_files);
+    };
+#endif
+    OpenListWindow(this, {m_workspace, m_containers, m_portGrid, m_boxes, std::move(preview)},
+                   kind);
 }
 
 void MainWindow::DescribeContainerRow(int row) {

@@ -13,6 +13,7 @@
 #include "gui/main_window/main_window_layout.h"
 #include "platform/progress.h"
 #include "platform/questions.h"
+#include "reports/report_state.h"
 #include "session/container_grid.h"
 #include "session/main_panes.h"
 #include "session/recent_files.h"
@@ -94,6 +95,8 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void DescribeContainerRow(int row);
     // File > Page Set&up: the choice is kept for every preview and print, and saved.
     void PageSetup();
+    // Reports menu: the list window of kind.
+    void OpenList(ReportKind kind);
     // File > Exit; the close box runs the same exit.
     void ExitProgram();
 
@@ -153,6 +156,7 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     // Menus and controls that follow a load, or its absence.
     void EnableLoadedPlan(const PortSummaryFacts& facts);
     void EnablePlanCommands(bool loaded);
+    void ConnectReports();
     // The "Query result" label follows the container grid's state.
     void ShowQueryState();
     void UpdateRecentMenu();

@@ -1,0 +1,219 @@
+#include "gui/reports/list_window.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include <string>
+#include <utility>
+
+#include "gui/common/code_page_text.h"
+#include "gui/grid/grid_view.h"
+#include "gui/main_window/main_window_layout.h"
+#include "gui/main_window/message_boxes.h"
+#include "reports/list_port_choice.h"
+#include "reports/reefer_list.h"
+#include "session/list_paged_report.h"
+#include "session/workspace.h"
+
+namespace quaymark {
+
+namespace {
+
+constexpr int kWidthTwips = 11505;
+constexpr int kHeightTwips = 8160;
+
+constexpr std::string_view kCopiedTitle = "Weight";
+constexpr std::string_view kCopiedText = "Table content copied to clipboard!";
+constexpr std::string_view kBoxTitle = "Quaymark";
+
+bool UsesPortBox(ReportKind kind) {
+    return kind == ReportKind::ImdgList || kind == ReportKind::ReeferList ||
+           kind == ReportKind::BreakBulkList;
+}
+
+// The whole table as the Copy buttons take it, cells by TAB and rows by
+// CR LF; the current row goes back to the first body row.
+std::string CopyWholeGrid(Grid& grid) {
+    grid.SelectRange(0, 0, grid.Rows() - 1, grid.Cols() - 1);
+    std::string clip = grid.Clip();
+    if (grid.Rows() > grid.FixedRows()) grid.SetRow(grid.FixedRows());
+    return clip;
+}
+
+}  // namespace
+
+ListWindow::ListWindow(ListWindowSources sources, ReportKind kind, QWidget* parent)
+    : QDialog(parent), m_sources(std::move(sources)) {
+    m_options.kind = kind;
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(TwipsToPixels(kWidthTwips, logicalDpiX()),
+                 TwipsToPixels(kHeightTwips, logicalDpiY()));
+    m_report = BuildListReport(m_sources.workspace, m_sources.containers, m_sources.portSummary,
+                               m_options);
+    CreateControls();
+    ShowControlsOfKind();
+    ShowTitles();
+    CentreOnParent();
+}
+
+ListWindow::~ListWindow() = default;
+
+void ListWindow::CreateControls() {
+    m_view = new GridView(m_report.list, this);
+    // The data sheet reads as a form, not as a table.
+    m_view->setShowGrid(m_options.kind != ReportKind::ContainerData);
+
+    for (QLabel*& label : m_labels) label = new QLabel(this);
+    m_labels[0]->setText(QStringLiteral("Status"));
+    m_labels[1]->setText(QStringLiteral("Discharge port"));
+
+    m_statusBox = new QComboBox(this);
+    for (const std::string_view entry : kReeferStatusEntries)
+        m_statusBox->addItem(FromCodePage(entry));
+    m_portBox = new QComboBox(this);
+    for (const std::string& entry :
+         PortBoxEntries(m_sources.workspace.store, m_sources.workspace.reference))
+        m_portBox->addItem(FromCodePage(entry));
+    m_notBox = new QCheckBox(QStringLiteral("&Not"), this);
+    m_notBox->setEnabled(false);
+
+    const std::array<const char*, 4> captions = {"&Print", "C&opy", "&Excel->", "&Close"};
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+    ExcelButton()->setToolTip(FromCodePage("Version : " + m_sources.workspace.excelVersion));
+    ExcelButton()->hide();
+    PrintButton()->setEnabled(m_sources.workspace.printerAvailable &&
+                              static_cast<bool>(m_sources.preview));
+
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(m_labels[0]);
+    boxes->addWidget(m_statusBox);
+    boxes->addWidget(m_labels[1]);
+    boxes->addWidget(m_portBox);
+    boxes->addWidget(m_notBox);
+    boxes->addWidget(m_labels[2]);
+    boxes->addWidget(m_labels[3]);
+    boxes->addStretch(1);
+    for (QPushButton* button : m_buttons) boxes->addWidget(button);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_view, 1);
+    column->addLayout(boxes);
+
+    connect(m_view, &GridView::HeaderClicked, this, &ListWindow::OnHeaderClicked);
+    connect(m_portBox, &QComboBox::currentIndexChanged, this, &ListWindow::OnPortChosen);
+    connect(m_notBox, &QCheckBox::toggled, this, &ListWindow::OnNotToggled);
+    connect(m_statusBox, &QComboBox::currentIndexChanged, this, &ListWindow::OnStatusChosen);
+    connect(PrintButton(), &QPushButton::clicked, this, &ListWindow::Print);
+    connect(CopyButton(), &QPushButton::clicked, this, &ListWindow::Copy);
+    connect(CloseButton(), &QPushButton::clicked, this, &ListWindow::reject);
+}
+
+void ListWindow::ShowControlsOfKind() {
+    const ReportKind kind = m_options.kind;
+    const bool reefer = kind == ReportKind::ReeferList;
+    m_labels[0]->setVisible(reefer);
+    m_statusBox->setVisible(reefer);
+    m_labels[1]->setVisible(UsesPortBox(kind));
+    m_portBox->setVisible(UsesPortBox(kind));
+    m_notBox->setVisible(kind == ReportKind::ImdgList);
+    m_labels[2]->hide();
+    m_labels[3]->hide();
+    if (kind == ReportKind::StackWeightSummary) {
+        m_labels[1]->setText(FromCodePage(m_report.notes.stackLegend));
+        m_labels[1]->show();
+        m_labels[2]->setText(FromCodePage(m_report.notes.stackDeckLimits));
+        m_labels[3]->setText(FromCodePage(m_report.notes.stackHoldLimits));
+    }
+}
+
+void ListWindow::CentreOnParent() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner) return;
+    move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void ListWindow::ShowTitles() { setWindowTitle(FromCodePage(m_report.titles.caption)); }
+
+void ListWindow::Refill() {
+    m_report = BuildListReport(m_sources.workspace, m_sources.containers, m_sources.portSummary,
+                               m_options);
+    m_view->Sync();
+    ShowTitles();
+}
+
+void ListWindow::OnHeaderClicked(int col) {
+    if (!ListSortsByHeader(m_options.kind) || col < 0) return;
+    m_options.sort.Click(m_report.list, col);
+    m_report.titles =
+        ListReportTitles(m_sources.workspace, m_sources.containers, m_report, m_options);
+    m_view->Sync();
+    ShowTitles();
+}
+
+void ListWindow::OnPortChosen() {
+    if (!UsesPortBox(m_options.kind)) return;
+    m_options.port = ChoosePort(ToCodePage(m_portBox->currentText())).code;
+    m_notBox->setEnabled(m_options.port.has_value());
+    Refill();
+}
+
+void ListWindow::OnNotToggled(bool checked) {
+    if (m_options.kind != ReportKind::ImdgList) return;
+    m_options.notPort = checked;
+    Refill();
+}
+
+void ListWindow::OnStatusChosen(int index) {
+    if (m_options.kind != ReportKind::ReeferList || index < 0) return;
+    m_options.reeferStatus = index;
+    Refill();
+}
+
+void ListWindow::Print() {
+    if (!m_sources.preview || !PrintButton()->isEnabled()) return;
+    const QLocale locale;
+    const std::string version = ToCodePage(QCoreApplication::applicationVersion());
+    const std::string date =
+        ToCodePage(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    const std::string time =
+        ToCodePage(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+    ListPagedReport paged(m_report, m_options.kind,
+                          ListPreviewCaption(m_options.kind, m_report.titles),
+                          PlanHeaderTexts(m_sources.workspace, version, date, time));
+    m_sources.preview(paged);
+}
+
+void ListWindow::Copy() {
+    const std::string clip = CopyWholeGrid(m_report.list);
+    m_view->Sync();
+    QGuiApplication::clipboard()->setText(FromCodePage(clip));
+    m_sources.boxes.ShowMessage(this, MessageKind::Information, FromCodePage(kCopiedTitle),
+                                FromCodePage(kCopiedText));
+}
+
+void OpenListWindow(QWidget* parent, ListWindowSources sources, ReportKind kind) {
+    MessageBoxes& boxes = sources.boxes;
+    ListWindow window(std::move(sources), kind, parent);
+    const ListReport& report = window.Report();
+    if (!report.problem.empty()) {
+        boxes.ShowMessage(parent, MessageKind::Warning, FromCodePage(kBoxTitle),
+                          FromCodePage(report.problem));
+        return;
+    }
+    if (!report.warning.empty())
+        boxes.ShowMessage(parent, MessageKind::Warning, FromCodePage(kBoxTitle),
+                          FromCodePage(report.warning));
+    window.exec();
+}
+
+}  // namespace quaymark
