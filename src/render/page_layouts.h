@@ -6,6 +6,11 @@ namespace quaymark {
 
 struct PageSetupChoice;
 
+// The resolution of a common office printer, at which PDF files standing in
+// for the printer are drawn: pen widths are device pixels, so lines print as
+// the printer would draw them.
+inline constexpr int kPdfPrinterDpi = 600;
+
 // A4 less 360 twips on every side: the printable area of the PDF printer
 // (landscape 16118 x 11186 twips).
 QPageLayout PdfPrinterLayout(QPageLayout::Orientation orientation);

@@ -8,14 +8,6 @@
 
 namespace quaymark {
 
-namespace {
-
-// The resolution of a common office printer: pen widths are device pixels,
-// so a PDF standing in for the printer draws lines as the printer would.
-constexpr int kPdfDpi = 600;
-
-}  // namespace
-
 // The file and its writer exist before the surface that paints on them. A
 // file that cannot be opened gets a writer painting into memory, so drawing
 // goes on quietly and EndDoc tells why nothing was written.
@@ -23,7 +15,7 @@ struct PdfDocument {
     PdfDocument(const QString& path, const QPageLayout& layout)
         : file(path), writer(OpenedDevice()) {
         writer.setPageLayout(layout);
-        writer.setResolution(kPdfDpi);
+        writer.setResolution(kPdfPrinterDpi);
         writer.setCreator(QStringLiteral("Quaymark"));
     }
 

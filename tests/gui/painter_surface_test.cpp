@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QTest>
 
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "pdf_text.h"
 #include "render/page_layouts.h"
 #include "render/page_picture.h"
 #include "render/painter_surface.h"
@@ -116,21 +116,7 @@ std::optional<FillStyle> PatternOf(const QImage& picture, const QRect& patch, QR
     return std::nullopt;
 }
 
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitCode() != 0)
-        qFatal("%s failed (poppler-utils installed?)", qPrintable(program));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text of each page of a PDF file.
-QStringList PdfPages(const QString& path) {
-    QStringList pages =
-        Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
+using test::PdfPages;
 
 QString PathOf(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
@@ -420,9 +406,9 @@ void PainterSurfaceTest::hatchKeepsScreenSpacingOnPaper() {
         surface.Line(1440, 1440, 4320, 4320, kBlack, LineShape::Box);
         surface.EndDoc();
     }
-    Run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-         QStringLiteral("-singlefile"), path, PathOf(folder.File("hatch"))});
+    test::RunTool(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), path, PathOf(folder.File("hatch"))});
     const QImage page(PathOf(folder.File("hatch.png")));
     QVERIFY(!page.isNull());
     // At 96 dpi the box, inside margins of 360 twips, spans pixels 120 to 312.
@@ -474,7 +460,7 @@ void PainterSurfaceTest::pdfHasPagesInOrderOnlyAfterEndDoc() {
     }
     QCOMPARE(FolderContents(folder), QStringList{QStringLiteral("report.pdf")});
     CheckTwoPages(path);
-    const QString fonts = Run(QStringLiteral("pdffonts"), {path});
+    const QString fonts = test::RunTool(QStringLiteral("pdffonts"), {path});
     QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts));
 }
 
