@@ -10,16 +10,17 @@ namespace quaymark {
 
 struct Workspace;
 
-// quaymark-cli report: a list of the Reports menu drawn into a PDF, the same
-// pages as its preview prints.
+// quaymark-cli report: a list or summary of the Reports and Statistics menus
+// drawn into a PDF, the same pages as its preview prints.
 struct ReportCommand {
     std::string file;    // the plan
-    std::string kind;    // container-list, imdg-list, ...
+    std::string kind;    // container-list, imdg-list, suez, remarks, ...
     std::string output;  // the PDF
     std::optional<std::string> port;
     bool notPort = false;
     std::string status = "all";  // reefer list: all, live, dry, empty
     std::optional<std::string> container;
+    std::optional<std::string> remark;  // container remarks: handling (default), special, ...
     int fromPage = 1;
     int toPage = 1 << 30;
     std::string version;
@@ -38,6 +39,6 @@ struct ReportOutcome {
 };
 
 // Draws the report of an opened plan into command.output, atomically.
-ReportOutcome RunListReport(Workspace& workspace, const ReportCommand& command);
+ReportOutcome RunReportCommand(Workspace& workspace, const ReportCommand& command);
 
 }  // namespace quaymark

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 
 #include "cli/list_report_command.h"
+#include "cli/summary_report_command.h"
 #endif
 
 namespace {
@@ -88,7 +89,7 @@ int Report(Workspace& workspace, ReportCommand command, int argc, char** argv) {
     });
     QGuiApplication application(argc, argv);
     command.version = QUAYMARK_VERSION_TEXT;
-    const ReportOutcome outcome = RunListReport(workspace, command);
+    const ReportOutcome outcome = RunReportCommand(workspace, command);
     if (outcome.problem.empty()) return kExitLoaded;
     std::cerr << ForTerminal(outcome.problem) << '\n';
     return outcome.usage ? kExitUsage : kExitNotLoaded;
@@ -146,18 +147,20 @@ int main(int argc, char** argv) {
 #ifdef QUAYMARK_WITH_REPORTS
     ReportCommand& report = request.report;
     std::string pages;
-    auto* reportCommand =
-        app.add_subcommand("report", "Draw a list of the Reports menu of FILE into a PDF");
+    auto* reportCommand = app.add_subcommand("report", "Draw a list or summary of FILE into a PDF");
     reportCommand->add_option("FILE", request.file, "BAPLIE file")->required();
-    reportCommand->add_option("--kind", report.kind, "the list")
+    reportCommand->add_option("--kind", report.kind, "the report")
         ->required()
         ->check(CLI::IsMember(ReportKindNames()));
     reportCommand->add_option("-o,--output", report.output, "the PDF file to write")->required();
     reportCommand->add_option("--port", report.port, "only this port of discharge (a port code)");
-    reportCommand->add_flag("--not", report.notPort, "IMDG list: every port but --port");
+    reportCommand->add_flag("--not", report.notPort,
+                            "IMDG list and summary: every port but --port");
     reportCommand->add_option("--status", report.status, "reefer list: all, live, dry or empty")
         ->check(CLI::IsMember({"all", "live", "dry", "empty"}));
     reportCommand->add_option("--container", report.container, "container data: the container id");
+    reportCommand->add_option("--remark", report.remark, "container remarks: the remark kind")
+        ->check(CLI::IsMember(RemarkKindNames()));
     reportCommand->add_option("--pages", pages, "FROM-TO, the pages to draw");
 #endif
     try {

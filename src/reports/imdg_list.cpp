@@ -22,17 +22,19 @@ std::string Labels(const CargoStore& store, int c) {
 
 }  // namespace
 
-bool IsKnownImdgClass(std::string_view imdgClass) {
+int ImdgClassIndex(std::string_view imdgClass) {
     const double value = LeadingNumber(imdgClass);
     std::string_view classes = kImdgClasses;
-    while (!classes.empty()) {
+    for (int index = 0; !classes.empty(); ++index) {
         const std::size_t bar = classes.find('|');
-        if (LeadingNumber(classes.substr(0, bar)) == value) return true;
+        if (LeadingNumber(classes.substr(0, bar)) == value) return index;
         if (bar == std::string_view::npos) break;
         classes.remove_prefix(bar + 1);
     }
-    return false;
+    return -1;
 }
+
+bool IsKnownImdgClass(std::string_view imdgClass) { return ImdgClassIndex(imdgClass) >= 0; }
 
 ImdgList FillImdgList(const CargoStore& store, const PortChoice& port, bool notPort,
                       const HeaderSort& sort, Grid& list) {

@@ -21,6 +21,10 @@ inline constexpr std::string_view kImdgClasses =
 // True when the class, read as a number, is one of kImdgClasses read as
 // numbers: "1.4S" is class 1.4, "10" is no class.
 bool IsKnownImdgClass(std::string_view imdgClass);
+// The place (from 0) in kImdgClasses of the first class equal to the class
+// read as a number; -1 when none is.
+int ImdgClassIndex(std::string_view imdgClass);
+inline constexpr int kImdgClassCount = 24;
 
 // The IMDG list and the two counts printed under it. The counts belong to
 // the fill: a re-sort keeps them.

@@ -13,33 +13,7 @@ namespace {
 
 // The container data sheet marks the row whose value is word-wrapped.
 constexpr std::int32_t kWrappedRow = -9999;
-constexpr int kCellInset = 120;
 constexpr double kWrapBottom = 15000;
-
-// A cell printed by its column's alignment, between the column's edges.
-void PrintCell(Surface& surface, const Grid& list, int row, int col, const std::vector<int>& edges,
-               double y, int lineHeight) {
-    const std::string_view text = list.TextView(row, col);
-    switch (list.ColAlignment(col)) {
-        case Alignment::Left:
-            PrintLayout::At(surface, text, edges[col] + kCellInset, y);
-            break;
-        case Alignment::Centre:
-            PrintLayout::Center(surface, text, edges[col], edges[col + 1], y, y + lineHeight);
-            break;
-        case Alignment::Right:
-        case Alignment::General:
-            PrintLayout::ToRight(surface, text, edges[col + 1] - kCellInset, y);
-            break;
-    }
-}
-
-void SetCellStyle(Surface& surface, const Grid& list, int row, int col, const SurfaceFont& base) {
-    SurfaceFont font = base;
-    font.bold = list.CellFontBold(row, col);
-    font.underline = list.CellFontUnderline(row, col);
-    if (!(font == surface.Font())) surface.SetFont(font);
-}
 
 void DrawNotes(Surface& surface, const ListPage& page) {
     if (page.notes == nullptr) return;
@@ -64,12 +38,38 @@ void DrawNotes(Surface& surface, const ListPage& page) {
 
 }  // namespace
 
+void PrintListCell(Surface& surface, const Grid& list, int row, int col,
+                   const std::vector<int>& edges, double y, int lineHeight) {
+    const std::string_view text = list.TextView(row, col);
+    switch (list.ColAlignment(col)) {
+        case Alignment::Left:
+            PrintLayout::At(surface, text, edges[col] + kCellInset, y);
+            break;
+        case Alignment::Centre:
+            PrintLayout::Center(surface, text, edges[col], edges[col + 1], y, y + lineHeight);
+            break;
+        case Alignment::Right:
+        case Alignment::General:
+            PrintLayout::ToRight(surface, text, edges[col + 1] - kCellInset, y);
+            break;
+    }
+}
+
+void SetListCellStyle(Surface& surface, const Grid& list, int row, int col,
+                      const SurfaceFont& base) {
+    SurfaceFont font = base;
+    font.bold = list.CellFontBold(row, col);
+    font.underline = list.CellFontUnderline(row, col);
+    if (!(font == surface.Font())) surface.SetFont(font);
+}
+
 std::vector<int> ListColumnEdges(const Grid& list, ReportKind kind) {
     std::vector<int> edges{kLeftMargin};
     for (int c = 0; c < list.Cols(); ++c)
         edges.push_back(edges.back() + static_cast<int>(RoundHalfEven(list.ColWidth(c) * 1.2)));
-    if (kind != ReportKind::StackWeightSummary && kind != ReportKind::CargoSummary)
-        edges.back() = kListTableRight;
+    const bool ownWidth = kind == ReportKind::StackWeightSummary ||
+                          kind == ReportKind::CargoSummary || kind == ReportKind::OogSummary;
+    if (!ownWidth) edges.back() = kListTableRight;
     return edges;
 }
 
@@ -80,7 +80,8 @@ void DrawListPage(Surface& surface, const ListPage& page) {
     const SurfaceFont base = surface.Font();
 
     double y = kTableTop;
-    for (int c = 0; c < list.Cols(); ++c) PrintCell(surface, list, 0, c, edges, y, page.lineHeight);
+    for (int c = 0; c < list.Cols(); ++c)
+        PrintListCell(surface, list, 0, c, edges, y, page.lineHeight);
     y += page.lineHeight;
     surface.Line(edges.back(), y, edges.front(), y, kBlack);
 
@@ -88,12 +89,12 @@ void DrawListPage(Surface& surface, const ListPage& page) {
         y += page.lineHeight;
         const bool wrapped = list.RowData(row) == kWrappedRow;
         for (int c = 0; c < list.Cols(); ++c) {
-            SetCellStyle(surface, list, row, c, base);
+            SetListCellStyle(surface, list, row, c, base);
             if (wrapped && c == 1 && list.Cols() > 2) {
                 PrintLayout::WrappText(surface, list.TextView(row, c), edges[1] + kCellInset, y,
                                        edges[2], kWrapBottom, 0);
             } else {
-                PrintCell(surface, list, row, c, edges, y, page.lineHeight);
+                PrintListCell(surface, list, row, c, edges, y, page.lineHeight);
             }
         }
     }

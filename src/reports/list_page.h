@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reports/pagination.h"
 #include "reports/print_layout.h"
@@ -38,8 +39,22 @@ struct ListPage {
 
 // The column edges of a printed list: 900, then each grid column's width
 // x 1.2, rounded; the last edge stretched to 15152 except on the stack weight
-// summary and the cargo summary.
+// summary, the cargo summary and the OOG summary.
 std::vector<int> ListColumnEdges(const Grid& list, ReportKind kind);
+
+// Text is kept this far from the column edge it is aligned to.
+inline constexpr int kCellInset = 120;
+
+// A cell printed by its column's alignment between the column's edges, on the
+// line at y: left at the left edge + kCellInset, centred between the edges
+// (and between y and y + lineHeight), or right-aligned to the right edge -
+// kCellInset.
+void PrintListCell(Surface& surface, const Grid& list, int row, int col,
+                   const std::vector<int>& edges, double y, int lineHeight);
+
+// The surface's font becomes base with the bold and underline of the cell.
+void SetListCellStyle(Surface& surface, const Grid& list, int row, int col,
+                      const SurfaceFont& base);
 
 // Draws one page of a list: header and footer, the table head by each
 // column's alignment, a rule, the page's rows with their cells' bold and

@@ -22,4 +22,14 @@ PortChoice ChoosePort(std::string_view boxText) {
     return choice;
 }
 
+std::optional<PortChoice> PortChoiceOfCode(CargoStore& store, const ReferenceData& reference,
+                                           const std::optional<std::string>& code) {
+    if (!code) return ChoosePort(kAllPortsEntry);
+    for (const std::string& entry : PortBoxEntries(store, reference)) {
+        PortChoice choice = ChoosePort(entry);
+        if (choice.code == code) return choice;
+    }
+    return std::nullopt;
+}
+
 }  // namespace quaymark

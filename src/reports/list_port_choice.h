@@ -34,4 +34,10 @@ struct PortChoice {
 // as "_All ports", chooses every port.
 PortChoice ChoosePort(std::string_view boxText);
 
+// The port box entry of a port code as PortBoxEntries makes it; "_All ports"
+// for no code; nullopt when no container is bound for that port. Sorts the
+// store's DisplayIndex by discharge port.
+std::optional<PortChoice> PortChoiceOfCode(CargoStore& store, const ReferenceData& reference,
+                                           const std::optional<std::string>& code);
+
 }  // namespace quaymark

@@ -15,34 +15,27 @@ namespace quaymark {
 
 namespace {
 
-PortChoice PortChoiceOf(Workspace& workspace, const std::optional<std::string>& code) {
-    if (!code) return ChoosePort(kAllPortsEntry);
-    for (const std::string& entry : PortBoxEntries(workspace.store, workspace.reference)) {
-        const PortChoice choice = ChoosePort(entry);
-        if (choice.code == code) return choice;
-    }
-    return {};
-}
-
-bool PortKnown(Workspace& workspace, const std::optional<std::string>& code) {
-    return !code || PortChoiceOf(workspace, code).code == code;
-}
-
 int ContainerOf(const ContainerGrid& containers, int chosen) {
     return chosen > 0 ? chosen : ChosenContainer(containers.Table());
 }
 
 }  // namespace
 
+std::string PortNotInPlan(const std::string& code) {
+    return "Port " + code + " has no container in this plan.";
+}
+
 ListReport BuildListReport(Workspace& workspace, const ContainerGrid& containers,
                            const Grid& portSummary, const ListReportOptions& options) {
     ListReport report;
     CargoStore& store = workspace.store;
-    if (!PortKnown(workspace, options.port)) {
-        report.problem = "Port " + *options.port + " has no container in this plan.";
+    const std::optional<PortChoice> chosen =
+        PortChoiceOfCode(store, workspace.reference, options.port);
+    if (!chosen) {
+        report.problem = PortNotInPlan(*options.port);
         return report;
     }
-    const PortChoice port = PortChoiceOf(workspace, options.port);
+    const PortChoice& port = *chosen;
     const HeaderSort& sort = options.sort;
     switch (options.kind) {
         case ReportKind::ContainerList:
@@ -107,7 +100,8 @@ bool ListSortsByHeader(ReportKind kind) {
 
 ListTitles ListReportTitles(Workspace& workspace, const ContainerGrid& containers,
                             const ListReport& report, const ListReportOptions& options) {
-    const PortChoice port = PortChoiceOf(workspace, options.port);
+    const PortChoice port =
+        PortChoiceOfCode(workspace.store, workspace.reference, options.port).value_or(PortChoice{});
     switch (options.kind) {
         case ReportKind::ContainerList:
             return ContainerListTitles(report.list, options.sort, FilterCaption(containers.State()),

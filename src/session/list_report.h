@@ -44,6 +44,9 @@ struct ListReport {
 // Fills the list of options.kind from the loaded plan as the main window
 // holds it: the container list from its container grid's rows and filter,
 // the cargo summary from its port summary grid.
+// The problem of a chosen port that no container is bound for.
+std::string PortNotInPlan(const std::string& code);
+
 ListReport BuildListReport(Workspace& workspace, const ContainerGrid& containers,
                            const Grid& portSummary, const ListReportOptions& options);
 

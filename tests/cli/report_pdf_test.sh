@@ -30,7 +30,42 @@ grep -Eq "Page : 3 of +$pages" "$work/range.txt" || fail "page 3 is not numbered
 pdftotext -raw "$work/data.pdf" "$work/data.txt"
 grep -q "Container Id : SEGU4997414" "$work/data.txt" || fail "no container data sheet"
 
-for bad in "--kind imdg-list --port XXXXX" "--kind container-list --pages 99-100" \
+# The summaries: the Suez canal report, the IMDG and OOG summaries, the remarks.
+draw() {  # draw NAME PAGES ARGS...: a PDF of the sample of PAGES pages, its text in $work/NAME.txt
+  local name=$1 count=$2
+  shift 2
+  "$cli" report "$sample" "$@" -o "$work/$name.pdf"
+  [[ $(pdfinfo "$work/$name.pdf" | awk '/^Pages:/ {print $2}') -eq $count ]] || fail "$name is not $count page(s)"
+  pdftotext -raw "$work/$name.pdf" "$work/$name.txt"
+}
+has() {  # has NAME PATTERN
+  grep -Eq -- "$2" "$work/$1.txt" || fail "$1 lacks '$2'"
+}
+draw suez 1 --kind suez
+has suez "Suez report - cargo summary"
+has suez "^Above upper deck$"
+has suez "^Ship .* 1/35.6 299/4342.7$"
+has suez "^General cargo units and space \(2 slots\) occupied by them are excluded from tiers totals$"
+draw imdg-summary 1 --kind imdg-summary
+has imdg-summary "IMDG Summary - Criteria : +_All ports"
+has imdg-summary "^Totals .* 261 29600$"
+has imdg-summary "^File contains 13 containers without DG NET weight$"
+draw imdg-transit 1 --kind imdg-summary --port NLRTM --not
+has imdg-transit "Transit list - all ports of dicharge except NLRTM"
+draw oog 1 --kind oog
+has oog "Out Of Gauge containers; +3 units; +Sorted by: Bay"
+has oog "^002 0020396 EISU4805390 .* 45CMT 10CMT 10CMT 90CMT 90CMT 12.9$"
+draw remarks 1 --kind remarks
+has remarks "Container Remarks - Handling Instructions \[15\]"
+has remarks "^0020092 CMAU9429618 .* Top stowage$"
+# 36 descriptions of goods, 300 twips apart, fill more than one page.
+draw goods 2 --kind remarks --remark goods
+has goods "Container Remarks - Description of goods \[36\]"
+has goods "Page : 2 of +2"
+[[ $(grep -c "Top stowage" "$work/goods.txt") -eq 0 ]] || fail "a handling instruction among the goods"
+
+for bad in "--kind imdg-list --port XXXXX" "--kind imdg-summary --port XXXXX" "--kind suez --port NLRTM" \
+           "--kind oog --remark goods" "--kind remarks --remark nothing" "--kind container-list --pages 99-100" \
            "--kind container-list --pages 3-2" "--kind nothing" "--kind container-data --container NONE0000000"; do
   set +e
   # shellcheck disable=SC2086

@@ -1,0 +1,58 @@
+#include "cli/report_pdf.h"
+
+#include <QFile>
+#include <QString>
+
+#include <ctime>
+#include <string>
+#include <utility>
+
+#include "cli/list_report_command.h"
+#include "render/page_layouts.h"
+#include "render/pdf_surface.h"
+#include "reports/paged_report.h"
+#include "reports/print_pages.h"
+#include "session/list_paged_report.h"
+#include "session/page_setup_settings.h"
+#include "session/workspace.h"
+
+namespace quaymark {
+
+namespace {
+
+// The moment of printing as the command line writes it: ISO date, 24-hour time.
+std::pair<std::string, std::string> PrintedAt() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[16];
+    char time[8];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    std::strftime(time, sizeof time, "%H:%M", &local);
+    return {date, time};
+}
+
+}  // namespace
+
+PageHeaderTexts CommandHeaderTexts(const Workspace& workspace, const ReportCommand& command) {
+    const auto [date, time] = PrintedAt();
+    return PlanHeaderTexts(workspace, command.version, date, time);
+}
+
+ReportOutcome WriteReportPdf(const Workspace& workspace, const ReportCommand& command,
+                             PagedReport& report) {
+    const QPageLayout layout = ReportOrientation(PageLayoutOf(ReadPageSetup(workspace.settings)));
+    PdfSurface pdf(QFile::decodeName(QByteArray::fromStdString(command.output)), layout);
+    const int pages = report.Paginate(pdf);
+    if (command.fromPage > pages) {
+        pdf.KillDoc();
+        return {"The report has " + std::to_string(pages) + " page(s); page " +
+                    std::to_string(command.fromPage) + " does not exist.",
+                true};
+    }
+    PrintReportPages(pdf, report, pages, command.fromPage, command.toPage);
+    if (!pdf.ErrorString().isEmpty()) return {pdf.ErrorString().toStdString(), false};
+    return {};
+}
+
+}  // namespace quaymark
