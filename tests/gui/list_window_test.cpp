@@ -91,6 +91,7 @@ class ListWindowTest : public QObject {
     void stackWeightWarnsOnceOfContainersOutsideTheRows();
     void reportsMenuFollowsTheLoadedPlan();
     void reportsMenuStaysOffWithoutPrinter();
+    void theWindowIsDrawn();
 
   private:
     void OpenPlan(const std::string& bytes);
@@ -482,6 +483,18 @@ void ListWindowTest::reportsMenuStaysOffWithoutPrinter() {
         ShowList(ReportKind::ContainerList, [](PagedReport&) {});
     QVERIFY(window);
     QVERIFY(!window->PrintButton()->isEnabled());
+}
+
+void ListWindowTest::theWindowIsDrawn() {
+    OpenPlan(m_planBytes);
+    const std::unique_ptr<ListWindow> window = ShowList(ReportKind::ContainerList);
+    QVERIFY(window);
+    QCoreApplication::processEvents();
+    QVERIFY(window->updatesEnabled());
+    const QImage shot = window->grab().toImage();
+    const QPoint close = window->CloseButton()->geometry().center();
+    QVERIFY(shot.pixelColor(close) != QColor(Qt::black));
+    QVERIFY(shot.pixelColor(window->width() / 2, window->height() / 2) != QColor(Qt::black));
 }
 
 }  // namespace quaymark
