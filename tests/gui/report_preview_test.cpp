@@ -34,6 +34,8 @@
 #include "render/pdf_surface.h"
 #include "reports/list_document.h"
 #include "reports/paged_report.h"
+#include "reports/suez_page.h"
+#include "reports/suez_report.h"
 #include "reports/surface.h"
 #include "session/container_grid.h"
 #include "session/list_paged_report.h"
@@ -133,6 +135,7 @@ class ReportPreviewTest : public QObject {
     void pagePictureShowsThePageOnThePaper();
     void withoutPrinterQueueAPdfFileStandsIn();
     void showReportPreviewReturnsWhenClosed();
+    void suezReportKeepsACountOfItsOwn();
 
   private:
     std::unique_ptr<ReportPreview> NewPreview(PagedReport& report,
@@ -562,6 +565,21 @@ void ReportPreviewTest::showReportPreviewReturnsWhenClosed() {
     QVERIFY(closed);
     QCOMPARE(m_workspace->settings.ReadSetting("Config", "StatZoom", "none", 10),
              std::string("40%"));
+}
+
+void ReportPreviewTest::suezReportKeepsACountOfItsOwn() {
+    Grid suez;
+    FillSuezReport(CountSuezCargo(m_workspace->store), suez);
+    SuezPagedReport report(suez, PlanHeaderTexts(*m_workspace, "1.0.0", "2024-05-01", "10:00"));
+    auto preview = NewPreview(report);
+    const QString path = PathOf(m_folder->File("suez.pdf"));
+    m_printTargets.answers.push_back({PrintTarget{1, 1, path}, false});
+
+    QTest::mouseClick(preview->GetControls().print, Qt::LeftButton);
+
+    QCOMPARE(PdfPages(path).size(), 1);
+    QCOMPARE(m_workspace->settings.ReadSetting("Counts", "PrSuez", "0", 10), std::string("1"));
+    QCOMPARE(PrReportCount(), 0);
 }
 
 }  // namespace quaymark

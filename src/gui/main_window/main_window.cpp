@@ -29,7 +29,9 @@
 #include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/message_boxes.h"
+#include "gui/reports/imdg_summary_window.h"
 #include "gui/reports/list_window.h"
+#include "gui/reports/suez_window.h"
 #include "gui/utility/check_digit_dialog.h"
 #include "gui/utility/iso_types_dialog.h"
 #include "gui/utility/page_setup.h"
@@ -117,13 +119,14 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
     for (QAction* action :
          {m_menus.openRkem, m_menus.removeLineFeed, m_menus.useExportScenario, m_menus.exportGrasp,
           m_menus.exportEaseacon, m_menus.createQuery, m_menus.analyse, m_menus.bayView,
-          m_menus.fullCargoPlan, m_menus.colorSetUp, m_menus.remapFields, m_menus.suezCanalReport,
-          m_menus.oogCargoSummary, m_menus.containerRemarks, m_menus.baysPrintout})
+          m_menus.fullCargoPlan, m_menus.colorSetUp, m_menus.remapFields, m_menus.oogCargoSummary,
+          m_menus.containerRemarks, m_menus.baysPrintout})
         action->setEnabled(false);
     // The dangerous goods and reefer lists wait for a plan that holds some.
     m_menus.imdgList->setEnabled(false);
     m_menus.reeferList->setEnabled(false);
-    for (QAction* action : m_menus.statistics->actions()) action->setEnabled(false);
+    for (QAction* action : m_menus.statistics->actions())
+        if (action != m_menus.imdgCargoSummary) action->setEnabled(false);
 }
 
 MainWindow::~MainWindow() = default;
@@ -317,6 +320,8 @@ void MainWindow::ConnectReports() {
         {m_menus.stackWeightSummary, ReportKind::StackWeightSummary}};
     for (const auto& [action, kind] : lists)
         connect(action, &QAction::triggered, this, [this, kind = kind] { OpenList(kind); });
+    connect(m_menus.suezCanalReport, &QAction::triggered, this, &MainWindow::OpenSuezReport);
+    connect(m_menus.imdgCargoSummary, &QAction::triggered, this, &MainWindow::OpenImdgSummary);
 }
 
 void MainWindow::ConnectGrids() {
@@ -616,6 +621,33 @@ void MainWindow::OpenList(ReportKind kind) {
 #endif
     OpenListWindow(this, {m_workspace, m_containers, m_portGrid, m_boxes, std::move(preview)},
                    kind);
+}
+
+void MainWindow::OpenSuezReport() {
+    if (!m_menus.reports->menuAction()->isEnabled()) return;
+    m_filterList->hide();
+    ReportPreviewOpener preview;
+#if QUAYMARK_HAS_REPORT_PREVIEW
+    // The Suez preview is a list preview: it shares that preview's zoom.
+    preview = [this](PagedReport& report) {
+        ShowReportPreview(this, m_workspace, report, PreviewKind::List, m_boxes, m_files);
+    };
+#endif
+    SuezWindow window({m_workspace, m_boxes, std::move(preview)}, this);
+    window.exec();
+}
+
+void MainWindow::OpenImdgSummary() {
+    if (!m_menus.statistics->menuAction()->isEnabled()) return;
+    m_filterList->hide();
+    ReportPreviewOpener preview;
+#if QUAYMARK_HAS_REPORT_PREVIEW
+    preview = [this](PagedReport& report) {
+        ShowReportPreview(this, m_workspace, report, PreviewKind::Statistics, m_boxes, m_files);
+    };
+#endif
+    ImdgSummaryWindow window({m_workspace, m_boxes, std::move(preview)}, this);
+    window.exec();
 }
 
 void MainWindow::DescribeContainerRow(int row) {

@@ -97,6 +97,10 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void PageSetup();
     // Reports menu: the list window of kind.
     void OpenList(ReportKind kind);
+    // Reports > Suez Canal Report: the Suez window.
+    void OpenSuezReport();
+    // Statistics > IMDG Cargo Summary: the IMDG summary window.
+    void OpenImdgSummary();
     // File > Exit; the close box runs the same exit.
     void ExitProgram();
 

@@ -161,7 +161,10 @@ void ReportPreview::Print() {
                               ? tr("Printing ") + FromCodePage(m_report.Caption())
                               : QString();
     PrintJob job(this, m_report, m_pageCount, m_layout, m_printTargets, m_boxes, title);
-    if (job.Run() && m_kind == PreviewKind::List) m_workspace.settings.CountUse("PrReport");
+    if (!job.Run() || m_kind != PreviewKind::List) return;
+    // The Suez report keeps a count of its own.
+    m_workspace.settings.CountUse(m_report.Kind() == ReportKind::SuezCanalReport ? "PrSuez"
+                                                                                 : "PrReport");
 }
 
 void ReportPreview::SaveAsPdf() {

@@ -1,16 +1,10 @@
 #include "gui/reports/list_window.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDate>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
-#include <QTime>
 #include <QVBoxLayout>
 
 #include <string>
@@ -18,8 +12,8 @@
 
 #include "gui/common/code_page_text.h"
 #include "gui/grid/grid_view.h"
-#include "gui/main_window/main_window_layout.h"
 #include "gui/main_window/message_boxes.h"
+#include "gui/reports/report_window_parts.h"
 #include "reports/list_port_choice.h"
 #include "reports/reefer_list.h"
 #include "session/list_paged_report.h"
@@ -33,21 +27,11 @@ constexpr int kWidthTwips = 11505;
 constexpr int kHeightTwips = 8160;
 
 constexpr std::string_view kCopiedTitle = "Weight";
-constexpr std::string_view kCopiedText = "Table content copied to clipboard!";
 constexpr std::string_view kBoxTitle = "Quaymark";
 
 bool UsesPortBox(ReportKind kind) {
     return kind == ReportKind::ImdgList || kind == ReportKind::ReeferList ||
            kind == ReportKind::BreakBulkList;
-}
-
-// The whole table as the Copy buttons take it, cells by TAB and rows by
-// CR LF; the current row goes back to the first body row.
-std::string CopyWholeGrid(Grid& grid) {
-    grid.SelectRange(0, 0, grid.Rows() - 1, grid.Cols() - 1);
-    std::string clip = grid.Clip();
-    if (grid.Rows() > grid.FixedRows()) grid.SetRow(grid.FixedRows());
-    return clip;
 }
 
 }  // namespace
@@ -56,14 +40,12 @@ ListWindow::ListWindow(ListWindowSources sources, ReportKind kind, QWidget* pare
     : QDialog(parent), m_sources(std::move(sources)) {
     m_options.kind = kind;
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(TwipsToPixels(kWidthTwips, logicalDpiX()),
-                 TwipsToPixels(kHeightTwips, logicalDpiY()));
     m_report = BuildListReport(m_sources.workspace, m_sources.containers, m_sources.portSummary,
                                m_options);
     CreateControls();
     ShowControlsOfKind();
     ShowTitles();
-    CentreOnParent();
+    PlaceReportWindow(*this, kWidthTwips, kHeightTwips);
 }
 
 ListWindow::~ListWindow() = default;
@@ -136,12 +118,6 @@ void ListWindow::ShowControlsOfKind() {
     }
 }
 
-void ListWindow::CentreOnParent() {
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner) return;
-    move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
-}
-
 void ListWindow::ShowTitles() { setWindowTitle(FromCodePage(m_report.titles.caption)); }
 
 void ListWindow::Refill() {
@@ -181,24 +157,14 @@ void ListWindow::OnStatusChosen(int index) {
 
 void ListWindow::Print() {
     if (!m_sources.preview || !PrintButton()->isEnabled()) return;
-    const QLocale locale;
-    const std::string version = ToCodePage(QCoreApplication::applicationVersion());
-    const std::string date =
-        ToCodePage(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
-    const std::string time =
-        ToCodePage(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
     ListPagedReport paged(m_report, m_options.kind,
                           ListPreviewCaption(m_options.kind, m_report.titles),
-                          PlanHeaderTexts(m_sources.workspace, version, date, time));
+                          PlanHeaderTextsNow(m_sources.workspace));
     m_sources.preview(paged);
 }
 
 void ListWindow::Copy() {
-    const std::string clip = CopyWholeGrid(m_report.list);
-    m_view->Sync();
-    QGuiApplication::clipboard()->setText(FromCodePage(clip));
-    m_sources.boxes.ShowMessage(this, MessageKind::Information, FromCodePage(kCopiedTitle),
-                                FromCodePage(kCopiedText));
+    CopyWholeGrid(m_report.list, *m_view, m_sources.boxes, this, kCopiedTitle);
 }
 
 void OpenListWindow(QWidget* parent, ListWindowSources sources, ReportKind kind) {

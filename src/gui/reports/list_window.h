@@ -3,8 +3,8 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
+#include "gui/reports/report_window_parts.h"
 #include "reports/report_state.h"
 #include "session/list_report.h"
 
@@ -21,9 +21,7 @@ class MessageBoxes;
 class PagedReport;
 struct Workspace;
 
-// Opens the print preview of a list's pages; the main window gives the real
-// preview, tests a recorder.
-using ListPreviewOpener = std::function<void(PagedReport&)>;
+using ListPreviewOpener = ReportPreviewOpener;
 
 // What the list window reads its lists from and talks through.
 struct ListWindowSources {
@@ -68,7 +66,6 @@ class ListWindow : public QDialog {
     void CreateControls();
     // The boxes and labels that the kind of list uses, the others hidden.
     void ShowControlsOfKind();
-    void CentreOnParent();
     void Refill();
     void ShowTitles();
     void OnHeaderClicked(int col);

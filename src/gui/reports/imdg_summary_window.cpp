@@ -1,0 +1,116 @@
+#include "gui/reports/imdg_summary_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "gui/common/code_page_text.h"
+#include "gui/grid/grid_view.h"
+#include "gui/main_window/message_boxes.h"
+#include "reports/imdg_summary_page.h"
+#include "session/workspace.h"
+
+namespace quaymark {
+
+namespace {
+
+constexpr int kWidthTwips = 10155;
+constexpr int kHeightTwips = 8160;
+
+constexpr std::string_view kCaption = "IMDG Summary";
+constexpr std::string_view kBoxTitle = "Quaymark";
+
+}  // namespace
+
+ImdgSummaryWindow::ImdgSummaryWindow(SummaryWindowSources sources, QWidget* parent)
+    : QDialog(parent), m_sources(std::move(sources)) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowTitle(FromCodePage(kCaption));
+    SetUpImdgSummaryGrid(m_summary);
+    CreateControls();
+    PlaceReportWindow(*this, kWidthTwips, kHeightTwips);
+    Refresh();
+}
+
+ImdgSummaryWindow::~ImdgSummaryWindow() = default;
+
+void ImdgSummaryWindow::CreateControls() {
+    m_view = new GridView(m_summary, this);
+    m_portLabel = new QLabel(QStringLiteral("Port of Discharge"), this);
+    m_portBox = new QComboBox(this);
+    for (const std::string& entry :
+         PortBoxEntries(m_sources.workspace.store, m_sources.workspace.reference))
+        m_portBox->addItem(FromCodePage(entry));
+    m_notBox = new QCheckBox(QStringLiteral("&Not"), this);
+    m_notBox->setEnabled(false);
+
+    const std::array<const char*, 4> captions = {"&Print", "C&opy", "&Excel->", "&Close"};
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+    ExcelButton()->setToolTip(FromCodePage("Version : " + m_sources.workspace.excelVersion));
+    ExcelButton()->hide();
+    PrintButton()->setEnabled(m_sources.workspace.printerAvailable &&
+                              static_cast<bool>(m_sources.preview));
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(m_portLabel);
+    controls->addWidget(m_portBox);
+    controls->addWidget(m_notBox);
+    controls->addStretch(1);
+    for (QPushButton* button : m_buttons) controls->addWidget(button);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_view, 1);
+    column->addLayout(controls);
+
+    connect(m_portBox, &QComboBox::currentIndexChanged, this, &ImdgSummaryWindow::OnPortChosen);
+    connect(m_notBox, &QCheckBox::toggled, this, [this] {
+        if (m_notBox->isEnabled()) Refresh();
+    });
+    connect(PrintButton(), &QPushButton::clicked, this, &ImdgSummaryWindow::Print);
+    connect(CopyButton(), &QPushButton::clicked, this, &ImdgSummaryWindow::Copy);
+    connect(CloseButton(), &QPushButton::clicked, this, &ImdgSummaryWindow::reject);
+}
+
+void ImdgSummaryWindow::OnPortChosen() {
+    m_port = ChoosePort(ToCodePage(m_portBox->currentText()));
+    // Not means "all ports but this one": nothing to invert for every port.
+    m_notBox->setEnabled(m_port.Single());
+    if (!m_port.Single()) {
+        const QSignalBlocker quiet(m_notBox);
+        m_notBox->setChecked(false);
+    }
+    Refresh();
+}
+
+void ImdgSummaryWindow::Refresh() {
+    m_counts = FillImdgSummary(m_sources.workspace.store, m_port, m_notBox->isChecked(), m_summary);
+    m_view->Sync();
+    if (m_counts.unidentifiedClass > 0 && !m_warnedOfUnknownClass) {
+        m_warnedOfUnknownClass = true;
+        m_sources.boxes.ShowMessage(this, MessageKind::Warning, FromCodePage(kBoxTitle),
+                                    FromCodePage(UnknownClassWarning(m_counts.unidentifiedClass)));
+    }
+}
+
+std::string ImdgSummaryWindow::PageTitle() const {
+    return ImdgSummaryTitle(m_port, m_notBox->isChecked());
+}
+
+void ImdgSummaryWindow::Print() {
+    if (!m_sources.preview || !PrintButton()->isEnabled()) return;
+    ImdgSummaryPagedReport paged(m_summary, PageTitle(), PlanHeaderTextsNow(m_sources.workspace));
+    m_sources.preview(paged);
+}
+
+void ImdgSummaryWindow::Copy() {
+    CopyWholeGrid(m_summary, *m_view, m_sources.boxes, this, kCaption);
+}
+
+}  // namespace quaymark

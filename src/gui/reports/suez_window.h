@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "grid/grid.h"
+#include "gui/reports/summary_window_sources.h"
+
+class QPushButton;
+
+namespace quaymark {
+
+class GridView;
+
+// frSuez: the Suez canal report of the loaded plan, units and weight tier by
+// tier above and below the upper deck, with the buttons Print, Copy and Close.
+class SuezWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit SuezWindow(SummaryWindowSources sources, QWidget* parent = nullptr);
+    ~SuezWindow() override;
+
+    const Grid& Report() const { return m_report; }
+    GridView* ReportView() const { return m_view; }
+    QPushButton* PrintButton() const { return m_buttons[0]; }
+    QPushButton* CopyButton() const { return m_buttons[1]; }
+    QPushButton* CloseButton() const { return m_buttons[2]; }
+
+    // The buttons' commands.
+    void Print();
+    void Copy();
+
+  private:
+    void CreateControls();
+
+    SummaryWindowSources m_sources;
+    Grid m_report;
+    GridView* m_view = nullptr;
+    // cmdM: Print, Copy, Close.
+    std::array<QPushButton*, 3> m_buttons{};
+};
+
+}  // namespace quaymark
