@@ -449,8 +449,7 @@ void ListWindowTest::reportsMenuFollowsTheLoadedPlan() {
     for (QAction* list : {menus.containerList, menus.imdgList, menus.reeferList, menus.cargoSummary,
                           menus.containerData, menus.breakBulk, menus.stackWeightSummary})
         QVERIFY2(list->isEnabled(), qPrintable(list->text()));
-    for (QAction* later :
-         {menus.suezCanalReport, menus.oogCargoSummary, menus.containerRemarks, menus.baysPrintout})
+    for (QAction* later : {menus.suezCanalReport, menus.baysPrintout})
         QVERIFY2(!later->isEnabled(), qPrintable(later->text()));
 
     // A plan without dangerous goods, reefers or break bulk.

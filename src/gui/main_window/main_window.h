@@ -97,6 +97,9 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void PageSetup();
     // Reports menu: the list window of kind.
     void OpenList(ReportKind kind);
+    // Reports > OOG Cargo Summary and Container Remarks.
+    void OpenOogSummary();
+    void OpenContainerRemarks();
     // File > Exit; the close box runs the same exit.
     void ExitProgram();
 

@@ -1,16 +1,10 @@
 #include "gui/reports/list_window.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDate>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
-#include <QTime>
 #include <QVBoxLayout>
 
 #include <string>
@@ -20,6 +14,8 @@
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/main_window_layout.h"
 #include "gui/main_window/message_boxes.h"
+#include "gui/reports/printed_header.h"
+#include "gui/reports/table_copy.h"
 #include "reports/list_port_choice.h"
 #include "reports/reefer_list.h"
 #include "session/list_paged_report.h"
@@ -32,22 +28,11 @@ namespace {
 constexpr int kWidthTwips = 11505;
 constexpr int kHeightTwips = 8160;
 
-constexpr std::string_view kCopiedTitle = "Weight";
-constexpr std::string_view kCopiedText = "Table content copied to clipboard!";
 constexpr std::string_view kBoxTitle = "Quaymark";
 
 bool UsesPortBox(ReportKind kind) {
     return kind == ReportKind::ImdgList || kind == ReportKind::ReeferList ||
            kind == ReportKind::BreakBulkList;
-}
-
-// The whole table as the Copy buttons take it, cells by TAB and rows by
-// CR LF; the current row goes back to the first body row.
-std::string CopyWholeGrid(Grid& grid) {
-    grid.SelectRange(0, 0, grid.Rows() - 1, grid.Cols() - 1);
-    std::string clip = grid.Clip();
-    if (grid.Rows() > grid.FixedRows()) grid.SetRow(grid.FixedRows());
-    return clip;
 }
 
 }  // namespace
@@ -181,25 +166,13 @@ void ListWindow::OnStatusChosen(int index) {
 
 void ListWindow::Print() {
     if (!m_sources.preview || !PrintButton()->isEnabled()) return;
-    const QLocale locale;
-    const std::string version = ToCodePage(QCoreApplication::applicationVersion());
-    const std::string date =
-        ToCodePage(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
-    const std::string time =
-        ToCodePage(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
     ListPagedReport paged(m_report, m_options.kind,
                           ListPreviewCaption(m_options.kind, m_report.titles),
-                          PlanHeaderTexts(m_sources.workspace, version, date, time));
+                          PrintedPlanHeader(m_sources.workspace));
     m_sources.preview(paged);
 }
 
-void ListWindow::Copy() {
-    const std::string clip = CopyWholeGrid(m_report.list);
-    m_view->Sync();
-    QGuiApplication::clipboard()->setText(FromCodePage(clip));
-    m_sources.boxes.ShowMessage(this, MessageKind::Information, FromCodePage(kCopiedTitle),
-                                FromCodePage(kCopiedText));
-}
+void ListWindow::Copy() { CopyTableToClipboard(this, m_report.list, *m_view, m_sources.boxes); }
 
 void OpenListWindow(QWidget* parent, ListWindowSources sources, ReportKind kind) {
     MessageBoxes& boxes = sources.boxes;
