@@ -447,11 +447,11 @@ void ListWindowTest::reportsMenuFollowsTheLoadedPlan() {
     QVERIFY(!menus.reports->menuAction()->isEnabled());
     OpenPlan(m_planBytes);
     QVERIFY(menus.reports->menuAction()->isEnabled());
-    for (QAction* list :
-         {menus.containerList, menus.imdgList, menus.reeferList, menus.cargoSummary,
-          menus.containerData, menus.breakBulk, menus.stackWeightSummary, menus.suezCanalReport})
+    for (QAction* list : {menus.containerList, menus.imdgList, menus.reeferList, menus.cargoSummary,
+                          menus.containerData, menus.breakBulk, menus.stackWeightSummary,
+                          menus.suezCanalReport, menus.oogCargoSummary, menus.containerRemarks})
         QVERIFY2(list->isEnabled(), qPrintable(list->text()));
-    for (QAction* later : {menus.oogCargoSummary, menus.containerRemarks, menus.baysPrintout})
+    for (QAction* later : {menus.baysPrintout})
         QVERIFY2(!later->isEnabled(), qPrintable(later->text()));
 
     // A plan without dangerous goods, reefers or break bulk.

@@ -29,8 +29,10 @@
 #include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/message_boxes.h"
+#include "gui/reports/container_remarks_window.h"
 #include "gui/reports/imdg_summary_window.h"
 #include "gui/reports/list_window.h"
+#include "gui/reports/oog_summary_window.h"
 #include "gui/reports/suez_window.h"
 #include "gui/utility/check_digit_dialog.h"
 #include "gui/utility/iso_types_dialog.h"
@@ -65,6 +67,20 @@ constexpr int kConfigPathSize = 255;
 constexpr double kWindowFontPoints = 8.25;
 
 void EnableMenu(QMenu* menu, bool enabled) { menu->menuAction()->setEnabled(enabled); }
+
+// The statistics preview over the main window, where the program has it.
+ListPreviewOpener StatisticsPreview([[maybe_unused]] QWidget* parent,
+                                    [[maybe_unused]] Workspace& workspace,
+                                    [[maybe_unused]] MessageBoxes& boxes,
+                                    [[maybe_unused]] FileDialogs& files) {
+#if QUAYMARK_HAS_REPORT_PREVIEW
+    return [parent, &workspace, &boxes, &files](PagedReport& report) {
+        ShowReportPreview(parent, workspace, report, PreviewKind::Statistics, boxes, files);
+    };
+#else
+    return {};
+#endif
+}
 
 }  // namespace
 
@@ -119,8 +135,7 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
     for (QAction* action :
          {m_menus.openRkem, m_menus.removeLineFeed, m_menus.useExportScenario, m_menus.exportGrasp,
           m_menus.exportEaseacon, m_menus.createQuery, m_menus.analyse, m_menus.bayView,
-          m_menus.fullCargoPlan, m_menus.colorSetUp, m_menus.remapFields, m_menus.oogCargoSummary,
-          m_menus.containerRemarks, m_menus.baysPrintout})
+          m_menus.fullCargoPlan, m_menus.colorSetUp, m_menus.remapFields, m_menus.baysPrintout})
         action->setEnabled(false);
     // The dangerous goods and reefer lists wait for a plan that holds some.
     m_menus.imdgList->setEnabled(false);
@@ -322,6 +337,8 @@ void MainWindow::ConnectReports() {
         connect(action, &QAction::triggered, this, [this, kind = kind] { OpenList(kind); });
     connect(m_menus.suezCanalReport, &QAction::triggered, this, &MainWindow::OpenSuezReport);
     connect(m_menus.imdgCargoSummary, &QAction::triggered, this, &MainWindow::OpenImdgSummary);
+    connect(m_menus.oogCargoSummary, &QAction::triggered, this, &MainWindow::OpenOogSummary);
+    connect(m_menus.containerRemarks, &QAction::triggered, this, &MainWindow::OpenContainerRemarks);
 }
 
 void MainWindow::ConnectGrids() {
@@ -640,14 +657,23 @@ void MainWindow::OpenSuezReport() {
 void MainWindow::OpenImdgSummary() {
     if (!m_menus.statistics->menuAction()->isEnabled()) return;
     m_filterList->hide();
-    ReportPreviewOpener preview;
-#if QUAYMARK_HAS_REPORT_PREVIEW
-    preview = [this](PagedReport& report) {
-        ShowReportPreview(this, m_workspace, report, PreviewKind::Statistics, m_boxes, m_files);
-    };
-#endif
-    ImdgSummaryWindow window({m_workspace, m_boxes, std::move(preview)}, this);
+    ImdgSummaryWindow window(
+        {m_workspace, m_boxes, StatisticsPreview(this, m_workspace, m_boxes, m_files)}, this);
     window.exec();
+}
+
+void MainWindow::OpenOogSummary() {
+    if (!m_menus.reports->menuAction()->isEnabled()) return;
+    m_filterList->hide();
+    OpenOogSummaryWindow(
+        this, {m_workspace, m_boxes, StatisticsPreview(this, m_workspace, m_boxes, m_files)});
+}
+
+void MainWindow::OpenContainerRemarks() {
+    if (!m_menus.reports->menuAction()->isEnabled()) return;
+    m_filterList->hide();
+    OpenContainerRemarksWindow(
+        this, {m_workspace, m_boxes, StatisticsPreview(this, m_workspace, m_boxes, m_files)});
 }
 
 void MainWindow::DescribeContainerRow(int row) {

@@ -101,6 +101,9 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void OpenSuezReport();
     // Statistics > IMDG Cargo Summary: the IMDG summary window.
     void OpenImdgSummary();
+    // Reports > OOG Cargo Summary and Container Remarks.
+    void OpenOogSummary();
+    void OpenContainerRemarks();
     // File > Exit; the close box runs the same exit.
     void ExitProgram();
 

@@ -1,0 +1,41 @@
+#include "gui/reports/oog_summary_window.h"
+
+#include <QLabel>
+
+#include <utility>
+
+#include "gui/common/code_page_text.h"
+#include "gui/grid/grid_view.h"
+#include "session/workspace.h"
+
+namespace quaymark {
+
+OogSummaryWindow::OogSummaryWindow(StatisticsListSources sources, QWidget* parent)
+    : StatisticsListWindow(std::move(sources), ReportKind::OogSummary, parent) {
+    setWindowTitle(QStringLiteral("OOG Summary"));
+    m_countLabel = new QLabel(this);
+    AddControl(m_countLabel);
+    m_texts = FillOogSummary(Plan().store, m_sort, ListGrid());
+    ListView()->Sync();
+    ShowTexts();
+    connect(ListView(), &GridView::HeaderClicked, this, &OogSummaryWindow::OnColumnClicked);
+    connect(ListView(), &GridView::CellClicked, this,
+            [this](int, int col) { OnColumnClicked(col); });
+}
+
+void OogSummaryWindow::OnColumnClicked(int col) {
+    if (col < 0 || col >= ListGrid().Cols()) return;
+    m_sort.Click(ListGrid(), col);
+    m_texts = OogSummaryTextsOf(ListGrid(), m_sort);
+    ListView()->Sync();
+    ShowTexts();
+}
+
+void OogSummaryWindow::ShowTexts() { m_countLabel->setText(FromCodePage(m_texts.count)); }
+
+void OpenOogSummaryWindow(QWidget* parent, StatisticsListSources sources) {
+    OogSummaryWindow window(std::move(sources), parent);
+    window.exec();
+}
+
+}  // namespace quaymark

@@ -1,0 +1,80 @@
+#include "gui/reports/statistics_list_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include "gui/common/code_page_text.h"
+#include "gui/grid/grid_view.h"
+#include "gui/main_window/main_window_layout.h"
+#include "gui/reports/report_window_parts.h"
+#include "reports/statistics_list_page.h"
+#include "session/workspace.h"
+
+namespace quaymark {
+
+namespace {
+
+constexpr int kWidthTwips = 10155;
+constexpr int kHeightTwips = 8160;
+
+}  // namespace
+
+StatisticsListWindow::StatisticsListWindow(StatisticsListSources sources, ReportKind kind,
+                                           QWidget* parent)
+    : QDialog(parent), m_sources(std::move(sources)), m_kind(kind) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(TwipsToPixels(kWidthTwips, logicalDpiX()),
+                 TwipsToPixels(kHeightTwips, logicalDpiY()));
+    CreateControls();
+    CentreOnParent();
+}
+
+StatisticsListWindow::~StatisticsListWindow() = default;
+
+void StatisticsListWindow::CreateControls() {
+    m_view = new GridView(m_list, this);
+    const std::array<const char*, 4> captions = {"&Print", "C&opy", "&Excel->", "&Close"};
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
+    ExcelButton()->setToolTip(FromCodePage("Version : " + m_sources.workspace.excelVersion));
+    ExcelButton()->hide();
+    PrintButton()->setEnabled(m_sources.workspace.printerAvailable &&
+                              static_cast<bool>(m_sources.preview));
+
+    m_controlRow = new QHBoxLayout;
+    m_controlRow->addStretch(1);
+    for (QPushButton* button : m_buttons) m_controlRow->addWidget(button);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(m_view, 1);
+    column->addLayout(m_controlRow);
+
+    connect(PrintButton(), &QPushButton::clicked, this, &StatisticsListWindow::Print);
+    connect(CopyButton(), &QPushButton::clicked, this, &StatisticsListWindow::Copy);
+    connect(CloseButton(), &QPushButton::clicked, this, &StatisticsListWindow::reject);
+}
+
+void StatisticsListWindow::AddControl(QWidget* control) {
+    m_controlRow->insertWidget(m_controlCount++, control);
+}
+
+void StatisticsListWindow::CentreOnParent() {
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner) return;
+    move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void StatisticsListWindow::Print() {
+    if (!m_sources.preview || !PrintButton()->isEnabled()) return;
+    StatisticsListPagedReport paged(m_kind, m_list, PrintTitle(),
+                                    PlanHeaderTextsNow(m_sources.workspace));
+    m_sources.preview(paged);
+}
+
+void StatisticsListWindow::Copy() {
+    CopyWholeGrid(m_list, *m_view, m_sources.boxes, this, "Weight");
+}
+
+}  // namespace quaymark

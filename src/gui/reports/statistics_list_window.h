@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <string>
+
+#include "grid/grid.h"
+#include "gui/reports/list_window.h"
+#include "reports/report_state.h"
+
+class QHBoxLayout;
+class QPushButton;
+
+namespace quaymark {
+
+class GridView;
+class MessageBoxes;
+struct Workspace;
+
+// What the OOG summary and the container remarks read and talk through.
+struct StatisticsListSources {
+    Workspace& workspace;
+    MessageBoxes& boxes;
+    // Opens the statistics preview; without one, Print stays disabled.
+    ListPreviewOpener preview;
+};
+
+// The frame the OOG summary and the container remarks share: the grid
+// grdStat over a row of the window's own controls and the buttons Print,
+// Copy, Excel-> (hidden: no spreadsheet transfer yet) and Close, in a fixed
+// window centred on its parent. Print hands the statistics preview the
+// grid's pages under the window's title.
+class StatisticsListWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    ~StatisticsListWindow() override;
+
+    ReportKind Kind() const { return m_kind; }
+    const Grid& List() const { return m_list; }
+    GridView* ListView() const { return m_view; }
+    QPushButton* PrintButton() const { return m_buttons[0]; }
+    QPushButton* CopyButton() const { return m_buttons[1]; }
+    QPushButton* ExcelButton() const { return m_buttons[2]; }
+    QPushButton* CloseButton() const { return m_buttons[3]; }
+
+    // The title the pages print.
+    virtual std::string PrintTitle() const = 0;
+
+    // The buttons' commands.
+    void Print();
+    void Copy();
+
+  protected:
+    StatisticsListWindow(StatisticsListSources sources, ReportKind kind, QWidget* parent);
+
+    const Workspace& Plan() const { return m_sources.workspace; }
+    Grid& ListGrid() { return m_list; }
+    // Puts one of the window's own controls under the grid, after those
+    // added before and left of the buttons.
+    void AddControl(QWidget* control);
+
+  private:
+    void CreateControls();
+    void CentreOnParent();
+
+    StatisticsListSources m_sources;
+    ReportKind m_kind;
+    Grid m_list;
+    GridView* m_view = nullptr;
+    QHBoxLayout* m_controlRow = nullptr;
+    int m_controlCount = 0;
+    std::array<QPushButton*, 4> m_buttons{};
+};
+
+}  // namespace quaymark
