@@ -72,6 +72,7 @@ class MainWindowTest : public QObject {
     void containerWindowShowsTheContainerAndHidesOnClick();
     void fileDialogFiltersKeepTheProgramsTexts();
     void fileDialogListsBaplieFilesWhateverTheirCase();
+    void saveDialogGivesANameTheFiltersExtension();
     void bothLayoutsKeepEveryControlInsideTheWindow();
 
     void firstStartCreatesTheConfigurationAndOpensTheCommandLine();
@@ -479,6 +480,35 @@ void MainWindowTest::fileDialogFiltersKeepTheProgramsTexts() {
         {"Tables|*.dbf;*.csv", {QStringLiteral("Tables (*.dbf *.csv)")}},
     };
     for (const auto& c : cases) QCOMPARE(QtNameFilters(c.filter), c.expected);
+}
+
+void MainWindowTest::saveDialogGivesANameTheFiltersExtension() {
+    // A name typed without an extension is saved with the filter's: a PDF
+    // never becomes report.txt. Open dialogs and filters of all files keep
+    // the program's own "txt".
+    struct Case {
+        bool save;
+        std::string_view filter;
+        QString suffix;
+    };
+    const Case cases[] = {{true, "PDF Files (*.pdf)|*.pdf", QStringLiteral("pdf")},
+                          {true, "All Files (*.*)|*.*", QStringLiteral("txt")},
+                          {false, "PDF Files (*.pdf)|*.pdf", QStringLiteral("txt")}};
+    QtFileDialogs files(m_folder->Path());
+    for (const Case& c : cases) {
+        QString suffix;
+        QTimer::singleShot(0, this, [&suffix] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QFileDialog*>(window);
+                    dialog && dialog->isVisible()) {
+                    suffix = dialog->defaultSuffix();
+                    dialog->reject();
+                }
+        });
+        QCOMPARE(files.GetFileName(m_window.get(), c.save, c.filter, m_folder->Path(), ""),
+                 std::string());
+        QCOMPARE(suffix, c.suffix);
+    }
 }
 
 void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {

@@ -14,6 +14,22 @@ QString Latin(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The extension a saved name without one gets: that of the first filter's
+// first pattern when it names one ("*.pdf"), so a PDF is not saved as .txt;
+// "txt", the program's own default, otherwise.
+QString DefaultSuffix(bool save, std::string_view filter) {
+    const QString defaultSuffix = QStringLiteral("txt");
+    if (!save) return defaultSuffix;
+    const QStringList parts = Latin(filter).split(QLatin1Char('|'));
+    if (parts.size() < 2) return defaultSuffix;
+    const QString pattern = parts[1].split(QLatin1Char(';')).front().trimmed();
+    const QString extension = pattern.mid(2);
+    if (!pattern.startsWith(QStringLiteral("*.")) || extension.isEmpty() ||
+        extension.contains(QLatin1Char('*')))
+        return defaultSuffix;
+    return extension;
+}
+
 }  // namespace
 
 QStringList QtNameFilters(std::string_view filter) {
@@ -40,7 +56,7 @@ std::string QtFileDialogs::GetFileName(QWidget* parent, bool save, std::string_v
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setDefaultSuffix(DefaultSuffix(save, filter));
     const QStringList filters = QtNameFilters(filter);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
