@@ -21,16 +21,14 @@
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/main_window.h"
 #include "gui/reports/list_window.h"
+#include "main_window_rig.h"
 #include "plan_generator.h"
-#include "platform/file_helpers.h"
 #include "reports/container_data_sheet.h"
 #include "reports/paged_report.h"
 #include "reports/recording_surface.h"
 #include "session/startup.h"
 #include "session/workspace.h"
 #include "store/container_fields.h"
-#include "store/iso_types_file.h"
-#include "store/iso_types_table.h"
 #include "temp_folder.h"
 #include "window_test_doubles.h"
 
@@ -38,8 +36,6 @@ namespace quaymark {
 namespace {
 
 using test::ClickCell;
-using test::QueuedFileDialogs;
-using test::QueuedMessageBoxes;
 using test::Text;
 
 constexpr int kPlanContainers = 300;
@@ -58,15 +54,6 @@ std::string WithContainerOutsideTheRows(std::string plan) {
     const std::size_t at = plan.find(slot);
     if (at != std::string::npos) plan.replace(at + slot.size() + 3, 2, "22");
     return plan;
-}
-
-// The program's ISO type table, so that reefers read as group "RF".
-std::string ShippedIsoTypes() {
-    const std::optional<std::string> text = ReadWholeFile(QUAYMARK_ISO_TYPES_TABLE);
-    if (!text) return {};
-    IsoTableParseResult parsed = ParseIsoTypesTable(*text);
-    SortIsoTypes(parsed.tables.types);
-    return WriteIsoTypesFile(parsed.tables);
 }
 
 }  // namespace
@@ -100,47 +87,24 @@ class ListWindowTest : public QObject {
     std::unique_ptr<ListWindow> ShowList(ReportKind kind, ListPreviewOpener preview = {});
     int CountContainers(const std::function<bool(int)>& counted) const;
     std::string_view FieldOf(int container, int field) const {
-        return m_workspace->store.Field(container, field);
+        return m_rig->workspace->store.Field(container, field);
     }
 
-    std::unique_ptr<test::TempFolder> m_folder;
-    std::unique_ptr<Workspace> m_workspace;
-    std::unique_ptr<ProgramRun> m_run;
-    QueuedMessageBoxes m_boxes;
-    QueuedFileDialogs m_files;
-    std::unique_ptr<MainWindow> m_window;
-    std::string m_planBytes;
+    std::unique_ptr<test::MainWindowRig> m_rig;
 };
 
 void ListWindowTest::init() {
-    m_folder = std::make_unique<test::TempFolder>();
-    m_workspace = std::make_unique<Workspace>(m_folder->Path());
-    QCOMPARE(m_workspace->reference.LoadIsoTypesFromBytes(ShippedIsoTypes()).error, std::string());
-    m_run = std::make_unique<ProgramRun>(*m_workspace);
-    m_boxes = {};
-    m_files = {};
-    m_window =
-        std::make_unique<MainWindow>(*m_workspace, *m_run, m_boxes, m_files, MainLayout::Normal);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     PlanOptions options;
     options.containers = kPlanContainers;
     options.seed = 11;
-    m_planBytes = GeneratePlan(options);
+    m_rig = std::make_unique<test::MainWindowRig>(options, test::IsoTypes::Shipped);
 }
 
-void ListWindowTest::cleanup() {
-    m_window.reset();
-    m_run.reset();
-    m_workspace.reset();
-    m_folder.reset();
-}
+void ListWindowTest::cleanup() { m_rig.reset(); }
 
 void ListWindowTest::OpenPlan(const std::string& bytes) {
-    m_files.paths.push_back(m_folder->Write("plan.edi", bytes).string());
-    m_window->Menus().openBaplie->trigger();
-    QCoreApplication::processEvents();
-    QCOMPARE(m_workspace->store.ContainerCount(), kPlanContainers);
+    m_rig->OpenBytes(bytes);
+    QCOMPARE(m_rig->workspace->store.ContainerCount(), kPlanContainers);
 }
 
 SeenList ListWindowTest::OpenFromMenu(QAction* action) {
@@ -163,9 +127,9 @@ SeenList ListWindowTest::OpenFromMenu(QAction* action) {
 
 std::unique_ptr<ListWindow> ListWindowTest::ShowList(ReportKind kind, ListPreviewOpener preview) {
     auto window = std::make_unique<ListWindow>(
-        ListWindowSources{*m_workspace, m_window->Containers(), m_window->PortSummary(), m_boxes,
-                          std::move(preview)},
-        kind, m_window.get());
+        ListWindowSources{*m_rig->workspace, m_rig->window->Containers(),
+                          m_rig->window->PortSummary(), m_rig->boxes, std::move(preview)},
+        kind, m_rig->window.get());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
     return window;
@@ -173,7 +137,7 @@ std::unique_ptr<ListWindow> ListWindowTest::ShowList(ReportKind kind, ListPrevie
 
 int ListWindowTest::CountContainers(const std::function<bool(int)>& counted) const {
     int count = 0;
-    for (int i = 1; i <= m_workspace->store.ContainerCount(); ++i)
+    for (int i = 1; i <= m_rig->workspace->store.ContainerCount(); ++i)
         if (counted(i)) ++count;
     return count;
 }
@@ -191,9 +155,9 @@ void ListWindowTest::eachReportsItemOpensItsList_data() {
 
 void ListWindowTest::eachReportsItemOpensItsList() {
     QFETCH(int, kind);
-    OpenPlan(m_planBytes);
-    const MainMenus& menus = m_window->Menus();
-    const Grid& containerGrid = m_window->Containers().Table();
+    OpenPlan(m_rig->planBytes);
+    const MainMenus& menus = m_rig->window->Menus();
+    const Grid& containerGrid = m_rig->window->Containers().Table();
     const int dangerous = CountContainers([&](int i) { return !FieldOf(i, FieldClass).empty(); });
     const int reefers = CountContainers([&](int i) { return FieldOf(i, FieldGroupType) == "RF"; });
     const int bulk = CountContainers([&](int i) { return FieldOf(i, FieldGroupType) == "Bulk"; });
@@ -219,7 +183,7 @@ void ListWindowTest::eachReportsItemOpensItsList() {
          {menus.reeferList, QStringLiteral("Reefer list - %1 items").arg(reefers), reefers}},
         {ReportKind::CargoSummary,
          {menus.cargoSummary, QStringLiteral("Cargo summary"),
-          m_window->PortSummary().Rows() - m_window->PortSummary().FixedRows()}},
+          m_rig->window->PortSummary().Rows() - m_rig->window->PortSummary().FixedRows()}},
         {ReportKind::ContainerData,
          {menus.containerData,
           QStringLiteral("Container data - ") + Text(FieldOf(chosen, FieldContainerId)), 27}},
@@ -236,11 +200,11 @@ void ListWindowTest::eachReportsItemOpensItsList() {
     QCOMPARE(static_cast<int>(seen.kind), kind);
     QCOMPARE(seen.caption, wanted.caption);
     QCOMPARE(seen.rows, wanted.rows);
-    QVERIFY(m_boxes.shown.empty());
+    QVERIFY(m_rig->boxes.shown.empty());
 }
 
 void ListWindowTest::portAndNotRefillTheImdgList() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     auto dangerousTo = [&](const std::string& port, bool other) {
         return CountContainers([&](int i) {
             return !FieldOf(i, FieldClass).empty() &&
@@ -295,7 +259,7 @@ void ListWindowTest::statusRefillsTheReeferList_data() {
 
 void ListWindowTest::statusRefillsTheReeferList() {
     QFETCH(int, status);
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const int expected = CountContainers([&](int i) {
         if (FieldOf(i, FieldGroupType) != "RF") return false;
         const bool dry = FieldOf(i, FieldSetting) == "Dry reefer";
@@ -326,7 +290,7 @@ void ListWindowTest::statusRefillsTheReeferList() {
 }
 
 void ListWindowTest::headerClickSortsAndRetitles() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const std::unique_ptr<ListWindow> window = ShowList(ReportKind::ContainerList);
     QVERIFY(window);
     const Grid& list = window->Report().list;
@@ -351,11 +315,11 @@ void ListWindowTest::headerClickSortsAndRetitles() {
 
     ClickCell(window->ListView(), 0, kIdColumn);
     QVERIFY(sortedById(false));
-    QCOMPARE(ListRowCount(list), m_window->Containers().Table().Rows() - kFirstContainerRow);
+    QCOMPARE(ListRowCount(list), m_rig->window->Containers().Table().Rows() - kFirstContainerRow);
 }
 
 void ListWindowTest::stackWeightIgnoresHeaderClicks() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const std::unique_ptr<ListWindow> window = ShowList(ReportKind::StackWeightSummary);
     QVERIFY(window);
     const Grid& list = window->Report().list;
@@ -368,7 +332,7 @@ void ListWindowTest::stackWeightIgnoresHeaderClicks() {
 }
 
 void ListWindowTest::copyPutsTheWholeTableOnTheClipboard() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const std::unique_ptr<ListWindow> window = ShowList(ReportKind::ReeferList);
     QVERIFY(window);
     const Grid& list = window->Report().list;
@@ -384,14 +348,14 @@ void ListWindowTest::copyPutsTheWholeTableOnTheClipboard() {
     }
     QCOMPARE(QGuiApplication::clipboard()->text(), rows.join(QStringLiteral("\r\n")));
     QCOMPARE(list.Row(), list.FixedRows());
-    QCOMPARE(m_boxes.shown.size(), std::size_t{1});
-    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Information);
-    QCOMPARE(m_boxes.shown[0].title, QStringLiteral("Weight"));
-    QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Table content copied to clipboard!"));
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
+    QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Information);
+    QCOMPARE(m_rig->boxes.shown[0].title, QStringLiteral("Weight"));
+    QCOMPARE(m_rig->boxes.shown[0].text, QStringLiteral("Table content copied to clipboard!"));
 }
 
 void ListWindowTest::printOpensThePreviewOfTheListsPages() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     int opened = 0;
     ReportKind kind = ReportKind::ContainerList;
     std::string caption;
@@ -419,33 +383,33 @@ void ListWindowTest::printOpensThePreviewOfTheListsPages() {
 }
 
 void ListWindowTest::containerDataWithoutAChosenRowWarns() {
-    OpenPlan(m_planBytes);
-    m_window->Containers().Table().SetRow(kFilterRow);
+    OpenPlan(m_rig->planBytes);
+    m_rig->window->Containers().Table().SetRow(kFilterRow);
 
-    const SeenList seen = OpenFromMenu(m_window->Menus().containerData);
+    const SeenList seen = OpenFromMenu(m_rig->window->Menus().containerData);
 
     QVERIFY(!seen.opened);
-    QCOMPARE(m_boxes.shown.size(), std::size_t{1});
-    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Warning);
-    QCOMPARE(m_boxes.shown[0].text, Text(kNoContainerChosen));
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
+    QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Warning);
+    QCOMPARE(m_rig->boxes.shown[0].text, Text(kNoContainerChosen));
 }
 
 void ListWindowTest::stackWeightWarnsOnceOfContainersOutsideTheRows() {
-    OpenPlan(WithContainerOutsideTheRows(m_planBytes));
+    OpenPlan(WithContainerOutsideTheRows(m_rig->planBytes));
 
-    const SeenList seen = OpenFromMenu(m_window->Menus().stackWeightSummary);
+    const SeenList seen = OpenFromMenu(m_rig->window->Menus().stackWeightSummary);
 
     QVERIFY(seen.opened);
-    QCOMPARE(m_boxes.shown.size(), std::size_t{1});
-    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Warning);
-    QVERIFY(m_boxes.shown[0].text.startsWith(
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
+    QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Warning);
+    QVERIFY(m_rig->boxes.shown[0].text.startsWith(
         QStringLiteral("1 container(s) are positioned otside row 20")));
 }
 
 void ListWindowTest::reportsMenuFollowsTheLoadedPlan() {
-    const MainMenus& menus = m_window->Menus();
+    const MainMenus& menus = m_rig->window->Menus();
     QVERIFY(!menus.reports->menuAction()->isEnabled());
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     QVERIFY(menus.reports->menuAction()->isEnabled());
     for (QAction* list : {menus.containerList, menus.imdgList, menus.reeferList, menus.cargoSummary,
                           menus.containerData, menus.breakBulk, menus.stackWeightSummary,
@@ -458,10 +422,10 @@ void ListWindowTest::reportsMenuFollowsTheLoadedPlan() {
     PlanOptions options;
     options.containers = 3;
     options.seed = 11;
-    m_files.paths.push_back(m_folder->Write("small.edi", GeneratePlan(options)).string());
+    m_rig->files.paths.push_back(m_rig->folder->Write("small.edi", GeneratePlan(options)).string());
     menus.openBaplie->trigger();
     QCoreApplication::processEvents();
-    QCOMPARE(m_workspace->store.ContainerCount(), 3);
+    QCOMPARE(m_rig->workspace->store.ContainerCount(), 3);
     auto holds = [&](int field, std::string_view value) {
         return CountContainers([&](int i) {
                    return value.empty() ? !FieldOf(i, field).empty() : FieldOf(i, field) == value;
@@ -475,10 +439,10 @@ void ListWindowTest::reportsMenuFollowsTheLoadedPlan() {
 }
 
 void ListWindowTest::reportsMenuStaysOffWithoutPrinter() {
-    m_workspace->printerAvailable = false;
-    OpenPlan(m_planBytes);
-    QVERIFY(m_window->Menus().options->menuAction()->isEnabled());
-    QVERIFY(!m_window->Menus().reports->menuAction()->isEnabled());
+    m_rig->workspace->printerAvailable = false;
+    OpenPlan(m_rig->planBytes);
+    QVERIFY(m_rig->window->Menus().options->menuAction()->isEnabled());
+    QVERIFY(!m_rig->window->Menus().reports->menuAction()->isEnabled());
     const std::unique_ptr<ListWindow> window =
         ShowList(ReportKind::ContainerList, [](PagedReport&) {});
     QVERIFY(window);
@@ -486,7 +450,7 @@ void ListWindowTest::reportsMenuStaysOffWithoutPrinter() {
 }
 
 void ListWindowTest::theWindowIsDrawn() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const std::unique_ptr<ListWindow> window = ShowList(ReportKind::ContainerList);
     QVERIFY(window);
     QCoreApplication::processEvents();

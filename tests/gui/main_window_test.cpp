@@ -28,6 +28,7 @@
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/message_boxes.h"
+#include "main_window_rig.h"
 #include "plan_generator.h"
 #include "platform/numbers.h"
 #include "question_queue.h"
@@ -44,8 +45,6 @@ namespace {
 
 using test::ClickCell;
 using test::PaneAsShown;
-using test::QueuedFileDialogs;
-using test::QueuedMessageBoxes;
 using test::Text;
 
 constexpr int kPlanContainers = 300;
@@ -80,56 +79,29 @@ class MainWindowTest : public QObject {
     void userDesktopFilesOpenBaplieFilesWithThisExecutable();
 
   private:
-    void OpenPlan(const std::filesystem::path& path);
     // Opens column's filter list and picks the entry with this text.
     void ChooseFilter(int col, const QString& value);
     std::vector<std::string> ColumnTexts(int col) const;
     std::string PortOfAnotherContainer(const std::string& port, std::string* id) const;
 
-    std::unique_ptr<test::TempFolder> m_folder;
-    std::unique_ptr<Workspace> m_workspace;
-    std::unique_ptr<ProgramRun> m_run;
-    QueuedMessageBoxes m_boxes;
-    QueuedFileDialogs m_files;
-    std::unique_ptr<MainWindow> m_window;
-    std::filesystem::path m_plan;
-    std::string m_planBytes;
+    std::unique_ptr<test::MainWindowRig> m_rig;
 };
 
 void MainWindowTest::init() {
-    m_folder = std::make_unique<test::TempFolder>();
-    m_workspace = std::make_unique<Workspace>(m_folder->Path());
-    m_run = std::make_unique<ProgramRun>(*m_workspace);
-    m_boxes = {};
-    m_files = {};
-    m_window =
-        std::make_unique<MainWindow>(*m_workspace, *m_run, m_boxes, m_files, MainLayout::Normal);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     PlanOptions options;
     options.containers = kPlanContainers;
     options.seed = 11;
-    m_planBytes = GeneratePlan(options);
-    m_plan = m_folder->Write("plan.edi", m_planBytes);
+    m_rig = std::make_unique<test::MainWindowRig>(options, test::IsoTypes::None);
 }
 
 void MainWindowTest::cleanup() {
     qunsetenv("QUAYMARK_HOME");
-    m_window.reset();
-    m_run.reset();
-    m_workspace.reset();
-    m_folder.reset();
-}
-
-void MainWindowTest::OpenPlan(const std::filesystem::path& path) {
-    m_files.paths.push_back(path.string());
-    m_window->Menus().openBaplie->trigger();
-    QCoreApplication::processEvents();
+    m_rig.reset();
 }
 
 void MainWindowTest::ChooseFilter(int col, const QString& value) {
-    ClickCell(m_window->ContainerView(), kFilterRow, col);
-    FilterListPopup* list = m_window->FilterList();
+    ClickCell(m_rig->window->ContainerView(), kFilterRow, col);
+    FilterListPopup* list = m_rig->window->FilterList();
     QVERIFY(list->isVisible());
     const QList<QListWidgetItem*> items = list->findItems(value, Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
@@ -140,7 +112,7 @@ void MainWindowTest::ChooseFilter(int col, const QString& value) {
 }
 
 std::vector<std::string> MainWindowTest::ColumnTexts(int col) const {
-    const Grid& grid = m_window->Containers().Table();
+    const Grid& grid = m_rig->window->Containers().Table();
     std::vector<std::string> texts;
     for (int row = kFirstContainerRow; row < grid.Rows(); ++row)
         texts.push_back(grid.TextMatrix(row, col));
@@ -149,7 +121,7 @@ std::vector<std::string> MainWindowTest::ColumnTexts(int col) const {
 
 // A container whose discharge port differs from port; its id goes to id.
 std::string MainWindowTest::PortOfAnotherContainer(const std::string& port, std::string* id) const {
-    const CargoStore& store = m_workspace->store;
+    const CargoStore& store = m_rig->workspace->store;
     for (int i = 1; i <= store.ContainerCount(); ++i) {
         if (store.Field(i, FieldDischargePort) != port) {
             *id = std::string(store.Field(i, FieldContainerId));
@@ -160,62 +132,64 @@ std::string MainWindowTest::PortOfAnotherContainer(const std::string& port, std:
 }
 
 void MainWindowTest::openingAPlanFillsBothGrids() {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quaymark"));
-    QVERIFY(!m_window->Menus().options->menuAction()->isEnabled());
-    QVERIFY(!m_window->GoButton()->isEnabled());
-    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(m_rig->window->windowTitle(), QStringLiteral("Quaymark"));
+    QVERIFY(!m_rig->window->Menus().options->menuAction()->isEnabled());
+    QVERIFY(!m_rig->window->GoButton()->isEnabled());
+    QVERIFY(!(m_rig->window->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-    OpenPlan(m_plan);
+    m_rig->Open(m_rig->plan);
 
-    const CargoStore& store = m_workspace->store;
+    const CargoStore& store = m_rig->workspace->store;
     QCOMPARE(store.ContainerCount(), kPlanContainers);
-    QCOMPARE(m_files.asked.size(), std::size_t(1));
-    QCOMPARE(m_files.asked[0].filter, std::string(kBaplieFilter));
-    QCOMPARE(m_files.asked[0].folder.string(), m_folder->Path().string());
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quaymark - plan.edi"));
+    QCOMPARE(m_rig->files.asked.size(), std::size_t(1));
+    QCOMPARE(m_rig->files.asked[0].filter, std::string(kBaplieFilter));
+    QCOMPARE(m_rig->files.asked[0].folder.string(), m_rig->folder->Path().string());
+    QCOMPARE(m_rig->window->windowTitle(), QStringLiteral("Quaymark - plan.edi"));
 
     // Port summary: one row per discharge port, an empty row, the totals.
     std::set<std::string> ports;
     for (int i = 1; i <= store.ContainerCount(); ++i)
         ports.insert(std::string(store.Field(i, FieldDischargePort)));
-    const Grid& summary = m_window->PortSummary();
+    const Grid& summary = m_rig->window->PortSummary();
     const int portRows = static_cast<int>(ports.size());
     QCOMPARE(summary.Rows(), 1 + portRows + 2);
     QCOMPARE(summary.TextMatrix(summary.Rows() - 1, 0), std::string("Totals o/b"));
     QCOMPARE(summary.TextMatrix(summary.Rows() - 1, 1), IntText(kPlanContainers));
-    QCOMPARE(m_window->GetStatusText(StatusText::Right), "Ports : " + IntText(portRows));
-    QCOMPARE(m_window->StatusLabel(StatusText::Right)->text(),
+    QCOMPARE(m_rig->window->GetStatusText(StatusText::Right), "Ports : " + IntText(portRows));
+    QCOMPARE(m_rig->window->StatusLabel(StatusText::Right)->text(),
              Text("Ports : " + IntText(portRows)));
 
     // Container grid: every container, shown by the view.
-    const Grid& containers = m_window->Containers().Table();
+    const Grid& containers = m_rig->window->Containers().Table();
     QCOMPARE(containers.Rows(), kFirstContainerRow + kPlanContainers);
-    QCOMPARE(m_window->ContainerView()->Model()->rowCount(), kPlanContainers);
-    QCOMPARE(m_window->PortSummaryView()->Model()->rowCount(), portRows + 2);
-    QCOMPARE(m_window->StatusLabel(StatusText::Middle)->text(),
+    QCOMPARE(m_rig->window->ContainerView()->Model()->rowCount(), kPlanContainers);
+    QCOMPARE(m_rig->window->PortSummaryView()->Model()->rowCount(), portRows + 2);
+    QCOMPARE(m_rig->window->StatusLabel(StatusText::Middle)->text(),
              QStringLiteral("Records : 300  From : 300"));
 
     // Panes: the header lines and the decoding summary, as the reader wrote them.
-    QVERIFY(m_window->MessagePane().find("\r\n") != std::string::npos);
-    QCOMPARE(m_window->MessagePaneWidget()->toPlainText(), PaneAsShown(m_window->MessagePane()));
-    QVERIFY(m_window->SummaryPane().starts_with("Lines : "));
-    QCOMPARE(m_window->SummaryPaneWidget()->toPlainText(), PaneAsShown(m_window->SummaryPane()));
+    QVERIFY(m_rig->window->MessagePane().find("\r\n") != std::string::npos);
+    QCOMPARE(m_rig->window->MessagePaneWidget()->toPlainText(),
+             PaneAsShown(m_rig->window->MessagePane()));
+    QVERIFY(m_rig->window->SummaryPane().starts_with("Lines : "));
+    QCOMPARE(m_rig->window->SummaryPaneWidget()->toPlainText(),
+             PaneAsShown(m_rig->window->SummaryPane()));
 
-    const MainMenus& menus = m_window->Menus();
+    const MainMenus& menus = m_rig->window->Menus();
     QVERIFY(menus.options->menuAction()->isEnabled());
     QVERIFY(menus.statistics->menuAction()->isEnabled());
     QVERIFY(menus.exportData->menuAction()->isEnabled());
     QVERIFY(menus.reports->menuAction()->isEnabled());
     QVERIFY(menus.removeFilter->isEnabled());
     QVERIFY(menus.copySelection->isEnabled());
-    QVERIFY(m_window->GoButton()->isEnabled());
-    QCOMPARE(m_window->ProgressBar()->value(), 0);
-    QVERIFY(m_boxes.shown.empty());
+    QVERIFY(m_rig->window->GoButton()->isEnabled());
+    QCOMPARE(m_rig->window->ProgressBar()->value(), 0);
+    QVERIFY(m_rig->boxes.shown.empty());
 }
 
 void MainWindowTest::headerClicksSortTheContainerGrid() {
-    OpenPlan(m_plan);
-    const Grid& grid = m_window->Containers().Table();
+    m_rig->Open(m_rig->plan);
+    const Grid& grid = m_rig->window->Containers().Table();
     // Column 0 is sorted at first, so a first click on it reverses; a first
     // click elsewhere keeps the direction; a second click reverses.
     struct Step {
@@ -226,7 +200,7 @@ void MainWindowTest::headerClicksSortTheContainerGrid() {
         {0, false}, {FieldWeight, false}, {FieldWeight, true}, {FieldContainerId, true}};
     int previous = 0;
     for (const Step& step : steps) {
-        ClickCell(m_window->ContainerView(), 0, step.col);
+        ClickCell(m_rig->window->ContainerView(), 0, step.col);
         QCoreApplication::processEvents();
         const std::vector<std::string> texts = ColumnTexts(step.col);
         QCOMPARE(static_cast<int>(texts.size()), kPlanContainers);
@@ -255,19 +229,19 @@ void MainWindowTest::choosingAFilterValueShowsOnlyMatchingContainers_data() {
 
 void MainWindowTest::choosingAFilterValueShowsOnlyMatchingContainers() {
     QFETCH(bool, byDoubleClick);
-    OpenPlan(m_plan);
-    const Grid& grid = m_window->Containers().Table();
+    m_rig->Open(m_rig->plan);
+    const Grid& grid = m_rig->window->Containers().Table();
 
     // The list opens under the filter cell, right edges aligned, sorted
     // without regard to case with "(All)" first.
-    ClickCell(m_window->ContainerView(), kFilterRow, FieldDischargePort);
-    FilterListPopup* list = m_window->FilterList();
+    ClickCell(m_rig->window->ContainerView(), kFilterRow, FieldDischargePort);
+    FilterListPopup* list = m_rig->window->FilterList();
     QVERIFY(list->isVisible());
-    const QRect cell = m_window->ContainerView()->CellRect(kFilterRow, FieldDischargePort);
+    const QRect cell = m_rig->window->ContainerView()->CellRect(kFilterRow, FieldDischargePort);
     // The list is a child of the window, so that a click elsewhere closes it
     // and still reaches its target.
-    const QRect cellInWindow(m_window->ContainerView()->mapTo(m_window.get(), cell.topLeft()),
-                             cell.size());
+    const QRect cellInWindow(
+        m_rig->window->ContainerView()->mapTo(m_rig->window.get(), cell.topLeft()), cell.size());
     QCOMPARE(list->geometry().right(), cellInWindow.right());
     QCOMPARE(list->geometry().top(), cellInWindow.bottom() + 1);
     QVERIFY(list->count() > 2);
@@ -280,80 +254,81 @@ void MainWindowTest::choosingAFilterValueShowsOnlyMatchingContainers() {
 
     ChooseFilter(FieldDischargePort, port);
     int expected = 0;
-    for (int i = 1; i <= m_workspace->store.ContainerCount(); ++i)
-        expected += Text(m_workspace->store.Field(i, FieldDischargePort)) == port;
+    for (int i = 1; i <= m_rig->workspace->store.ContainerCount(); ++i)
+        expected += Text(m_rig->workspace->store.Field(i, FieldDischargePort)) == port;
     QCOMPARE(grid.Rows() - kFirstContainerRow, expected);
     for (const std::string& text : ColumnTexts(FieldDischargePort)) QCOMPARE(Text(text), port);
     QCOMPARE(Text(grid.TextMatrix(kFilterRow, FieldDischargePort)), port);
-    QCOMPARE(m_window->StatusLabel(StatusText::Middle)->text(),
+    QCOMPARE(m_rig->window->StatusLabel(StatusText::Middle)->text(),
              QStringLiteral("Records : %1  From : 300").arg(expected));
-    QCOMPARE(m_window->ContainerView()->Model()->rowCount(), expected);
+    QCOMPARE(m_rig->window->ContainerView()->Model()->rowCount(), expected);
 
     if (byDoubleClick)
-        ClickCell(m_window->ContainerView(), kFirstContainerRow, FieldBay, true);
+        ClickCell(m_rig->window->ContainerView(), kFirstContainerRow, FieldBay, true);
     else {
         // The offscreen platform leaves a closed popup the active window,
         // where a desktop hands activation back.
-        m_window->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
-        QTest::keyClick(m_window.get(), Qt::Key_F, Qt::ControlModifier);
+        m_rig->window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m_rig->window.get());
+        QTest::keyClick(m_rig->window.get(), Qt::Key_F, Qt::ControlModifier);
     }
     QCoreApplication::processEvents();
     QCOMPARE(grid.Rows() - kFirstContainerRow, kPlanContainers);
     QCOMPARE(grid.TextMatrix(kFilterRow, FieldDischargePort), std::string(kAllFilter));
-    QCOMPARE(m_window->ContainerView()->Model()->rowCount(), kPlanContainers);
+    QCOMPARE(m_rig->window->ContainerView()->Model()->rowCount(), kPlanContainers);
 }
 
 void MainWindowTest::goToAFilteredOutContainerAsksFirst() {
-    OpenPlan(m_plan);
-    const Grid& grid = m_window->Containers().Table();
-    const std::string port(m_workspace->store.Field(1, FieldDischargePort));
+    m_rig->Open(m_rig->plan);
+    const Grid& grid = m_rig->window->Containers().Table();
+    const std::string port(m_rig->workspace->store.Field(1, FieldDischargePort));
     ChooseFilter(FieldDischargePort, Text(port));
     const int filteredRows = grid.Rows();
     std::string id;
     QVERIFY(!PortOfAnotherContainer(port, &id).empty());
 
     // No: the grid stays as it was. The answer is taken in capitals.
-    m_boxes.inputs.push_back(Text(id).toLower());
-    m_boxes.answers.Queue(MessageAnswer::No);
-    QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
-    QCOMPARE(m_boxes.inputTitles.back(), QStringLiteral("Goto container"));
-    QCOMPARE(m_boxes.prompts.back(), QStringLiteral("Enter container id in format ") +
-                                         Text(m_workspace->store.Field(1, FieldContainerId)));
-    QCOMPARE(m_boxes.shown.size(), std::size_t(1));
-    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Question);
-    QCOMPARE(m_boxes.shown[0].title, QStringLiteral("Goto container"));
-    QCOMPARE(m_boxes.shown[0].text,
+    m_rig->boxes.inputs.push_back(Text(id).toLower());
+    m_rig->boxes.answers.Queue(MessageAnswer::No);
+    QTest::mouseClick(m_rig->window->GoButton(), Qt::LeftButton);
+    QCOMPARE(m_rig->boxes.inputTitles.back(), QStringLiteral("Goto container"));
+    QCOMPARE(m_rig->boxes.prompts.back(),
+             QStringLiteral("Enter container id in format ") +
+                 Text(m_rig->workspace->store.Field(1, FieldContainerId)));
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t(1));
+    QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Question);
+    QCOMPARE(m_rig->boxes.shown[0].title, QStringLiteral("Goto container"));
+    QCOMPARE(m_rig->boxes.shown[0].text,
              QStringLiteral("Container is not currently visible due to applied filter.\r\n"
                             "Do you want to remove filter and show container?"));
     QCOMPARE(grid.Rows(), filteredRows);
     QCOMPARE(grid.TextMatrix(kFilterRow, FieldDischargePort), port);
 
     // Yes: the filter goes and the container becomes the current row.
-    m_boxes.inputs.push_back(Text(id));
-    m_boxes.answers.Queue(MessageAnswer::Yes);
-    QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
+    m_rig->boxes.inputs.push_back(Text(id));
+    m_rig->boxes.answers.Queue(MessageAnswer::Yes);
+    QTest::mouseClick(m_rig->window->GoButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QCOMPARE(m_boxes.shown.size(), std::size_t(2));
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t(2));
     QCOMPARE(grid.Rows(), kFirstContainerRow + kPlanContainers);
     QCOMPARE(grid.TextMatrix(kFilterRow, FieldDischargePort), std::string(kAllFilter));
     QCOMPARE(grid.TextMatrix(grid.Row(), FieldContainerId), id);
-    QVERIFY(m_window->ContainerView()->RowIsVisible(grid.Row()));
-    QVERIFY(m_window->SummaryPane().starts_with(id + "\r\n"));
+    QVERIFY(m_rig->window->ContainerView()->RowIsVisible(grid.Row()));
+    QVERIFY(m_rig->window->SummaryPane().starts_with(id + "\r\n"));
 }
 
 void MainWindowTest::goToAnUnknownContainerWarns() {
-    OpenPlan(m_plan);
-    m_boxes.inputs.push_back(QStringLiteral("XXXU0000000"));
-    QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
-    QCOMPARE(m_boxes.shown.size(), std::size_t(1));
-    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Warning);
-    QCOMPARE(m_boxes.shown[0].text,
+    m_rig->Open(m_rig->plan);
+    m_rig->boxes.inputs.push_back(QStringLiteral("XXXU0000000"));
+    QTest::mouseClick(m_rig->window->GoButton(), Qt::LeftButton);
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t(1));
+    QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Warning);
+    QCOMPARE(m_rig->boxes.shown[0].text,
              QStringLiteral("Container XXXU0000000 not found in cargo plan."));
 
     // An empty answer (or Cancel) does nothing at all.
-    QTest::mouseClick(m_window->GoButton(), Qt::LeftButton);
-    QCOMPARE(m_boxes.shown.size(), std::size_t(1));
+    QTest::mouseClick(m_rig->window->GoButton(), Qt::LeftButton);
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t(1));
 }
 
 void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard_data() {
@@ -372,8 +347,8 @@ void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard() {
     QFETCH(int, lastClickedRow);
     QFETCH(int, firstCopied);
     QFETCH(int, copied);
-    OpenPlan(m_plan);
-    const Grid& grid = m_window->Containers().Table();
+    m_rig->Open(m_rig->plan);
+    const Grid& grid = m_rig->window->Containers().Table();
     auto rowText = [&grid](int row) {
         QString text;
         for (int c = 0; c < kContainerGridCols; ++c)
@@ -383,35 +358,35 @@ void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard() {
     const QString first = rowText(firstCopied);
     const QString last = rowText(firstCopied + copied - 1);
 
-    ClickCell(m_window->ContainerView(), kFirstContainerRow + 3, FieldSlot);
+    ClickCell(m_rig->window->ContainerView(), kFirstContainerRow + 3, FieldSlot);
     if (lastClickedRow >= 0) {
         const QRect cell =
-            m_window->ContainerView()->CellRect(lastClickedRow, kContainerGridCols - 1);
-        QWidget* viewport = m_window->ContainerView()->viewport();
+            m_rig->window->ContainerView()->CellRect(lastClickedRow, kContainerGridCols - 1);
+        QWidget* viewport = m_rig->window->ContainerView()->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier,
-                          viewport->mapFrom(m_window->ContainerView(), cell.center()));
+                          viewport->mapFrom(m_rig->window->ContainerView(), cell.center()));
     }
-    m_window->Menus().copySelection->trigger();
+    m_rig->window->Menus().copySelection->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), copied);
     QCOMPARE(lines.front(), first);
     QCOMPARE(lines.back(), last);
     const QString summary =
         QString::number(copied) + QStringLiteral(" containers copied to clipboard");
-    QCOMPARE(Text(m_window->SummaryPane()), summary);
-    QCOMPARE(m_window->SummaryPaneWidget()->toPlainText(), summary);
+    QCOMPARE(Text(m_rig->window->SummaryPane()), summary);
+    QCOMPARE(m_rig->window->SummaryPaneWidget()->toPlainText(), summary);
 }
 
 void MainWindowTest::decodingTheSameVoyageTwiceKeepsOneRecentEntry() {
-    const MainMenus& menus = m_window->Menus();
+    const MainMenus& menus = m_rig->window->Menus();
     QVERIFY(!menus.recent[0]->isVisible());
     QVERIFY(!menus.recentSeparator->isVisible());
 
-    OpenPlan(m_plan);
-    const std::filesystem::path copy = m_folder->Write("same-voyage.edi", m_planBytes);
-    OpenPlan(copy);
+    m_rig->Open(m_rig->plan);
+    const std::filesystem::path copy = m_rig->folder->Write("same-voyage.edi", m_rig->planBytes);
+    m_rig->Open(copy);
 
-    const Settings& settings = m_workspace->settings;
+    const Settings& settings = m_rig->workspace->settings;
     const std::string caption = settings.ReadSetting("Recent", "Item0", "", 60);
     QVERIFY(caption.size() > 2);
     QCOMPARE(settings.ReadSetting("Recent", "Item1", "", 60), std::string());
@@ -420,16 +395,16 @@ void MainWindowTest::decodingTheSameVoyageTwiceKeepsOneRecentEntry() {
     QCOMPARE(menus.recent[0]->text(), QStringLiteral("&1 ") + Text(caption));
     QVERIFY(!menus.recent[1]->isVisible());
     QVERIFY(menus.recentSeparator->isVisible());
-    QCOMPARE(m_folder->Read("Recent0.Bpr"), m_planBytes);
-    QVERIFY(!std::filesystem::exists(m_folder->File("Recent1.Bpr")));
+    QCOMPARE(m_rig->folder->Read("Recent0.Bpr"), m_rig->planBytes);
+    QVERIFY(!std::filesystem::exists(m_rig->folder->File("Recent1.Bpr")));
 
     // The entry opens its copy and names the voyage in the title; Open
     // Baplie then starts in the program folder.
     menus.recent[0]->trigger();
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quaymark - ") + Text(caption));
-    QCOMPARE(m_workspace->currentBapliePath, std::string("Recent0.Bpr"));
-    m_window->Menus().openBaplie->trigger();
-    QCOMPARE(m_files.asked.back().folder.string(), m_folder->Path().string());
+    QCOMPARE(m_rig->window->windowTitle(), QStringLiteral("Quaymark - ") + Text(caption));
+    QCOMPARE(m_rig->workspace->currentBapliePath, std::string("Recent0.Bpr"));
+    m_rig->window->Menus().openBaplie->trigger();
+    QCOMPARE(m_rig->files.asked.back().folder.string(), m_rig->folder->Path().string());
 }
 
 void MainWindowTest::unrecognisedLinesAllReachTheMessagePane() {
@@ -439,24 +414,24 @@ void MainWindowTest::unrecognisedLinesAllReachTheMessagePane() {
     std::string bytes = "UNB+UNOA:2+SENDER+RECIPIENT+250101:1200+1'";
     for (int i = 0; i < kUnknown; ++i) bytes += "XYZ+" + IntText(i) + "'";
     bytes += "\r\n'UNZ+1+1'";
-    OpenPlan(m_folder->Write("unknown.edi", bytes));
+    m_rig->Open(m_rig->folder->Write("unknown.edi", bytes));
 
-    const std::string pane = m_window->MessagePane();
+    const std::string pane = m_rig->window->MessagePane();
     QVERIFY(pane.find("Line 1: Unrecognized : XYZ+0") != std::string::npos);
     QVERIFY(pane.find("Line 4000: Unrecognized : XYZ+3999") != std::string::npos);
-    QCOMPARE(m_window->MessagePaneWidget()->toPlainText(), PaneAsShown(pane));
-    QCOMPARE(m_window->MessagePaneWidget()->document()->blockCount(), 1 + kUnknown);
+    QCOMPARE(m_rig->window->MessagePaneWidget()->toPlainText(), PaneAsShown(pane));
+    QCOMPARE(m_rig->window->MessagePaneWidget()->document()->blockCount(), 1 + kUnknown);
 }
 
 void MainWindowTest::containerWindowShowsTheContainerAndHidesOnClick() {
-    OpenPlan(m_plan);
-    const CargoStore& store = m_workspace->store;
-    ContainerWindow window(store, m_workspace->reference, 2, m_window.get());
+    m_rig->Open(m_rig->plan);
+    const CargoStore& store = m_rig->workspace->store;
+    ContainerWindow window(store, m_rig->workspace->reference, 2, m_rig->window.get());
     QCOMPARE(window.windowTitle(), Text(std::string(store.Field(2, FieldSlot)) + " - 2"));
     const QString text = window.Text()->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Container Id : ") +
                             Text(store.Field(2, FieldContainerId))));
-    QCOMPARE(text, PaneAsShown(ContainerWindowText(store, m_workspace->reference, 2)));
+    QCOMPARE(text, PaneAsShown(ContainerWindowText(store, m_rig->workspace->reference, 2)));
     QVERIFY(window.Text()->isReadOnly());
 
     window.show();
@@ -494,7 +469,7 @@ void MainWindowTest::saveDialogGivesANameTheFiltersExtension() {
     const Case cases[] = {{true, "PDF Files (*.pdf)|*.pdf", QStringLiteral("pdf")},
                           {true, "All Files (*.*)|*.*", QStringLiteral("txt")},
                           {false, "PDF Files (*.pdf)|*.pdf", QStringLiteral("txt")}};
-    QtFileDialogs files(m_folder->Path());
+    QtFileDialogs files(m_rig->folder->Path());
     for (const Case& c : cases) {
         QString suffix;
         QTimer::singleShot(0, this, [&suffix] {
@@ -505,18 +480,19 @@ void MainWindowTest::saveDialogGivesANameTheFiltersExtension() {
                     dialog->reject();
                 }
         });
-        QCOMPARE(files.GetFileName(m_window.get(), c.save, c.filter, m_folder->Path(), ""),
-                 std::string());
+        QCOMPARE(
+            files.GetFileName(m_rig->window.get(), c.save, c.filter, m_rig->folder->Path(), ""),
+            std::string());
         QCOMPARE(suffix, c.suffix);
     }
 }
 
 void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
-    const std::filesystem::path plans = m_folder->File("plans");
+    const std::filesystem::path plans = m_rig->folder->File("plans");
     std::filesystem::create_directory(plans);
     for (const char* name : {"a.edi", "b.EDI", "c.Edi", "d.txt", "e.edix"})
-        m_folder->Write(std::string("plans/") + name, "x");
-    const QString programFolder = QString::fromStdString(m_folder->Path().string());
+        m_rig->folder->Write(std::string("plans/") + name, "x");
+    const QString programFolder = QString::fromStdString(m_rig->folder->Path().string());
     QDir::setCurrent(QString::fromStdString(plans.string()));
 
     // The open dialog with the Baplie filter: the user sees the files in
@@ -555,7 +531,7 @@ void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
         if (dialog->isVisible()) dialog->reject();
     });
     user.start();
-    QtFileDialogs dialogs(m_folder->Path());
+    QtFileDialogs dialogs(m_rig->folder->Path());
     const std::string chosen = dialogs.GetFileName(nullptr, false, kBaplieFilter, plans, "");
 
     QVERIFY(handled);
@@ -571,7 +547,7 @@ void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
 void MainWindowTest::bothLayoutsKeepEveryControlInsideTheWindow() {
     QSize sizes[2];
     for (MainLayout layout : {MainLayout::Normal, MainLayout::Compact}) {
-        MainWindow window(*m_workspace, *m_run, m_boxes, m_files, layout);
+        MainWindow window(*m_rig->workspace, *m_rig->run, m_rig->boxes, m_rig->files, layout);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect area = window.centralWidget()->rect();
@@ -592,9 +568,9 @@ void MainWindowTest::bothLayoutsKeepEveryControlInsideTheWindow() {
 }
 
 void MainWindowTest::firstStartCreatesTheConfigurationAndOpensTheCommandLine() {
-    m_window.reset();
+    m_rig->window.reset();
     test::TempFolder home;
-    const std::filesystem::path plan = home.Write("start plan.edi", m_planBytes);
+    const std::filesystem::path plan = home.Write("start plan.edi", m_rig->planBytes);
     qputenv("QUAYMARK_HOME", QByteArray::fromStdString(home.Path().string()));
 
     StartUpOptions options;
@@ -604,8 +580,8 @@ void MainWindowTest::firstStartCreatesTheConfigurationAndOpensTheCommandLine() {
     options.showSplash = false;
     options.registerFileType = false;
     options.layout = MainLayout::Normal;
-    options.boxes = &m_boxes;
-    options.files = &m_files;
+    options.boxes = &m_rig->boxes;
+    options.files = &m_rig->files;
     {
         StartUpSequence startUp(options);
         startUp.Prepare();
@@ -633,13 +609,13 @@ void MainWindowTest::firstStartCreatesTheConfigurationAndOpensTheCommandLine() {
     QVERIFY(settings.ReadSetting("Recent", "Item0", "", 60).size() > 2);
 
     // No reference files in this program folder: both warnings, in order.
-    QCOMPARE(m_boxes.shown.size(), std::size_t(2));
-    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Warning);
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t(2));
+    QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Warning);
     QCOMPARE(
-        m_boxes.shown[0].text,
+        m_rig->boxes.shown[0].text,
         QStringLiteral("ISOPorts.Dat file containing ports name abbreviations not found in working "
                        "folder. Port names will not be decoded!."));
-    QCOMPARE(m_boxes.shown[1].text,
+    QCOMPARE(m_rig->boxes.shown[1].text,
              QStringLiteral("ISOTypes.Dat file containing containers descriptions not found."));
 
     // A second start counts one more run, keeps the install date and shows
@@ -653,8 +629,8 @@ void MainWindowTest::firstStartCreatesTheConfigurationAndOpensTheCommandLine() {
     }
     QCOMPARE(settings.ReadSetting("Counts", "Run", "", 10), std::string("2"));
     QCOMPARE(Text(settings.ReadSetting("Config", "Install", "", 20)), install);
-    QCOMPARE(m_boxes.shown.back().kind, MessageKind::Critical);
-    QCOMPARE(m_boxes.shown.back().text,
+    QCOMPARE(m_rig->boxes.shown.back().kind, MessageKind::Critical);
+    QCOMPARE(m_rig->boxes.shown.back().text,
              Text(home.File("missing.edi").string() + "\r\nNot Found !"));
 }
 
@@ -663,12 +639,12 @@ void MainWindowTest::splashClosesOnAKeyPress() {
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     // The key may go to any window of the program while the splash shows.
-    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    QTest::keyClick(m_rig->window.get(), Qt::Key_Space);
     QVERIFY(!splash.isVisible());
 }
 
 void MainWindowTest::userDesktopFilesOpenBaplieFilesWithThisExecutable() {
-    const QString dataHome = QString::fromStdString(m_folder->File("share").string());
+    const QString dataHome = QString::fromStdString(m_rig->folder->File("share").string());
     QVERIFY(WriteUserDesktopFiles(dataHome, QStringLiteral("/opt/quay mark/quaymark")));
 
     QFile desktop(dataHome + QStringLiteral("/applications/quaymark.desktop"));

@@ -16,6 +16,7 @@
 #include "gui/main_window/container_window.h"
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/main_window.h"
+#include "main_window_rig.h"
 #include "plan_generator.h"
 #include "session/startup.h"
 #include "session/workspace.h"
@@ -48,128 +49,102 @@ class MainWindowUseTest : public QObject {
     void aDoubleClickOnARowDescribesItsContainer();
 
   private:
-    void Open(const std::filesystem::path& path);
     // The caption of the container window that action opens, which is then closed.
     QString ContainerWindowOpenedBy(const std::function<void()>& action);
 
-    std::unique_ptr<test::TempFolder> m_folder;
-    std::unique_ptr<Workspace> m_workspace;
-    std::unique_ptr<ProgramRun> m_run;
-    test::QueuedMessageBoxes m_boxes;
-    test::QueuedFileDialogs m_files;
-    std::unique_ptr<MainWindow> m_window;
-    std::filesystem::path m_plan;
+    std::unique_ptr<test::MainWindowRig> m_rig;
 };
 
 void MainWindowUseTest::init() {
-    m_folder = std::make_unique<test::TempFolder>();
-    m_workspace = std::make_unique<Workspace>(m_folder->Path());
-    m_run = std::make_unique<ProgramRun>(*m_workspace);
-    m_boxes = {};
-    m_files = {};
-    m_window =
-        std::make_unique<MainWindow>(*m_workspace, *m_run, m_boxes, m_files, MainLayout::Normal);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     PlanOptions options;
     options.containers = kPlanContainers;
     options.seed = 5;
-    m_plan = m_folder->Write("plan.edi", GeneratePlan(options));
+    m_rig = std::make_unique<test::MainWindowRig>(options, test::IsoTypes::None);
 }
 
-void MainWindowUseTest::cleanup() {
-    m_window.reset();
-    m_run.reset();
-    m_workspace.reset();
-    m_folder.reset();
-}
-
-void MainWindowUseTest::Open(const std::filesystem::path& path) {
-    m_files.paths.push_back(path.string());
-    m_window->Menus().openBaplie->trigger();
-    QCoreApplication::processEvents();
-}
+void MainWindowUseTest::cleanup() { m_rig.reset(); }
 
 void MainWindowUseTest::aFailedLoadReturnsToTheNoPlanState() {
-    Open(m_plan);
-    QVERIFY(m_window->Menus().options->menuAction()->isEnabled());
-    QVERIFY(!m_window->GetStatusText(StatusText::Weight).empty());
+    m_rig->Open(m_rig->plan);
+    QVERIFY(m_rig->window->Menus().options->menuAction()->isEnabled());
+    QVERIFY(!m_rig->window->GetStatusText(StatusText::Weight).empty());
 
     // A file that is no plan, then one without containers.
-    Open(m_folder->Write("notes.edi", "nothing to see"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quaymark"));
+    m_rig->Open(m_rig->folder->Write("notes.edi", "nothing to see"));
+    QCOMPARE(m_rig->window->windowTitle(), QStringLiteral("Quaymark"));
     for (const StatusText which : {StatusText::Right, StatusText::Middle, StatusText::Weight})
-        QCOMPARE(m_window->StatusLabel(which)->text(), QString());
-    QVERIFY(!m_window->Menus().options->menuAction()->isEnabled());
-    QVERIFY(!m_window->Menus().statistics->menuAction()->isEnabled());
-    QVERIFY(!m_window->Menus().exportData->menuAction()->isEnabled());
-    QVERIFY(!m_window->GoButton()->isEnabled());
-    QCOMPARE(m_window->ContainerView()->Model()->rowCount(), 0);
+        QCOMPARE(m_rig->window->StatusLabel(which)->text(), QString());
+    QVERIFY(!m_rig->window->Menus().options->menuAction()->isEnabled());
+    QVERIFY(!m_rig->window->Menus().statistics->menuAction()->isEnabled());
+    QVERIFY(!m_rig->window->Menus().exportData->menuAction()->isEnabled());
+    QVERIFY(!m_rig->window->GoButton()->isEnabled());
+    QCOMPARE(m_rig->window->ContainerView()->Model()->rowCount(), 0);
 
-    Open(m_plan);
-    Open(m_folder->Write("empty.edi", "UNB+A+B'UNH+1+BAPLIE'UNT+2+1'"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Quaymark"));
-    QCOMPARE(m_window->StatusLabel(StatusText::Middle)->text(), QStringLiteral("Error Loading"));
-    QCOMPARE(m_window->StatusLabel(StatusText::Weight)->text(), QString());
-    QCOMPARE(m_window->StatusLabel(StatusText::Right)->text(), QString());
-    QVERIFY(!m_window->Menus().options->menuAction()->isEnabled());
-    QCOMPARE(m_boxes.shown.back().title, QStringLiteral("File Load"));
+    m_rig->Open(m_rig->plan);
+    m_rig->Open(m_rig->folder->Write("empty.edi", "UNB+A+B'UNH+1+BAPLIE'UNT+2+1'"));
+    QCOMPARE(m_rig->window->windowTitle(), QStringLiteral("Quaymark"));
+    QCOMPARE(m_rig->window->StatusLabel(StatusText::Middle)->text(),
+             QStringLiteral("Error Loading"));
+    QCOMPARE(m_rig->window->StatusLabel(StatusText::Weight)->text(), QString());
+    QCOMPARE(m_rig->window->StatusLabel(StatusText::Right)->text(), QString());
+    QVERIFY(!m_rig->window->Menus().options->menuAction()->isEnabled());
+    QCOMPARE(m_rig->boxes.shown.back().title, QStringLiteral("File Load"));
 }
 
 void MainWindowUseTest::anEnlargedWindowGivesTheGridsTheRoom() {
-    Open(m_plan);
-    const QSize start = m_window->size();
-    QCOMPARE(m_window->minimumSize(), start);
-    const QRect grid = m_window->ContainerView()->geometry();
+    m_rig->Open(m_rig->plan);
+    const QSize start = m_rig->window->size();
+    QCOMPARE(m_rig->window->minimumSize(), start);
+    const QRect grid = m_rig->window->ContainerView()->geometry();
 
-    m_window->resize(start + QSize(300, 500));
+    m_rig->window->resize(start + QSize(300, 500));
     QCoreApplication::processEvents();
-    const Grid& summary = m_window->PortSummary();
-    QVERIFY(m_window->PortSummaryView()->RowIsVisible(summary.Rows() - 1));
-    const QRect larger = m_window->ContainerView()->geometry();
+    const Grid& summary = m_rig->window->PortSummary();
+    QVERIFY(m_rig->window->PortSummaryView()->RowIsVisible(summary.Rows() - 1));
+    const QRect larger = m_rig->window->ContainerView()->geometry();
     QCOMPARE(larger.width(), grid.width() + 300);
     QVERIFY(larger.height() > grid.height());
     // The status line stays at the bottom, below the grid.
-    QVERIFY(m_window->StatusLabel(StatusText::Right)->y() > larger.bottom());
-    QVERIFY(m_window->centralWidget()->rect().contains(
-        m_window->StatusLabel(StatusText::Right)->geometry()));
+    QVERIFY(m_rig->window->StatusLabel(StatusText::Right)->y() > larger.bottom());
+    QVERIFY(m_rig->window->centralWidget()->rect().contains(
+        m_rig->window->StatusLabel(StatusText::Right)->geometry()));
 }
 
 void MainWindowUseTest::aClickElsewhereClosesTheFilterListAndStillActs() {
-    Open(m_plan);
-    const Grid& grid = m_window->Containers().Table();
-    ClickCell(m_window->ContainerView(), kFilterRow, FieldDischargePort);
-    QVERIFY(m_window->FilterList()->isVisible());
-    QTRY_VERIFY(m_window->FilterList()->hasFocus());
+    m_rig->Open(m_rig->plan);
+    const Grid& grid = m_rig->window->Containers().Table();
+    ClickCell(m_rig->window->ContainerView(), kFilterRow, FieldDischargePort);
+    QVERIFY(m_rig->window->FilterList()->isVisible());
+    QTRY_VERIFY(m_rig->window->FilterList()->hasFocus());
 
     // A click on the Weight header: the list goes and the grid sorts.
-    ClickCell(m_window->ContainerView(), 0, FieldWeight);
-    QTRY_VERIFY(!m_window->FilterList()->isVisible());
-    QCOMPARE(m_window->Containers().State().SortColumn(), int(FieldWeight));
+    ClickCell(m_rig->window->ContainerView(), 0, FieldWeight);
+    QTRY_VERIFY(!m_rig->window->FilterList()->isVisible());
+    QCOMPARE(m_rig->window->Containers().State().SortColumn(), int(FieldWeight));
     QCOMPARE(grid.CellPicture(0, FieldWeight), GridPicture::SortAscending);
 }
 
 void MainWindowUseTest::theKeyboardReachesGoToAndTheDescription() {
-    Open(m_plan);
-    m_window->activateWindow();
-    QTRY_VERIFY(m_window->ContainerView()->hasFocus());
+    m_rig->Open(m_rig->plan);
+    m_rig->window->activateWindow();
+    QTRY_VERIFY(m_rig->window->ContainerView()->hasFocus());
 
     // Ctrl+G asks for a container id as the button does.
-    QTest::keyClick(m_window.get(), Qt::Key_G, Qt::ControlModifier);
-    QCOMPARE(m_boxes.inputTitles.size(), std::size_t(1));
-    QCOMPARE(m_boxes.inputTitles.back(), QStringLiteral("Goto container"));
+    QTest::keyClick(m_rig->window.get(), Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(m_rig->boxes.inputTitles.size(), std::size_t(1));
+    QCOMPARE(m_rig->boxes.inputTitles.back(), QStringLiteral("Goto container"));
 
     // Options > Container Description opens the window of the current row's
     // container.
-    const Grid& grid = m_window->Containers().Table();
+    const Grid& grid = m_rig->window->Containers().Table();
     const int number = grid.RowData(grid.Row());
     const QString caption =
-        ContainerWindowOpenedBy([this] { m_window->Menus().containerDescription->trigger(); });
-    QCOMPARE(caption, Text(std::string(m_workspace->store.Field(number, FieldSlot)) + " - " +
+        ContainerWindowOpenedBy([this] { m_rig->window->Menus().containerDescription->trigger(); });
+    QCOMPARE(caption, Text(std::string(m_rig->workspace->store.Field(number, FieldSlot)) + " - " +
                            std::to_string(number)));
     // Enter on a row does the same.
     QCOMPARE(ContainerWindowOpenedBy(
-                 [this] { QTest::keyClick(m_window->ContainerView(), Qt::Key_Return); }),
+                 [this] { QTest::keyClick(m_rig->window->ContainerView(), Qt::Key_Return); }),
              caption);
 }
 
@@ -189,11 +164,11 @@ QString MainWindowUseTest::ContainerWindowOpenedBy(const std::function<void()>& 
 }
 
 void MainWindowUseTest::whatIsHighlightedIsWhatIsDescribedAndCopied() {
-    Open(m_plan);
-    const Grid& grid = m_window->Containers().Table();
-    GridView* view = m_window->ContainerView();
+    m_rig->Open(m_rig->plan);
+    const Grid& grid = m_rig->window->Containers().Table();
+    GridView* view = m_rig->window->ContainerView();
     auto described = [this] {
-        return m_window->SummaryPane().substr(0, m_window->SummaryPane().find("\r\n"));
+        return m_rig->window->SummaryPane().substr(0, m_rig->window->SummaryPane().find("\r\n"));
     };
 
     // The first click after a load, on the row already current, describes it.
@@ -224,29 +199,30 @@ void MainWindowUseTest::whatIsHighlightedIsWhatIsDescribedAndCopied() {
         QCOMPARE(cells[FieldContainerId],
                  Text(grid.TextMatrix(kFirstContainerRow + 2 + i, FieldContainerId)));
     }
-    QCOMPARE(m_window->SummaryPane(), std::string("3 containers copied to clipboard"));
+    QCOMPARE(m_rig->window->SummaryPane(), std::string("3 containers copied to clipboard"));
 }
 
 void MainWindowUseTest::theFilterListOpensFromTheKeyboard() {
-    Open(m_plan);
-    GridView* view = m_window->ContainerView();
+    m_rig->Open(m_rig->plan);
+    GridView* view = m_rig->window->ContainerView();
     ClickCell(view, kFirstContainerRow, FieldSize);
     QTest::keyClick(view, Qt::Key_F4);
-    QTRY_VERIFY(m_window->FilterList()->isVisible());
-    QCOMPARE(m_window->Containers().State().filterColumn, int(FieldSize));
-    QTest::keyClick(m_window->FilterList(), Qt::Key_Escape);
-    QVERIFY(!m_window->FilterList()->isVisible());
+    QTRY_VERIFY(m_rig->window->FilterList()->isVisible());
+    QCOMPARE(m_rig->window->Containers().State().filterColumn, int(FieldSize));
+    QTest::keyClick(m_rig->window->FilterList(), Qt::Key_Escape);
+    QVERIFY(!m_rig->window->FilterList()->isVisible());
     QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
-    QTRY_VERIFY(m_window->FilterList()->isVisible());
+    QTRY_VERIFY(m_rig->window->FilterList()->isVisible());
 }
 
 void MainWindowUseTest::aDoubleClickOnARowDescribesItsContainer() {
-    Open(m_plan);
-    const Grid& grid = m_window->Containers().Table();
+    m_rig->Open(m_rig->plan);
+    const Grid& grid = m_rig->window->Containers().Table();
     const int number = grid.RowData(kFirstContainerRow + 1);
-    const QString caption = ContainerWindowOpenedBy(
-        [this] { ClickCell(m_window->ContainerView(), kFirstContainerRow + 1, FieldBay, true); });
-    QCOMPARE(caption, Text(std::string(m_workspace->store.Field(number, FieldSlot)) + " - " +
+    const QString caption = ContainerWindowOpenedBy([this] {
+        ClickCell(m_rig->window->ContainerView(), kFirstContainerRow + 1, FieldBay, true);
+    });
+    QCOMPARE(caption, Text(std::string(m_rig->workspace->store.Field(number, FieldSlot)) + " - " +
                            std::to_string(number)));
 }
 

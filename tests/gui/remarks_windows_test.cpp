@@ -26,16 +26,14 @@
 #include "gui/main_window/main_window.h"
 #include "gui/reports/container_remarks_window.h"
 #include "gui/reports/oog_summary_window.h"
+#include "main_window_rig.h"
 #include "plan_generator.h"
-#include "platform/file_helpers.h"
 #include "platform/numbers.h"
 #include "reports/paged_report.h"
 #include "reports/recording_surface.h"
 #include "session/startup.h"
 #include "session/workspace.h"
 #include "store/container_fields.h"
-#include "store/iso_types_file.h"
-#include "store/iso_types_table.h"
 #include "temp_folder.h"
 #include "window_test_doubles.h"
 
@@ -43,8 +41,6 @@ namespace quaymark {
 namespace {
 
 using test::ClickCell;
-using test::QueuedFileDialogs;
-using test::QueuedMessageBoxes;
 using test::Text;
 
 constexpr int kPlanContainers = 300;
@@ -63,15 +59,6 @@ struct SeenWindow {
     QString caption;
     int rows = 0;
 };
-
-// The program's ISO type table, so that the plan's types read as they ship.
-std::string ShippedIsoTypes() {
-    const std::optional<std::string> text = ReadWholeFile(QUAYMARK_ISO_TYPES_TABLE);
-    if (!text) return {};
-    IsoTableParseResult parsed = ParseIsoTypesTable(*text);
-    SortIsoTypes(parsed.tables.types);
-    return WriteIsoTypesFile(parsed.tables);
-}
 
 int BodyRows(const Grid& grid) { return grid.Rows() - grid.FixedRows(); }
 
@@ -125,7 +112,7 @@ class RemarksWindowsTest : public QObject {
                                                      ListPreviewOpener preview = {});
     int CountContainers(const std::function<bool(int)>& counted) const;
     std::string_view FieldOf(int container, int field) const {
-        return m_workspace->store.Field(container, field);
+        return m_rig->workspace->store.Field(container, field);
     }
     int CountWithField(int field) const {
         return CountContainers([&](int i) { return !FieldOf(i, field).empty(); });
@@ -134,44 +121,21 @@ class RemarksWindowsTest : public QObject {
         return CountContainers([&](int i) { return FieldOf(i, FieldHeight) == "OOG"; });
     }
 
-    std::unique_ptr<test::TempFolder> m_folder;
-    std::unique_ptr<Workspace> m_workspace;
-    std::unique_ptr<ProgramRun> m_run;
-    QueuedMessageBoxes m_boxes;
-    QueuedFileDialogs m_files;
-    std::unique_ptr<MainWindow> m_window;
-    std::string m_planBytes;
+    std::unique_ptr<test::MainWindowRig> m_rig;
 };
 
 void RemarksWindowsTest::init() {
-    m_folder = std::make_unique<test::TempFolder>();
-    m_workspace = std::make_unique<Workspace>(m_folder->Path());
-    QCOMPARE(m_workspace->reference.LoadIsoTypesFromBytes(ShippedIsoTypes()).error, std::string());
-    m_run = std::make_unique<ProgramRun>(*m_workspace);
-    m_boxes = {};
-    m_files = {};
-    m_window =
-        std::make_unique<MainWindow>(*m_workspace, *m_run, m_boxes, m_files, MainLayout::Normal);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     PlanOptions options;
     options.containers = kPlanContainers;
     options.seed = 11;
-    m_planBytes = GeneratePlan(options);
+    m_rig = std::make_unique<test::MainWindowRig>(options, test::IsoTypes::Shipped);
 }
 
-void RemarksWindowsTest::cleanup() {
-    m_window.reset();
-    m_run.reset();
-    m_workspace.reset();
-    m_folder.reset();
-}
+void RemarksWindowsTest::cleanup() { m_rig.reset(); }
 
 void RemarksWindowsTest::OpenPlan(const std::string& bytes, int containers) {
-    m_files.paths.push_back(m_folder->Write("plan.edi", bytes).string());
-    m_window->Menus().openBaplie->trigger();
-    QCoreApplication::processEvents();
-    QCOMPARE(m_workspace->store.ContainerCount(), containers);
+    m_rig->OpenBytes(bytes);
+    QCOMPARE(m_rig->workspace->store.ContainerCount(), containers);
 }
 
 SeenWindow RemarksWindowsTest::OpenFromMenu(QAction* action) {
@@ -194,12 +158,12 @@ SeenWindow RemarksWindowsTest::OpenFromMenu(QAction* action) {
 
 std::unique_ptr<StatisticsListWindow> RemarksWindowsTest::ShowWindow(ReportKind kind,
                                                                      ListPreviewOpener preview) {
-    StatisticsListSources sources{*m_workspace, m_boxes, std::move(preview)};
+    StatisticsListSources sources{*m_rig->workspace, m_rig->boxes, std::move(preview)};
     std::unique_ptr<StatisticsListWindow> window;
     if (kind == ReportKind::OogSummary)
-        window = std::make_unique<OogSummaryWindow>(std::move(sources), m_window.get());
+        window = std::make_unique<OogSummaryWindow>(std::move(sources), m_rig->window.get());
     else
-        window = std::make_unique<ContainerRemarksWindow>(std::move(sources), m_window.get());
+        window = std::make_unique<ContainerRemarksWindow>(std::move(sources), m_rig->window.get());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
     return window;
@@ -207,17 +171,17 @@ std::unique_ptr<StatisticsListWindow> RemarksWindowsTest::ShowWindow(ReportKind 
 
 int RemarksWindowsTest::CountContainers(const std::function<bool(int)>& counted) const {
     int count = 0;
-    for (int i = 1; i <= m_workspace->store.ContainerCount(); ++i)
+    for (int i = 1; i <= m_rig->workspace->store.ContainerCount(); ++i)
         if (counted(i)) ++count;
     return count;
 }
 
 void RemarksWindowsTest::oogSummaryOpensFromTheMenu() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const int oversize = CountOversize();
     QVERIFY(oversize > 0);
 
-    const SeenWindow seen = OpenFromMenu(m_window->Menus().oogCargoSummary);
+    const SeenWindow seen = OpenFromMenu(m_rig->window->Menus().oogCargoSummary);
 
     QVERIFY(seen.opened);
     QCOMPARE(seen.kind, ReportKind::OogSummary);
@@ -257,7 +221,7 @@ void RemarksWindowsTest::oogSummaryOfAPlanWithoutOversize() {
 }
 
 void RemarksWindowsTest::clickingWeightTwiceSortsDescending() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const std::unique_ptr<StatisticsListWindow> window = ShowWindow(ReportKind::OogSummary);
     QVERIFY(window);
     const Grid& list = window->List();
@@ -289,13 +253,13 @@ void RemarksWindowsTest::clickingWeightTwiceSortsDescending() {
 }
 
 void RemarksWindowsTest::remarksOpenFromTheMenu() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     int remarks = 0;
     for (int field : kRemarkFields) remarks += CountWithField(field);
     const int handling = CountWithField(FieldHandlingInstructions);
     QVERIFY(handling > 0);
 
-    const SeenWindow seen = OpenFromMenu(m_window->Menus().containerRemarks);
+    const SeenWindow seen = OpenFromMenu(m_rig->window->Menus().containerRemarks);
 
     QVERIFY(seen.opened);
     QCOMPARE(seen.kind, ReportKind::ContainerRemarks);
@@ -316,7 +280,7 @@ void RemarksWindowsTest::kindBoxRefillsTheRemarks_data() {
 void RemarksWindowsTest::kindBoxRefillsTheRemarks() {
     QFETCH(int, kind);
     QFETCH(QString, name);
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const int field = kRemarkFields[static_cast<std::size_t>(kind)];
     const int expected = CountWithField(field);
     std::set<std::string> ids;
@@ -345,7 +309,7 @@ void RemarksWindowsTest::kindBoxRefillsTheRemarks() {
 }
 
 void RemarksWindowsTest::remarksHeaderClickSorts() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const std::unique_ptr<StatisticsListWindow> window = ShowWindow(ReportKind::ContainerRemarks);
     QVERIFY(window);
     const Grid& list = window->List();
@@ -376,7 +340,7 @@ void RemarksWindowsTest::copyPutsTheWholeTableOnTheClipboard_data() {
 
 void RemarksWindowsTest::copyPutsTheWholeTableOnTheClipboard() {
     QFETCH(int, kind);
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const std::unique_ptr<StatisticsListWindow> window = ShowWindow(static_cast<ReportKind>(kind));
     QVERIFY(window);
     const Grid& list = window->List();
@@ -387,10 +351,10 @@ void RemarksWindowsTest::copyPutsTheWholeTableOnTheClipboard() {
 
     QCOMPARE(QGuiApplication::clipboard()->text(), GridAsClip(list));
     QCOMPARE(list.Row(), list.FixedRows());
-    QCOMPARE(m_boxes.shown.size(), std::size_t{1});
-    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Information);
-    QCOMPARE(m_boxes.shown[0].title, QStringLiteral("Weight"));
-    QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Table content copied to clipboard!"));
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
+    QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Information);
+    QCOMPARE(m_rig->boxes.shown[0].title, QStringLiteral("Weight"));
+    QCOMPARE(m_rig->boxes.shown[0].text, QStringLiteral("Table content copied to clipboard!"));
 }
 
 void RemarksWindowsTest::printOpensTheStatisticsPages_data() {
@@ -399,7 +363,7 @@ void RemarksWindowsTest::printOpensTheStatisticsPages_data() {
 
 void RemarksWindowsTest::printOpensTheStatisticsPages() {
     QFETCH(int, kind);
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     int opened = 0;
     std::optional<ReportKind> printed;
     RecordingSurface surface;
@@ -429,11 +393,11 @@ void RemarksWindowsTest::printOpensTheStatisticsPages() {
 }
 
 void RemarksWindowsTest::menuItemsFollowTheLoadedPlan() {
-    const MainMenus& menus = m_window->Menus();
+    const MainMenus& menus = m_rig->window->Menus();
     QVERIFY(!menus.reports->menuAction()->isEnabled());
     QVERIFY(!OpenFromMenu(menus.oogCargoSummary).opened);
 
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
 
     QVERIFY(menus.reports->menuAction()->isEnabled());
     QVERIFY(menus.oogCargoSummary->isEnabled());

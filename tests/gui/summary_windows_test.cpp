@@ -24,8 +24,8 @@
 #include "gui/main_window/main_window.h"
 #include "gui/reports/imdg_summary_window.h"
 #include "gui/reports/suez_window.h"
+#include "main_window_rig.h"
 #include "plan_generator.h"
-#include "platform/file_helpers.h"
 #include "platform/numbers.h"
 #include "reports/imdg_summary.h"
 #include "reports/paged_report.h"
@@ -34,30 +34,17 @@
 #include "session/startup.h"
 #include "session/workspace.h"
 #include "store/container_fields.h"
-#include "store/iso_types_file.h"
-#include "store/iso_types_table.h"
 #include "temp_folder.h"
 #include "window_test_doubles.h"
 
 namespace quaymark {
 namespace {
 
-using test::QueuedFileDialogs;
-using test::QueuedMessageBoxes;
 using test::Text;
 
 constexpr int kPlanContainers = 300;
 constexpr int kImdgTotalsRow = 26;
 constexpr int kSuezTierTotalsColumn = 8;
-
-// The program's ISO type table, so that the plan reads as the program reads it.
-std::string ShippedIsoTypes() {
-    const std::optional<std::string> text = ReadWholeFile(QUAYMARK_ISO_TYPES_TABLE);
-    if (!text) return {};
-    IsoTableParseResult parsed = ParseIsoTypesTable(*text);
-    SortIsoTypes(parsed.tables.types);
-    return WriteIsoTypesFile(parsed.tables);
-}
 
 // The plan with the class of its first dangerous goods item made unreadable.
 std::string WithUnknownClass(std::string plan) {
@@ -138,48 +125,25 @@ class SummaryWindowsTest : public QObject {
     ReportPreviewOpener Recorder(PrintedReport& printed);
     int CountContainers(const std::function<bool(int)>& counted) const;
     std::string_view FieldOf(int container, int field) const {
-        return m_workspace->store.Field(container, field);
+        return m_rig->workspace->store.Field(container, field);
     }
     bool OnDeck(int container) const;
 
-    std::unique_ptr<test::TempFolder> m_folder;
-    std::unique_ptr<Workspace> m_workspace;
-    std::unique_ptr<ProgramRun> m_run;
-    QueuedMessageBoxes m_boxes;
-    QueuedFileDialogs m_files;
-    std::unique_ptr<MainWindow> m_window;
-    std::string m_planBytes;
+    std::unique_ptr<test::MainWindowRig> m_rig;
 };
 
 void SummaryWindowsTest::init() {
-    m_folder = std::make_unique<test::TempFolder>();
-    m_workspace = std::make_unique<Workspace>(m_folder->Path());
-    QCOMPARE(m_workspace->reference.LoadIsoTypesFromBytes(ShippedIsoTypes()).error, std::string());
-    m_run = std::make_unique<ProgramRun>(*m_workspace);
-    m_boxes = {};
-    m_files = {};
-    m_window =
-        std::make_unique<MainWindow>(*m_workspace, *m_run, m_boxes, m_files, MainLayout::Normal);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     PlanOptions options;
     options.containers = kPlanContainers;
     options.seed = 11;
-    m_planBytes = GeneratePlan(options);
+    m_rig = std::make_unique<test::MainWindowRig>(options, test::IsoTypes::Shipped);
 }
 
-void SummaryWindowsTest::cleanup() {
-    m_window.reset();
-    m_run.reset();
-    m_workspace.reset();
-    m_folder.reset();
-}
+void SummaryWindowsTest::cleanup() { m_rig.reset(); }
 
 void SummaryWindowsTest::OpenPlan(const std::string& bytes) {
-    m_files.paths.push_back(m_folder->Write("plan.edi", bytes).string());
-    m_window->Menus().openBaplie->trigger();
-    QCoreApplication::processEvents();
-    QCOMPARE(m_workspace->store.ContainerCount(), kPlanContainers);
+    m_rig->OpenBytes(bytes);
+    QCOMPARE(m_rig->workspace->store.ContainerCount(), kPlanContainers);
 }
 
 template <typename Window>
@@ -200,7 +164,8 @@ bool SummaryWindowsTest::OpensAndCloses(QAction* action) {
 
 std::unique_ptr<SuezWindow> SummaryWindowsTest::ShowSuez(ReportPreviewOpener preview) {
     auto window = std::make_unique<SuezWindow>(
-        SummaryWindowSources{*m_workspace, m_boxes, std::move(preview)}, m_window.get());
+        SummaryWindowSources{*m_rig->workspace, m_rig->boxes, std::move(preview)},
+        m_rig->window.get());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
     return window;
@@ -208,7 +173,8 @@ std::unique_ptr<SuezWindow> SummaryWindowsTest::ShowSuez(ReportPreviewOpener pre
 
 std::unique_ptr<ImdgSummaryWindow> SummaryWindowsTest::ShowImdg(ReportPreviewOpener preview) {
     auto window = std::make_unique<ImdgSummaryWindow>(
-        SummaryWindowSources{*m_workspace, m_boxes, std::move(preview)}, m_window.get());
+        SummaryWindowSources{*m_rig->workspace, m_rig->boxes, std::move(preview)},
+        m_rig->window.get());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
     return window;
@@ -226,7 +192,7 @@ ReportPreviewOpener SummaryWindowsTest::Recorder(PrintedReport& printed) {
 
 int SummaryWindowsTest::CountContainers(const std::function<bool(int)>& counted) const {
     int count = 0;
-    for (int i = 1; i <= m_workspace->store.ContainerCount(); ++i)
+    for (int i = 1; i <= m_rig->workspace->store.ContainerCount(); ++i)
         if (counted(i)) ++count;
     return count;
 }
@@ -237,7 +203,7 @@ bool SummaryWindowsTest::OnDeck(int container) const {
 }
 
 void SummaryWindowsTest::suezWindowCountsTheTiersOfThePlan() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     // Tiers 02 to 20 in the hold and 80 to 98 on deck, even ones only; a
     // break bulk unit counts where it has a weight.
     auto counted = [&](int i, bool deck) {
@@ -288,7 +254,7 @@ void SummaryWindowsTest::suezWindowCountsTheTiersOfThePlan() {
 }
 
 void SummaryWindowsTest::suezCopyPutsTheWholeReportOnTheClipboard() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const std::unique_ptr<SuezWindow> window = ShowSuez();
     QVERIFY(window);
     QGuiApplication::clipboard()->clear();
@@ -296,14 +262,14 @@ void SummaryWindowsTest::suezCopyPutsTheWholeReportOnTheClipboard() {
     QTest::mouseClick(window->CopyButton(), Qt::LeftButton);
 
     QCOMPARE(QGuiApplication::clipboard()->text(), WholeGridAsCopied(window->Report()));
-    QCOMPARE(m_boxes.shown.size(), std::size_t{1});
-    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Information);
-    QCOMPARE(m_boxes.shown[0].title, QStringLiteral("Weight"));
-    QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Table content copied to clipboard!"));
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
+    QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Information);
+    QCOMPARE(m_rig->boxes.shown[0].title, QStringLiteral("Weight"));
+    QCOMPARE(m_rig->boxes.shown[0].text, QStringLiteral("Table content copied to clipboard!"));
 }
 
 void SummaryWindowsTest::suezPrintOpensThePreviewOfItsPage() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     PrintedReport printed;
     const std::unique_ptr<SuezWindow> window = ShowSuez(Recorder(printed));
     QVERIFY(window);
@@ -320,7 +286,7 @@ void SummaryWindowsTest::suezPrintOpensThePreviewOfItsPage() {
 }
 
 void SummaryWindowsTest::imdgSummaryCountsDeckAndHold() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     auto dangerous = [&](int i) { return !FieldOf(i, FieldClass).empty(); };
     auto twenty = [&](int i) { return FieldOf(i, FieldSize) == "20"; };
     // Totals row: deck 20, deck other, hold 20, hold other, all 20, all other.
@@ -346,11 +312,11 @@ void SummaryWindowsTest::imdgSummaryCountsDeckAndHold() {
     QCOMPARE(window->PortBox()->currentText(), QStringLiteral("_All ports"));
     QVERIFY(!window->NotBox()->isEnabled());
     QVERIFY(!window->ExcelButton()->isVisible());
-    QVERIFY(m_boxes.shown.empty());
+    QVERIFY(m_rig->boxes.shown.empty());
 }
 
 void SummaryWindowsTest::portAndNotRefillTheImdgSummary() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     auto dangerousTo = [&](const std::string& port, bool other) {
         return CountContainers([&](int i) {
             return !FieldOf(i, FieldClass).empty() &&
@@ -396,7 +362,7 @@ void SummaryWindowsTest::portAndNotRefillTheImdgSummary() {
 }
 
 void SummaryWindowsTest::imdgCopyPutsTheWholeTableOnTheClipboard() {
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     const std::unique_ptr<ImdgSummaryWindow> window = ShowImdg();
     QVERIFY(window);
     QGuiApplication::clipboard()->clear();
@@ -404,14 +370,14 @@ void SummaryWindowsTest::imdgCopyPutsTheWholeTableOnTheClipboard() {
     QTest::mouseClick(window->CopyButton(), Qt::LeftButton);
 
     QCOMPARE(QGuiApplication::clipboard()->text(), WholeGridAsCopied(window->Summary()));
-    QCOMPARE(m_boxes.shown.size(), std::size_t{1});
-    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Information);
-    QCOMPARE(m_boxes.shown[0].title, QStringLiteral("IMDG Summary"));
-    QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Table content copied to clipboard!"));
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
+    QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Information);
+    QCOMPARE(m_rig->boxes.shown[0].title, QStringLiteral("IMDG Summary"));
+    QCOMPARE(m_rig->boxes.shown[0].text, QStringLiteral("Table content copied to clipboard!"));
 }
 
 void SummaryWindowsTest::imdgPrintOpensTheStatisticsPage() {
-    OpenPlan(WithUnknownClass(m_planBytes));
+    OpenPlan(WithUnknownClass(m_rig->planBytes));
     PrintedReport printed;
     const std::unique_ptr<ImdgSummaryWindow> window = ShowImdg(Recorder(printed));
     QVERIFY(window);
@@ -430,13 +396,13 @@ void SummaryWindowsTest::imdgPrintOpensTheStatisticsPage() {
 }
 
 void SummaryWindowsTest::unknownClassWarnsOnceWhileOpen() {
-    OpenPlan(WithUnknownClass(m_planBytes));
+    OpenPlan(WithUnknownClass(m_rig->planBytes));
     const std::unique_ptr<ImdgSummaryWindow> window = ShowImdg();
     QVERIFY(window);
     QCOMPARE(window->Counts().unidentifiedClass, 1);
-    QCOMPARE(m_boxes.shown.size(), std::size_t{1});
-    QCOMPARE(m_boxes.shown[0].kind, MessageKind::Warning);
-    QCOMPARE(m_boxes.shown[0].text,
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
+    QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Warning);
+    QCOMPARE(m_rig->boxes.shown[0].text,
              QStringLiteral("Found 1 container(s) of unknown class number!"));
 
     const int everywhere =
@@ -447,19 +413,19 @@ void SummaryWindowsTest::unknownClassWarnsOnceWhileOpen() {
         QCOMPARE(static_cast<int>(LeadingNumber(window->Summary().TextView(kImdgTotalsRow, 9))),
                  everywhere);
     }
-    QCOMPARE(m_boxes.shown.size(), std::size_t{1});
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
 
     // A window opened anew warns again.
     const std::unique_ptr<ImdgSummaryWindow> again = ShowImdg();
     QVERIFY(again);
-    QCOMPARE(m_boxes.shown.size(), std::size_t{2});
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t{2});
 }
 
 void SummaryWindowsTest::menuItemsOpenTheWindowsAfterALoad() {
-    const MainMenus& menus = m_window->Menus();
+    const MainMenus& menus = m_rig->window->Menus();
     QVERIFY(!menus.reports->menuAction()->isEnabled());
     QVERIFY(!menus.statistics->menuAction()->isEnabled());
-    OpenPlan(m_planBytes);
+    OpenPlan(m_rig->planBytes);
     QVERIFY(menus.reports->menuAction()->isEnabled());
     QVERIFY(menus.statistics->menuAction()->isEnabled());
     QVERIFY(menus.suezCanalReport->isEnabled());
@@ -470,7 +436,7 @@ void SummaryWindowsTest::menuItemsOpenTheWindowsAfterALoad() {
 
     QVERIFY(OpensAndCloses<SuezWindow>(menus.suezCanalReport));
     QVERIFY(OpensAndCloses<ImdgSummaryWindow>(menus.imdgCargoSummary));
-    QVERIFY(m_boxes.shown.empty());
+    QVERIFY(m_rig->boxes.shown.empty());
 }
 
 }  // namespace quaymark
