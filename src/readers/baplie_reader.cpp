@@ -100,6 +100,7 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
 
     const int lastIndex = CountSegmentEnds(bytes);
     m_report.segmentCount = lastIndex;
+    if (m_target.listener) m_target.listener->Started(lastIndex);
     m_target.progress.ProgressScale(lastIndex + 1);
     // Real plans carry 6 to 8 segments per container; room for the upper
     // estimate spares regrowing the table of a large plan.
@@ -185,7 +186,7 @@ void BaplieDecoder::Unrecognised(int line, std::string_view segment) {
     const int count = ++m_report.unrecognisedCount;
     if (m_report.firstUnrecognised.size() < ReadReport::kKeptUnrecognised)
         m_report.firstUnrecognised.push_back({line, std::string(segment)});
-    if (m_target.unrecognised) m_target.unrecognised->Unrecognised(count, line, segment);
+    if (m_target.listener) m_target.listener->Unrecognised(count, line, segment);
 }
 
 }  // namespace

@@ -26,17 +26,20 @@ struct UnrecognisedLine {
     std::string text;  // as it stands in the file, leading line break included
 };
 
-// Receives every unrecognised segment as the reader meets it, so a file of
-// millions of them costs no more memory than the caller chooses to keep.
-class UnrecognisedSink {
+// Hears of a decode as it goes: that the file was taken as the reader's
+// format, and every unrecognised segment as the reader meets it, so a file of
+// millions of them costs no more memory than the listener chooses to keep.
+class ReadListener {
   public:
-    virtual ~UnrecognisedSink() = default;
+    virtual ~ReadListener() = default;
+    // The file is of the reader's format and holds segmentCount segments.
+    virtual void Started(int segmentCount) { (void)segmentCount; }
     // count is the running number of unrecognised segments, from 1.
     virtual void Unrecognised(int count, int line, std::string_view segment) = 0;
 };
 
 // What a reader says about a file: counts, where it stopped, why, and the
-// first unrecognised segments (all of them went to the sink).
+// first unrecognised segments (all of them went to the listener).
 struct ReadReport {
     ReadOutcome outcome = ReadOutcome::NotBaplie;
     int segmentCount = 0;           // N: the number of apostrophes in the file
@@ -58,7 +61,7 @@ struct ReadTarget {
     const ReferenceData& reference;
     const DateTimeStyle& dateTimeStyle;
     Progress& progress;
-    UnrecognisedSink* unrecognised = nullptr;
+    ReadListener* listener = nullptr;
 };
 
 }  // namespace quaymark

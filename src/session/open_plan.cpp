@@ -1,6 +1,5 @@
 #include "session/open_plan.h"
 
-#include <algorithm>
 #include <chrono>
 #include <new>
 #include <stdexcept>
@@ -30,12 +29,18 @@ std::string UnrecognisedText(int line, std::string_view segment) {
 }
 
 // "BError.Txt": every unrecognised segment of the decode, streamed to the file
-// as the reader meets it, and the first ones into the message pane.
-class ErrorLog : public UnrecognisedSink {
+// as the reader meets it, and the first ones into the message pane, under the
+// decode's announcement.
+class ErrorLog : public ReadListener {
   public:
     ErrorLog(const std::filesystem::path& file, const std::string& path, MainPanes& panes)
         : m_writer(file), m_panes(panes) {
         m_writer.Write("Errors for file " + path + "\r\n\r\n");
+    }
+
+    void Started(int segmentCount) override {
+        m_panes.SetMessagePane("Decoding  " + IntText(segmentCount) + "  lines");
+        m_panes.SetStatusText(StatusText::Right, "");
     }
 
     void Unrecognised(int count, int line, std::string_view segment) override {
@@ -86,12 +91,6 @@ std::string DecodeSummary(const OpenPlanResult& result, int containers,
     return summary + " lines unrecognized; the list could not be written: " + logError;
 }
 
-// The reader of the file's format, fed with the bytes.
-ReadReport ReadPlan(std::string_view bytes, const std::string& path, ReadTarget& target) {
-    if (IsColonRecordFile(bytes)) return DecodeChina(bytes, path, target);
-    return DecodeBaplie(bytes, path, target);
-}
-
 // Everything from the read to the end of the reader; the panes are told what
 // happens as it happens.
 void ReadAndDecode(Workspace& workspace, SessionUi& ui, const std::string& path,
@@ -105,17 +104,11 @@ void ReadAndDecode(Workspace& workspace, SessionUi& ui, const std::string& path,
         return;
     }
     const bool colonRecords = IsColonRecordFile(file.bytes);
-    if (!colonRecords && file.bytes.find('\'') != std::string::npos) {
-        ui.panes.SetMessagePane("Decoding  " +
-                                IntText(static_cast<long long>(
-                                    std::count(file.bytes.begin(), file.bytes.end(), '\''))) +
-                                "  lines");
-        ui.panes.SetStatusText(StatusText::Right, "");
-    }
     ErrorLog log(workspace.programFolder / kErrorLogName, path, ui.panes);
     ReadTarget target{workspace.store, workspace.reference, workspace.dateTimeStyle, ui.progress,
                       &log};
-    result.report = ReadPlan(file.bytes, path, target);
+    result.report = colonRecords ? DecodeChina(file.bytes, path, target)
+                                 : DecodeBaplie(file.bytes, path, target);
     if (colonRecords) workspace.currentFileName = path;
     // Only a decode that ran through the segments leaves a log behind.
     if (result.report.outcome == ReadOutcome::Loaded ||

@@ -84,7 +84,7 @@ class ListWindowTest : public QObject {
     void OpenPlan(const std::string& bytes);
     // Triggers a Reports item and closes the list window it opens.
     SeenList OpenFromMenu(QAction* action);
-    std::unique_ptr<ListWindow> ShowList(ReportKind kind, ListPreviewOpener preview = {});
+    std::unique_ptr<ListWindow> ShowList(ReportKind kind, ReportPreviewOpener preview = {});
     int CountContainers(const std::function<bool(int)>& counted) const;
     std::string_view FieldOf(int container, int field) const {
         return m_rig->workspace->store.Field(container, field);
@@ -125,7 +125,7 @@ SeenList ListWindowTest::OpenFromMenu(QAction* action) {
     return seen;
 }
 
-std::unique_ptr<ListWindow> ListWindowTest::ShowList(ReportKind kind, ListPreviewOpener preview) {
+std::unique_ptr<ListWindow> ListWindowTest::ShowList(ReportKind kind, ReportPreviewOpener preview) {
     auto window = std::make_unique<ListWindow>(
         ListWindowSources{*m_rig->workspace, m_rig->window->Containers(),
                           m_rig->window->PortSummary(), m_rig->boxes, std::move(preview)},

@@ -109,7 +109,7 @@ class RemarksWindowsTest : public QObject {
     SeenWindow OpenFromMenu(QAction* action);
     // The window of kind over the main window, shown.
     std::unique_ptr<StatisticsListWindow> ShowWindow(ReportKind kind,
-                                                     ListPreviewOpener preview = {});
+                                                     ReportPreviewOpener preview = {});
     int CountContainers(const std::function<bool(int)>& counted) const;
     std::string_view FieldOf(int container, int field) const {
         return m_rig->workspace->store.Field(container, field);
@@ -157,7 +157,7 @@ SeenWindow RemarksWindowsTest::OpenFromMenu(QAction* action) {
 }
 
 std::unique_ptr<StatisticsListWindow> RemarksWindowsTest::ShowWindow(ReportKind kind,
-                                                                     ListPreviewOpener preview) {
+                                                                     ReportPreviewOpener preview) {
     StatisticsListSources sources{*m_rig->workspace, m_rig->boxes, std::move(preview)};
     std::unique_ptr<StatisticsListWindow> window;
     if (kind == ReportKind::OogSummary)

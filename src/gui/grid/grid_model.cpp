@@ -10,6 +10,7 @@
 #include "grid/grid.h"
 #include "gui/common/code_page_text.h"
 #include "gui/grid/sort_arrow.h"
+#include "render/qt_color.h"
 
 namespace quaymark {
 
@@ -27,10 +28,6 @@ Qt::Alignment HorizontalAlignment(Alignment alignment, std::string_view text) {
             break;
     }
     return GridNumber(text) ? Qt::AlignRight : Qt::AlignLeft;
-}
-
-QColor FromBgr(std::uint32_t bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
 }  // namespace
@@ -91,7 +88,7 @@ QVariant GridModel::CellData(int row, int col, int role) const {
             return int(horizontal | Qt::AlignVCenter);
         }
         case Qt::BackgroundRole:
-            if (const auto bgr = m_grid->CellBackColor(row, col)) return FromBgr(*bgr);
+            if (const auto bgr = m_grid->CellBackColor(row, col)) return ToQColor(*bgr);
             // Fixed columns of body rows look like the header; the header band
             // paints its own background.
             if (col < m_grid->FixedCols() && row >= m_grid->FixedRows())

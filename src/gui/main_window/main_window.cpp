@@ -29,6 +29,7 @@
 #include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/message_boxes.h"
+#include "gui/preview/report_preview.h"
 #include "gui/reports/container_remarks_window.h"
 #include "gui/reports/imdg_summary_window.h"
 #include "gui/reports/list_window.h"
@@ -45,16 +46,6 @@
 #include "session/startup.h"
 #include "session/workspace.h"
 
-// The print preview is a window of its own, built beside the list window:
-// the lists print through it where it is part of the program, and their
-// Print button stays disabled where it is not.
-#if __has_include("gui/preview/report_preview.h")
-#include "gui/preview/report_preview.h"
-#define QUAYMARK_HAS_REPORT_PREVIEW 1
-#else
-#define QUAYMARK_HAS_REPORT_PREVIEW 0
-#endif
-
 namespace quaymark {
 
 namespace {
@@ -68,18 +59,12 @@ constexpr double kWindowFontPoints = 8.25;
 
 void EnableMenu(QMenu* menu, bool enabled) { menu->menuAction()->setEnabled(enabled); }
 
-// The statistics preview over the main window, where the program has it.
-ListPreviewOpener StatisticsPreview([[maybe_unused]] QWidget* parent,
-                                    [[maybe_unused]] Workspace& workspace,
-                                    [[maybe_unused]] MessageBoxes& boxes,
-                                    [[maybe_unused]] FileDialogs& files) {
-#if QUAYMARK_HAS_REPORT_PREVIEW
-    return [parent, &workspace, &boxes, &files](PagedReport& report) {
-        ShowReportPreview(parent, workspace, report, PreviewKind::Statistics, boxes, files);
+// The print preview of a report window, over the main window.
+ReportPreviewOpener PreviewOver(QWidget* parent, PreviewKind kind, Workspace& workspace,
+                                MessageBoxes& boxes, FileDialogs& files) {
+    return [parent, kind, &workspace, &boxes, &files](PagedReport& report) {
+        ShowReportPreview(parent, workspace, report, kind, boxes, files);
     };
-#else
-    return {};
-#endif
 }
 
 }  // namespace
@@ -630,27 +615,19 @@ void MainWindow::PageSetup() {
 void MainWindow::OpenList(ReportKind kind) {
     if (!m_menus.reports->menuAction()->isEnabled()) return;
     m_filterList->hide();
-    ListPreviewOpener preview;
-#if QUAYMARK_HAS_REPORT_PREVIEW
-    preview = [this](PagedReport& report) {
-        ShowReportPreview(this, m_workspace, report, PreviewKind::List, m_boxes, m_files);
-    };
-#endif
-    OpenListWindow(this, {m_workspace, m_containers, m_portGrid, m_boxes, std::move(preview)},
+    OpenListWindow(this,
+                   {m_workspace, m_containers, m_portGrid, m_boxes,
+                    PreviewOver(this, PreviewKind::List, m_workspace, m_boxes, m_files)},
                    kind);
 }
 
 void MainWindow::OpenSuezReport() {
     if (!m_menus.reports->menuAction()->isEnabled()) return;
     m_filterList->hide();
-    ReportPreviewOpener preview;
-#if QUAYMARK_HAS_REPORT_PREVIEW
     // The Suez preview is a list preview: it shares that preview's zoom.
-    preview = [this](PagedReport& report) {
-        ShowReportPreview(this, m_workspace, report, PreviewKind::List, m_boxes, m_files);
-    };
-#endif
-    SuezWindow window({m_workspace, m_boxes, std::move(preview)}, this);
+    SuezWindow window(
+        {m_workspace, m_boxes, PreviewOver(this, PreviewKind::List, m_workspace, m_boxes, m_files)},
+        this);
     window.exec();
 }
 
@@ -658,7 +635,9 @@ void MainWindow::OpenImdgSummary() {
     if (!m_menus.statistics->menuAction()->isEnabled()) return;
     m_filterList->hide();
     ImdgSummaryWindow window(
-        {m_workspace, m_boxes, StatisticsPreview(this, m_workspace, m_boxes, m_files)}, this);
+        {m_workspace, m_boxes,
+         PreviewOver(this, PreviewKind::Statistics, m_workspace, m_boxes, m_files)},
+        this);
     window.exec();
 }
 
@@ -666,14 +645,16 @@ void MainWindow::OpenOogSummary() {
     if (!m_menus.reports->menuAction()->isEnabled()) return;
     m_filterList->hide();
     OpenOogSummaryWindow(
-        this, {m_workspace, m_boxes, StatisticsPreview(this, m_workspace, m_boxes, m_files)});
+        this, {m_workspace, m_boxes,
+               PreviewOver(this, PreviewKind::Statistics, m_workspace, m_boxes, m_files)});
 }
 
 void MainWindow::OpenContainerRemarks() {
     if (!m_menus.reports->menuAction()->isEnabled()) return;
     m_filterList->hide();
     OpenContainerRemarksWindow(
-        this, {m_workspace, m_boxes, StatisticsPreview(this, m_workspace, m_boxes, m_files)});
+        this, {m_workspace, m_boxes,
+               PreviewOver(this, PreviewKind::Statistics, m_workspace, m_boxes, m_files)});
 }
 
 void MainWindow::DescribeContainerRow(int row) {

@@ -14,6 +14,7 @@
 #include "gui/common/code_page_text.h"
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/message_boxes.h"
+#include "gui/reports/report_window_parts.h"
 #include "reports/imdg_summary_page.h"
 #include "session/workspace.h"
 
@@ -44,20 +45,12 @@ ImdgSummaryWindow::~ImdgSummaryWindow() = default;
 void ImdgSummaryWindow::CreateControls() {
     m_view = new GridView(m_summary, this);
     m_portLabel = new QLabel(QStringLiteral("Port of Discharge"), this);
-    m_portBox = new QComboBox(this);
-    for (const std::string& entry :
-         PortBoxEntries(m_sources.workspace.store, m_sources.workspace.reference))
-        m_portBox->addItem(FromCodePage(entry));
+    m_portBox = NewPortBox(*this, m_sources.workspace);
     m_notBox = new QCheckBox(QStringLiteral("&Not"), this);
     m_notBox->setEnabled(false);
 
-    const std::array<const char*, 4> captions = {"&Print", "C&opy", "&Excel->", "&Close"};
-    for (std::size_t i = 0; i < m_buttons.size(); ++i)
-        m_buttons[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-    ExcelButton()->setToolTip(FromCodePage("Version : " + m_sources.workspace.excelVersion));
-    ExcelButton()->hide();
-    PrintButton()->setEnabled(m_sources.workspace.printerAvailable &&
-                              static_cast<bool>(m_sources.preview));
+    m_buttons =
+        ReportWindowButtons(*this, m_sources.workspace, static_cast<bool>(m_sources.preview));
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(m_portLabel);

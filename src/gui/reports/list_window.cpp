@@ -62,20 +62,12 @@ void ListWindow::CreateControls() {
     m_statusBox = new QComboBox(this);
     for (const std::string_view entry : kReeferStatusEntries)
         m_statusBox->addItem(FromCodePage(entry));
-    m_portBox = new QComboBox(this);
-    for (const std::string& entry :
-         PortBoxEntries(m_sources.workspace.store, m_sources.workspace.reference))
-        m_portBox->addItem(FromCodePage(entry));
+    m_portBox = NewPortBox(*this, m_sources.workspace);
     m_notBox = new QCheckBox(QStringLiteral("&Not"), this);
     m_notBox->setEnabled(false);
 
-    const std::array<const char*, 4> captions = {"&Print", "C&opy", "&Excel->", "&Close"};
-    for (std::size_t i = 0; i < m_buttons.size(); ++i)
-        m_buttons[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-    ExcelButton()->setToolTip(FromCodePage("Version : " + m_sources.workspace.excelVersion));
-    ExcelButton()->hide();
-    PrintButton()->setEnabled(m_sources.workspace.printerAvailable &&
-                              static_cast<bool>(m_sources.preview));
+    m_buttons =
+        ReportWindowButtons(*this, m_sources.workspace, static_cast<bool>(m_sources.preview));
 
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(m_labels[0]);

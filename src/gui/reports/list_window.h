@@ -21,8 +21,6 @@ class MessageBoxes;
 class PagedReport;
 struct Workspace;
 
-using ListPreviewOpener = ReportPreviewOpener;
-
 // What the list window reads its lists from and talks through.
 struct ListWindowSources {
     Workspace& workspace;
@@ -32,7 +30,7 @@ struct ListWindowSources {
     const Grid& portSummary;
     MessageBoxes& boxes;
     // Without one, Print stays disabled.
-    ListPreviewOpener preview;
+    ReportPreviewOpener preview;
 };
 
 // frReports1: one list of the Reports menu in a grid, with the boxes that

@@ -1,11 +1,13 @@
 #include "gui/reports/report_window_parts.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPushButton>
 #include <QTime>
 
 #include <string>
@@ -14,6 +16,7 @@
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/main_window_layout.h"
 #include "gui/main_window/message_boxes.h"
+#include "reports/list_port_choice.h"
 #include "session/list_paged_report.h"
 
 namespace quaymark {
@@ -48,6 +51,25 @@ void CopyWholeGrid(Grid& grid, GridView& view, MessageBoxes& boxes, QWidget* own
     QGuiApplication::clipboard()->setText(FromCodePage(clip));
     boxes.ShowMessage(owner, MessageKind::Information, FromCodePage(boxTitle),
                       FromCodePage(kCopiedText));
+}
+
+std::array<QPushButton*, 4> ReportWindowButtons(QWidget& window, const Workspace& workspace,
+                                                bool canPreview) {
+    const std::array<const char*, 4> captions = {"&Print", "C&opy", "&Excel->", "&Close"};
+    std::array<QPushButton*, 4> buttons{};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i] = new QPushButton(QString::fromLatin1(captions[i]), &window);
+    buttons[2]->setToolTip(FromCodePage("Version : " + workspace.excelVersion));
+    buttons[2]->hide();
+    buttons[0]->setEnabled(workspace.printerAvailable && canPreview);
+    return buttons;
+}
+
+QComboBox* NewPortBox(QWidget& window, Workspace& workspace) {
+    auto* box = new QComboBox(&window);
+    for (const std::string& entry : PortBoxEntries(workspace.store, workspace.reference))
+        box->addItem(FromCodePage(entry));
+    return box;
 }
 
 }  // namespace quaymark

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
 
 #include "reports/print_layout.h"
 
+class QComboBox;
 class QDialog;
+class QPushButton;
 class QWidget;
 
 namespace quaymark {
@@ -19,6 +22,16 @@ struct Workspace;
 // Opens the print preview of a report's pages; the main window gives the real
 // preview, tests a recorder.
 using ReportPreviewOpener = std::function<void(PagedReport&)>;
+
+// The buttons "&Print", "C&opy", "&Excel->" and "&Close" of a report window:
+// Excel-> hidden until a spreadsheet transfer exists, Print enabled only with
+// a printer and a preview to open.
+std::array<QPushButton*, 4> ReportWindowButtons(QWidget& window, const Workspace& workspace,
+                                                bool canPreview);
+
+// The port box of a report window: "_All ports", then each discharge port of
+// the plan as code and name.
+QComboBox* NewPortBox(QWidget& window, Workspace& workspace);
 
 // A report window's fixed size, given in twips, centred on its owner.
 void PlaceReportWindow(QDialog& window, int widthTwips, int heightTwips);

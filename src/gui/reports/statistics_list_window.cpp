@@ -36,13 +36,8 @@ StatisticsListWindow::~StatisticsListWindow() = default;
 
 void StatisticsListWindow::CreateControls() {
     m_view = new GridView(m_list, this);
-    const std::array<const char*, 4> captions = {"&Print", "C&opy", "&Excel->", "&Close"};
-    for (std::size_t i = 0; i < m_buttons.size(); ++i)
-        m_buttons[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
-    ExcelButton()->setToolTip(FromCodePage("Version : " + m_sources.workspace.excelVersion));
-    ExcelButton()->hide();
-    PrintButton()->setEnabled(m_sources.workspace.printerAvailable &&
-                              static_cast<bool>(m_sources.preview));
+    m_buttons =
+        ReportWindowButtons(*this, m_sources.workspace, static_cast<bool>(m_sources.preview));
 
     m_controlRow = new QHBoxLayout;
     m_controlRow->addStretch(1);

@@ -23,7 +23,7 @@ struct StatisticsListSources {
     Workspace& workspace;
     MessageBoxes& boxes;
     // Opens the statistics preview; without one, Print stays disabled.
-    ListPreviewOpener preview;
+    ReportPreviewOpener preview;
 };
 
 // The frame the OOG summary and the container remarks share: the grid

@@ -7,21 +7,13 @@
 #include <QPrinterInfo>
 
 #include "platform/page_setup_choice.h"
+#include "render/page_layouts.h"
 
 namespace quaymark {
 
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
-
-// The paper by its key ("A4", "Letter"); A4 for a name Qt does not know.
-QPageSize PaperNamed(const std::string& name) {
-    for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
-        const auto sizeId = static_cast<QPageSize::PageSizeId>(id);
-        if (QPageSize::key(sizeId) == QLatin1String(name.c_str())) return QPageSize(sizeId);
-    }
-    return QPageSize(QPageSize::A4);
-}
 
 }  // namespace
 
@@ -30,12 +22,7 @@ void UsePdfWhenNoPrinter(QPrinter& printer) {
 }
 
 void ApplyPageSetup(QPrinter& printer, const PageSetupChoice& choice) {
-    const QMarginsF margins(choice.marginLeft / kTwipsPerPoint, choice.marginTop / kTwipsPerPoint,
-                            choice.marginRight / kTwipsPerPoint,
-                            choice.marginBottom / kTwipsPerPoint);
-    printer.setPageLayout(QPageLayout(
-        PaperNamed(choice.paper), choice.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-        margins, QPageLayout::Point));
+    printer.setPageLayout(PageLayoutOf(choice));
 }
 
 PageSetupChoice PageSetupOf(const QPrinter& printer) {

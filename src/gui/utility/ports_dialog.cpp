@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
 #include "gui/utility/port_list_model.h"
 #include "store/reference_data.h"
@@ -19,15 +20,6 @@ namespace quaymark {
 namespace {
 
 const QString kNoResult = QStringLiteral("???");
-
-// Hourglass for the time of a scope.
-class BusyCursor {
-  public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 }  // namespace
 
