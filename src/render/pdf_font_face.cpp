@@ -82,10 +82,18 @@ std::array<double, 4> BoundingBoxOf(const QRawFont& raw, double unitsPerEm) {
     return box;
 }
 
+// A PDF name of letters and digits only: a family's own name may hold
+// characters a name would have to escape.
 std::string PostScriptNameOf(const QRawFont& raw) {
-    std::string name = raw.familyName().remove(QLatin1Char(' ')).toStdString();
-    const QString style = raw.styleName().remove(QLatin1Char(' '));
-    if (!style.isEmpty() && style != QLatin1String("Regular")) name += "-" + style.toStdString();
+    auto plain = [](const QString& text) {
+        std::string name;
+        for (QChar c : text)
+            if (c.unicode() < 0x80 && c.isLetterOrNumber()) name += char(c.unicode());
+        return name;
+    };
+    std::string name = plain(raw.familyName());
+    const std::string style = plain(raw.styleName());
+    if (!style.empty() && style != "Regular") name += "-" + style;
     return name.empty() ? std::string("Font") : name;
 }
 
