@@ -15,6 +15,7 @@
 #include "session/workspace.h"
 
 #ifdef QUAYMARK_WITH_REPORTS
+#include "cli/plan_command.h"
 #include "cli/report_command.h"
 #endif
 
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     commands.push_back(std::make_unique<DumpCommand>());
 #ifdef QUAYMARK_WITH_REPORTS
     commands.push_back(std::make_unique<ReportCliCommand>());
+    commands.push_back(std::make_unique<PlanCliCommand>());
 #endif
     return commands;
 }

@@ -14,10 +14,9 @@ namespace {
 
 constexpr double kGridLeft = 590;
 constexpr double kCellWidth = 800;
-constexpr double kCellHeight = 1000;
-constexpr double kHighCubeExtra = 100;
-constexpr double kGridTop = 2000;
-constexpr double kGridBottom = 11000;
+constexpr double kHighCubeExtra = 0.1;  // of a line
+// Room under the grid for the stack weights and the footer.
+constexpr double kRoomUnderGrid = 1100;
 constexpr double kTextRight = 760;
 constexpr BgrColor kScreenGridColour = 0xE0E0E0;
 constexpr BgrColor kOogColour = 0xC0C0C0;
@@ -28,7 +27,8 @@ constexpr int kTiers = 9;
 constexpr double kCellWidthCm = 244;
 constexpr double kCellHeightCm = 260;
 
-void DrawHeadings(Surface& surface, const PlanPageContext& context, BaySide side) {
+void DrawHeadings(Surface& surface, const PlanPageContext& context, const BayPageLines& lines,
+                  BaySide side) {
     surface.SetFont(context.FontOf(8));
     for (int k = 1; k <= kRows; ++k) {
         PrintLayout::Center(surface, CodeAt(kRowOrder, k), kGridLeft + kCellWidth * (k - 1),
@@ -36,16 +36,16 @@ void DrawHeadings(Surface& surface, const PlanPageContext& context, BaySide side
     }
     const std::string_view tiers = side == BaySide::Deck ? kDeckTierOrder : kHoldTierOrder;
     for (int m = 0; m < kTiers; ++m) {
-        PrintLayout::Center(surface, CodeAt(tiers, m + 1), 0, kGridLeft, kGridTop + kCellHeight * m,
-                            kGridTop + kCellHeight * (m + 1));
+        PrintLayout::Center(surface, CodeAt(tiers, m + 1), 0, kGridLeft,
+                            lines.top + lines.pitch * m, lines.top + lines.pitch * (m + 1));
     }
     if (!context.screen) return;
     for (int j = 0; j <= kRows; ++j) {
         const double x = kGridLeft + kCellWidth * j;
-        surface.Line(x, kGridTop, x, kGridBottom, kScreenGridColour);
+        surface.Line(x, lines.top, x, lines.bottom, kScreenGridColour);
     }
     for (int m = 0; m <= kTiers; ++m) {
-        const double y = kGridTop + kCellHeight * m;
+        const double y = lines.top + lines.pitch * m;
         surface.Line(kGridLeft, y, kGridLeft + kCellWidth * kRows, y, kScreenGridColour);
     }
 }
@@ -61,7 +61,8 @@ void DrawBars(Surface& surface, const PlanPageContext& context, const BayCell& c
     surface.SetDrawWidth(1);
 }
 
-void DrawCellTexts(Surface& surface, const BayCell& cell, double tx, double ty, double h) {
+void DrawCellTexts(Surface& surface, const BayCell& cell, double tx, double ty, double h,
+                   double pitch) {
     if (cell.IsOverlap()) {
         PrintLayout::At(surface, "Occupied", tx + 60, ty + 2 * h);
         PrintLayout::At(surface, "by 40'", tx + 60, ty + 3 * h);
@@ -77,7 +78,8 @@ void DrawCellTexts(Surface& surface, const BayCell& cell, double tx, double ty, 
     PrintLayout::ToRight(surface, cell.lines[5], right, ty + 4 * h);
     PrintLayout::At(surface, cell.lines[6], tx, ty + 5 * h);
     PrintLayout::ToRight(surface, cell.lines[7], right, ty + 5 * h);
-    if (cell.lines[2] == "** Error **") surface.Line(tx, ty, tx + 800, ty + 800, kBlack);
+    if (cell.lines[2] == "** Error **")
+        surface.Line(tx, ty, tx + kCellWidth, ty + 0.8 * pitch, kBlack);
 }
 
 void DrawOutOfGauge(Surface& surface, const CargoStore& store, int container, double x, double y,
@@ -105,15 +107,15 @@ void DrawOutOfGauge(Surface& surface, const CargoStore& store, int container, do
 }
 
 void DrawCell(Surface& surface, const PlanPageContext& context, const BayCell& cell, double x,
-              double y, double extra, double h) {
+              double y, double height, double extra, double h, double pitch) {
     const ColourEntry white{kWhite, FillStyle::Solid};
     const ColourEntry& fill =
         cell.colourIndex < 0 ? white : DrawingColour(context.colours, cell.colourIndex);
-    ColourBox(surface, x, y, x + kCellWidth, y + kCellHeight + extra, fill);
+    ColourBox(surface, x, y, x + kCellWidth, y + height, fill);
     DrawBars(surface, context, cell, x, y);
-    DrawCellTexts(surface, cell, x + 30, y + extra + 40, h);
+    DrawCellTexts(surface, cell, x + 30, y + extra + 40, h, pitch);
     if (context.store.Field(cell.Container(), FieldHeight) == "OOG")
-        DrawOutOfGauge(surface, context.store, cell.Container(), x, y, kCellHeight + extra);
+        DrawOutOfGauge(surface, context.store, cell.Container(), x, y, height);
 }
 
 }  // namespace
@@ -142,23 +144,24 @@ BayPlanCounts DrawBayPlanPage(Surface& surface, const PlanPageContext& context,
     if (context.screen) surface.Cls();
     surface.SetDrawWidth(1);
     surface.SetFill(FillStyle::Transparent);
-    DrawHeadings(surface, context, view.side);
+    const BayPageLines lines = BayPageLinesOf(surface.ScaleHeight());
+    DrawHeadings(surface, context, lines, view.side);
     surface.SetFont(context.FontOf(6));
     const double h = 0.9 * surface.TextHeight("Wg");
     BayPlanCounts counts;
     for (int r = 1; r <= std::min(kRows, grid.Rows()); ++r) {
         const double x = kCellWidth * r - 210;
-        double y = kGridBottom;
+        double y = lines.bottom;
         double stackKilograms = 0;
         for (int t = std::min(kTiers, grid.Tiers()); t >= 1; --t) {
             const BayCell& cell = grid.At(r, t);
             if (cell.occupant == 0) {
-                y -= kCellHeight;
+                y -= lines.pitch;
                 continue;
             }
-            const double extra = cell.isHighCube ? kHighCubeExtra : 0;
-            y -= kCellHeight + extra;
-            DrawCell(surface, context, cell, x, y, extra, h);
+            const double extra = cell.isHighCube ? kHighCubeExtra * lines.pitch : 0;
+            y -= lines.pitch + extra;
+            DrawCell(surface, context, cell, x, y, lines.pitch + extra, extra, h, lines.pitch);
             const int container = cell.Container();
             if (context.store.Field(container, FieldSize) == "20")
                 ++counts.twentyFoot;
@@ -177,9 +180,17 @@ BayPlanCounts DrawBayPlanPage(Surface& surface, const PlanPageContext& context,
     return counts;
 }
 
-BayPlace BayPlaceAt(double x, double y) {
+BayPageLines BayPageLinesOf(double pageHeight) {
+    BayPageLines lines;
+    lines.bottom = std::min(lines.bottom, pageHeight - kRoomUnderGrid);
+    lines.pitch = (lines.bottom - lines.top) / kTiers;
+    return lines;
+}
+
+BayPlace BayPlaceAt(double x, double y, double pageHeight) {
+    const BayPageLines lines = BayPageLinesOf(pageHeight);
     const int row = static_cast<int>(std::floor((x + 210) / kCellWidth));
-    const int tier = static_cast<int>(std::floor((y - 1000) / kCellHeight));
+    const int tier = static_cast<int>(std::floor((y - lines.top) / lines.pitch)) + 1;
     if (row < 1 || row > kRows || tier < 1 || tier > kTiers) return {};
     return {row, tier};
 }

@@ -36,6 +36,17 @@ BayPlanCounts DrawBayPlanPage(Surface& surface, const PlanPageContext& context,
 // The title of a bay plan page.
 std::string BayPlanTitle(const BayPlanView& view, const BayPlanCounts& counts, int hiddenCount);
 
+// The tier lines of a bay plan page: nine lines of 1000 twips from y 2000
+// down to 11000 when the page leaves room under them for the stack weights
+// and the footer; on a shorter page (the printable area of A4) the lines
+// close up so that nothing overlaps.
+struct BayPageLines {
+    double top = 2000;
+    double bottom = 11000;
+    double pitch = 1000;
+};
+BayPageLines BayPageLinesOf(double pageHeight);
+
 // The slot under a point of a bay plan page: row and tier places from 1, or
 // {0, 0} outside the grid.
 struct BayPlace {
@@ -43,7 +54,7 @@ struct BayPlace {
     int tier = 0;
     bool operator==(const BayPlace&) const = default;
 };
-BayPlace BayPlaceAt(double x, double y);
+BayPlace BayPlaceAt(double x, double y, double pageHeight);
 
 // Which side or sides of each entry a bay plan printout shows.
 enum class BaySides { Both, DeckOnly, HoldOnly };

@@ -18,6 +18,8 @@ using Line = RecordingSurface::DrawnLine;
 // The recording surface's 6-point characters are 150 twips high, so the cell
 // lines are 135 apart.
 constexpr double kLine = 135;
+// A page with room for the nine tier lines of 1000 twips from 2000 to 11000.
+constexpr double kTallPage = 12186;
 
 class BayPlanPageTest : public ::testing::Test {
   protected:
@@ -50,7 +52,7 @@ class BayPlanPageTest : public ::testing::Test {
     CriterionValues values;
     ColourTable colours = DefaultColourTable();
     std::vector<BayEntry> entries;
-    RecordingSurface surface;
+    RecordingSurface surface{RecordingSurface::kDefaultWidth, kTallPage};
 };
 
 TEST_F(BayPlanPageTest, BoxesStackUpFromTheBottomAndTheTitleCountsAndWarns) {
@@ -139,6 +141,30 @@ TEST_F(BayPlanPageTest, AllBaysDeckAndHoldGiveTwoPagesPerEntryDeckFirst) {
     EXPECT_EQ(holds.Paginate(surface), 1);
 }
 
+TEST_F(BayPlanPageTest, OnTheA4PrintableAreaTheLinesCloseUpAboveTheStackWeights) {
+    RecordingSurface a4;
+    const BayPageLines lines = BayPageLinesOf(a4.ScaleHeight());
+    EXPECT_EQ(lines.bottom, a4.ScaleHeight() - 1100);
+    EXPECT_DOUBLE_EQ(lines.pitch, (lines.bottom - 2000) / 9);
+    EXPECT_EQ(BayPageLinesOf(kTallPage).pitch, 1000);
+    Stow(store, "001", "02", "80", {{FieldWeight, "21000"}});
+    entries = SortedEntries(store);
+    const BayGrid grid = FillEntrySide(store, entries, 0, BaySide::Deck, -1, &values);
+    DrawBayPlanPage(a4, Context(), {"001", BaySide::Deck, -1}, grid);
+    const auto box = std::find_if(a4.Lines().begin(), a4.Lines().end(), [](const Line& l) {
+        return l.shape == LineShape::Box && l.x1 == 6990;
+    });
+    ASSERT_NE(box, a4.Lines().end());
+    EXPECT_DOUBLE_EQ(box->y2, lines.bottom);
+    // The cell says 21.0 on its fifth line, the stack weight under the grid.
+    std::vector<double> weightsAt;
+    for (const auto& text : a4.Texts())
+        if (text.text == "21.0") weightsAt.push_back(text.y);
+    ASSERT_EQ(weightsAt.size(), 2u);
+    EXPECT_LT(weightsAt[0], lines.bottom);
+    EXPECT_GE(weightsAt[1], lines.bottom);
+}
+
 TEST(BayPlace, RightClickPlacesIgnoreTheHighCubeExtra) {
     struct Case {
         double x, y;
@@ -147,8 +173,11 @@ TEST(BayPlace, RightClickPlacesIgnoreTheHighCubeExtra) {
     for (const Case& c : {Case{600, 2100, {1, 1}}, Case{15700, 10900, {19, 9}},
                           Case{7000, 9500, {9, 8}}, Case{500, 2100, {}}, Case{7000, 1900, {}},
                           Case{7000, 11100, {}}, Case{15900, 5000, {}}}) {
-        EXPECT_EQ(BayPlaceAt(c.x, c.y), c.place) << c.x << "," << c.y;
+        EXPECT_EQ(BayPlaceAt(c.x, c.y, kTallPage), c.place) << c.x << "," << c.y;
     }
+    // On a shorter page the lines are closer: the last one ends above 10100.
+    EXPECT_EQ(BayPlaceAt(7000, 10050, 11186), (BayPlace{9, 9}));
+    EXPECT_EQ(BayPlaceAt(7000, 10150, 11186), BayPlace{});
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "plan_fixture.h"
 #include "plans/colour_criteria.h"
+#include "plans/colour_setup_drawing.h"
+#include "plans/legend_list.h"
 #include "platform/settings.h"
+#include "reports/recording_surface.h"
 #include "temp_folder.h"
 
 namespace quaymark::test {
@@ -100,6 +104,49 @@ TEST(CriterionValues, RanksPastTheTableAreDrawnWhite) {
     EXPECT_EQ(DrawingColour(table, values.ColourIndex(0, "P44")), table[kNoColour]);
     EXPECT_EQ(DrawingColour(table, values.ColourIndex(0, "P39")), table[39]);
     EXPECT_EQ(DrawingColour(table, -1), table[kNoColour]);
+}
+
+TEST(Legend, TheFullPlanKeysValuesByLetterAndNoColoursShowsNothing) {
+    CargoStore store;
+    Stow(store, "001", "02", "82", {{FieldDischargePort, "NLRTM"}});
+    Stow(store, "001", "04", "82", {{FieldDischargePort, "GBFXT"}});
+    const CriterionValues values(store);
+    const ColourTable colours = DefaultColourTable();
+    EXPECT_EQ(LegendTexts({values, colours, 0, true}),
+              (std::vector<std::string>{"A- GBFXT", "B- NLRTM"}));
+    EXPECT_EQ(LegendTexts({values, colours, 0, false}),
+              (std::vector<std::string>{"GBFXT", "NLRTM"}));
+    RecordingSurface none;
+    DrawLegendList(none, {values, colours, -1, false});
+    EXPECT_EQ(none.TextStrings(), (std::vector<std::string>{"Nothing to display"}));
+    RecordingSurface ports;
+    DrawLegendList(ports, {values, colours, 0, false});
+    ASSERT_EQ(ports.Lines().size(), 2u);
+    EXPECT_EQ(ports.Lines()[1].y1, 260 + 40);
+    EXPECT_EQ(ports.Lines()[1].pen.fillColor, colours[1].colour);
+    EXPECT_EQ(LegendListHeight(2), 2800);
+    EXPECT_EQ(LegendListHeight(12), 12 * 280);
+}
+
+TEST(ColourSetup, ClicksFindTheSwatchAndThePatternSample) {
+    struct Case {
+        double x, y;
+        int swatch;
+        FillStyle pattern;
+    };
+    for (const Case& c :
+         {Case{500, 150, 0, FillStyle::Solid}, Case{500, 500, 1, FillStyle::UpwardDiagonal},
+          Case{1500, 500, 1, FillStyle::DiagonalCross}, Case{1500, 900, 2, FillStyle::Horizontal},
+          Case{50, 900, -1, FillStyle::DownwardDiagonal}, Case{500, 16200, -1, FillStyle::Solid}}) {
+        EXPECT_EQ(SwatchAt(c.x, c.y), c.swatch) << c.x << "," << c.y;
+        EXPECT_EQ(PatternAt(c.x, c.y), c.pattern) << c.x << "," << c.y;
+    }
+    RecordingSurface surface;
+    DrawColourSwatches(surface, DefaultColourTable(), 2);
+    EXPECT_NE(surface.FindText("Quaymark_39"), nullptr);
+    const auto thick = std::count_if(surface.Lines().begin(), surface.Lines().end(),
+                                     [](const auto& l) { return l.pen.width == 3; });
+    EXPECT_EQ(thick, 1);
 }
 
 }  // namespace
