@@ -16,6 +16,10 @@ namespace {
 constexpr BgrColor kOogColour = 0xC0C0C0;
 constexpr double kCellWidthCm = 244;
 constexpr double kCellHeightCm = 260;
+// The grid lies between the header (and the row codes over it) and the
+// stack weights, the note and the mark key at the foot of the page.
+constexpr double kGridTopLimit = 2000;
+constexpr double kRoomUnderGrid = 1900;
 
 struct Pen {
     Surface& surface;
@@ -122,7 +126,7 @@ BayPlanCounts DrawBoxes(const Pen& pen, const SelectionLists& lists, const Selec
     Surface& s = pen.surface;
     const SelectionGeometry& geo = pen.geometry;
     const CargoStore& store = pen.context.store;
-    pen.SetFont(6);
+    pen.SetFont(6 * geo.cellFontScale);
     const double t = s.TextHeight("O");
     BayPlanCounts counts;
     std::vector<double> deckKilograms(static_cast<std::size_t>(grid.Rows()), 0);
@@ -156,14 +160,18 @@ BayPlanCounts DrawBoxes(const Pen& pen, const SelectionLists& lists, const Selec
         }
         s.SetForeColor(kBlack);
         PrintLayout::ToRight(s, FormatNumber(lineKilograms / 1000, "###0.0"), s.ScaleWidth() - 600,
-                             y + (geo.w - t) / 2);
+                             y + (std::min(geo.w, geo.h) - t) / 2);
     }
+    pen.SetFont(6);
     const double inset = s.TextWidth("999.9");
+    const double line = s.TextHeight("O");
     for (int row = 1; row <= grid.Rows(); ++row) {
         const double right = geo.x0 + geo.w * row - inset;
         const auto r = static_cast<std::size_t>(row - 1);
-        PrintLayout::ToRight(s, FormatNumber(deckKilograms[r] / 1000, "###0.0"), right, 1800);
-        PrintLayout::ToRight(s, FormatNumber(holdKilograms[r] / 1000, "###0.0"), right, 1800 + t);
+        PrintLayout::ToRight(s, FormatNumber(deckKilograms[r] / 1000, "###0.0"), right,
+                             geo.stackWeightsY);
+        PrintLayout::ToRight(s, FormatNumber(holdKilograms[r] / 1000, "###0.0"), right,
+                             geo.stackWeightsY + line);
     }
     return counts;
 }
@@ -198,13 +206,26 @@ SelectionGeometry SelectionGeometryOf(const SelectionLists& lists, double pageWi
                                       double pageHeight) {
     SelectionGeometry geo;
     const int rows = std::max(1, CodeCount(lists.rows));
+    const int tiers = std::max(1, CodeCount(lists.tiers));
     geo.w = std::round((pageWidth - 900 - 900 - 600) / rows - 3);
     geo.h = std::round(1.1 * geo.w);
     geo.g = geo.w / 5;
+    geo.fontScale = (pageWidth + pageHeight) / 28737 * 0.8;
+    const double lowest = pageHeight - kRoomUnderGrid;
+    const double fitted = std::floor((lowest - kGridTopLimit - geo.g) / tiers);
+    if (fitted < geo.h) {
+        geo.cellFontScale = fitted / geo.h;
+        geo.h = fitted;
+    }
     geo.deckLine = 1700 + (pageHeight - 1700 - 900) / 2 - geo.h;
     geo.y0 = geo.deckLine - geo.g / 2 - lists.deckTiers * geo.h;
+    const double bottom = geo.y0 + tiers * geo.h + geo.g;
+    if (geo.y0 < kGridTopLimit || bottom > lowest) {
+        geo.y0 = kGridTopLimit;
+        geo.deckLine = geo.y0 + lists.deckTiers * geo.h + geo.g / 2;
+    }
     geo.x0 = (pageWidth - rows * geo.w) / 2;
-    geo.fontScale = (pageWidth + pageHeight) / 28737 * 0.8;
+    geo.stackWeightsY = geo.y0 + tiers * geo.h + geo.g + 60;
     return geo;
 }
 

@@ -42,9 +42,9 @@ pdftotext -raw "$work/selection.pdf" - | grep -q "Filtered by : Bay" || fail "no
 
 # Pictures: one page as PNG, the full plan's bitmap.
 "$cli" plan "$sample" --kind bay --png "$work/bay.png" --page 2
-file "$work/bay.png" | grep -q "PNG image data" || fail "no PNG"
+[[ $(head -c 4 "$work/bay.png" | tail -c 3) == "PNG" ]] || fail "no PNG"
 "$cli" plan "$sample" --kind full --bmp "$work/full.bmp"
-file "$work/full.bmp" | grep -q "bitmap" || fail "no bitmap"
+[[ $(head -c 2 "$work/full.bmp") == "BM" ]] || fail "no bitmap"
 
 # Usage errors write nothing.
 usage() {  # usage MESSAGE ARGS...: exit code 2, the message, no file

@@ -104,6 +104,11 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     // Reports > OOG Cargo Summary and Container Remarks.
     void OpenOogSummary();
     void OpenContainerRemarks();
+    // Options > Bay View, Full Cargo Plan and Color Set Up; Reports > Bays printout.
+    void OpenBayView();
+    void OpenFullCargoPlan();
+    void OpenColourSetUp();
+    void OpenBaysPrintout();
     // File > Exit; the close box runs the same exit.
     void ExitProgram();
 

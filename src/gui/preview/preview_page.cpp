@@ -5,6 +5,7 @@
 
 #include "render/page_picture.h"
 #include "render/report_picture.h"
+#include "render/twip_scale.h"
 
 namespace quaymark {
 
