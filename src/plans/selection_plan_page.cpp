@@ -67,7 +67,7 @@ void DrawGridAndLabels(const Pen& pen, const SelectionLists& lists, const Select
     const double tierX = geo.x0 - (s.TextWidth("00") + geo.g / 2);
     for (int t = 1; t <= tiers; ++t) {
         PrintLayout::At(s, CodeAt(lists.tiers, t), tierX,
-                        LineTop(geo, lists, t) + (geo.w - s.TextHeight("00")) / 2);
+                        LineTop(geo, lists, t) + (std::min(geo.w, geo.h) - s.TextHeight("00")) / 2);
     }
     s.SetDrawWidth(2);
     const double middle = s.ScaleWidth() / 2;
