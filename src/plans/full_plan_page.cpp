@@ -184,13 +184,7 @@ class BlockPainter {
 };
 
 void DrawKeys(Surface& surface, const PlanPageContext& context, const FullPlanLook& look) {
-    const ColourEntry white{kWhite, FillStyle::Solid};
-    for (std::size_t i = 0; i < kSymbolNames.size(); ++i) {
-        const double y = 1800 + 200.0 * static_cast<double>(i);
-        ColourBox(surface, kKeyX, y, kKeyX + kSquare, y + kSquare, white);
-        DrawSymbol(surface, static_cast<Symbol>(i), kKeyX, y);
-        PrintLayout::At(surface, kSymbolNames[i], kKeyTextX, y);
-    }
+    DrawFullPlanSymbolKey(surface, kKeyX, 1800);
     const std::vector<std::string>& values = context.values.Values(look.criterion);
     double y = 4200;
     for (std::size_t place = 0; place < values.size(); ++place, y += 200) {
@@ -209,6 +203,16 @@ void DrawKeys(Surface& surface, const PlanPageContext& context, const FullPlanLo
 }
 
 }  // namespace
+
+void DrawFullPlanSymbolKey(Surface& surface, double x, double y) {
+    const ColourEntry white{kWhite, FillStyle::Solid};
+    for (std::size_t i = 0; i < kSymbolNames.size(); ++i) {
+        const double top = y + kSymbolKeyStep * static_cast<double>(i);
+        ColourBox(surface, x, top, x + kSquare, top + kSquare, white);
+        DrawSymbol(surface, static_cast<Symbol>(i), x, top);
+        PrintLayout::At(surface, kSymbolNames[i], x + kKeyTextX - kKeyX, top);
+    }
+}
 
 BlockCorner FullPlanBlockCorner(int blockOnPage) {
     const int e = blockOnPage - 1;

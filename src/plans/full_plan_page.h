@@ -24,6 +24,11 @@ struct BlockCorner {
 };
 BlockCorner FullPlanBlockCorner(int blockOnPage);
 
+// The key of the full plan's symbols: eleven squares 200 twips apart from
+// (x, y), each with its symbol and name.
+inline constexpr double kSymbolKeyStep = 200;
+void DrawFullPlanSymbolKey(Surface& surface, double x, double y);
+
 // One page of the full cargo plan: fifteen bay blocks of one square per
 // container, the symbol key, the colour key and the title.
 void DrawFullPlanPage(Surface& surface, const PlanPageContext& context,

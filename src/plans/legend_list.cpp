@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plans/colour_criteria.h"
+#include "plans/full_plan_page.h"
 #include "plans/plan_page_context.h"
 
 namespace quaymark {
@@ -17,6 +18,44 @@ std::vector<std::string> LegendTexts(const LegendRequest& request) {
         texts.push_back(key + values[j]);
     }
     return texts;
+}
+
+namespace {
+
+constexpr int kSymbolCount = 11;
+constexpr double kBayKeyHeight = 1500;
+constexpr BgrColor kOogColour = 0xC0C0C0;
+
+// A box of the bay plan with its three bars, and the out-of-gauge mark.
+void DrawBayPlanKey(Surface& surface) {
+    surface.Line(60, 300, 860, 800, kBlack, LineShape::Box);
+    surface.SetDrawWidth(3);
+    for (double bar : {20.0, 330.0, 630.0})
+        surface.Line(60 + bar, 325, 60 + bar + 230, 325, kBlack);
+    surface.SetDrawWidth(1);
+    PrintLayout::At(surface, " 40", 80, 100);
+    PrintLayout::At(surface, " HC", 390, 100);
+    PrintLayout::At(surface, " 45", 690, 100);
+    surface.SetFill(FillStyle::DiagonalCross);
+    surface.SetFillColor(kOogColour);
+    surface.Circle(180, 1100, 40, kBlack);
+    surface.Line(60, 1250, 860, 1400, kOogColour, LineShape::Box);
+    surface.SetFill(FillStyle::Transparent);
+    PrintLayout::At(surface, "Out of gauge", 300, 1020);
+    PrintLayout::At(surface, "Over-size, to scale", 960, 1250);
+}
+
+}  // namespace
+
+double LegendKeyHeight(bool fullPlan) {
+    return fullPlan ? 100 + kSymbolKeyStep * kSymbolCount : kBayKeyHeight;
+}
+
+void DrawLegendKey(Surface& surface, bool fullPlan) {
+    if (fullPlan)
+        DrawFullPlanSymbolKey(surface, 60, 60);
+    else
+        DrawBayPlanKey(surface);
 }
 
 double LegendListHeight(int count) { return std::max(count, 10) * 280.0; }

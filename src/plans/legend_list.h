@@ -25,6 +25,11 @@ std::vector<std::string> LegendTexts(const LegendRequest& request);
 // The height in twips of a legend list of count values.
 double LegendListHeight(int count);
 
+// The picture above the list that explains the marks of the plan's cells:
+// the full plan's symbols, or the bay plan's bars and out-of-gauge marks.
+double LegendKeyHeight(bool fullPlan);
+void DrawLegendKey(Surface& surface, bool fullPlan);
+
 // The list: a coloured box and the text of each value 260 twips apart, or
 // "Nothing to display".
 void DrawLegendList(Surface& surface, const LegendRequest& request);

@@ -125,6 +125,15 @@ TEST(Legend, TheFullPlanKeysValuesByLetterAndNoColoursShowsNothing) {
     EXPECT_EQ(ports.Lines()[1].y1, 260 + 40);
     EXPECT_EQ(ports.Lines()[1].pen.fillColor, colours[1].colour);
     EXPECT_EQ(LegendListHeight(2), 2800);
+    RecordingSurface fullKey;
+    DrawLegendKey(fullKey, true);
+    EXPECT_NE(fullKey.FindText("40'in odd bay"), nullptr);
+    EXPECT_EQ(fullKey.FindText("40'in odd bay")->y, 60 + 10 * 200);
+    EXPECT_LE(60 + 11 * 200, LegendKeyHeight(true));
+    RecordingSurface bayKey;
+    DrawLegendKey(bayKey, false);
+    EXPECT_NE(bayKey.FindText(" HC"), nullptr);
+    EXPECT_EQ(bayKey.Circles().size(), 1u);
     EXPECT_EQ(LegendListHeight(12), 12 * 280);
 }
 

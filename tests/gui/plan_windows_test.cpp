@@ -287,6 +287,8 @@ void PlanWindowsTest::legendSaysNothingForNoColours() {
     QCOMPARE(none.CountLabel()->text(), QStringLiteral("0 items"));
     LegendWindow ports({values, colours, 0, true});
     QCOMPARE(ports.CountLabel()->text(), QStringLiteral("1 items"));
+    // The full plan's symbol key is taller than the bay plan's mark key.
+    QVERIFY(ports.Key()->pixmap().height() > none.Key()->pixmap().height());
 }
 
 void PlanWindowsTest::colourSetupSavesWhatWasPicked() {

@@ -10,9 +10,8 @@
 
 #include "gui/common/code_page_text.h"
 #include "gui/main_window/message_boxes.h"
+#include "gui/plans/plan_picture.h"
 #include "plans/colour_setup_drawing.h"
-#include "render/page_picture.h"
-#include "render/painter_surface.h"
 #include "session/workspace.h"
 
 namespace quaymark {
@@ -43,15 +42,6 @@ QImage NewPalette() {
         }
     }
     return palette;
-}
-
-template <typename Draw>
-QPixmap Picture(QSizeF twips, Draw draw) {
-    QImage picture = NewPagePicture(twips, 1);
-    PainterSurface surface(picture, ScaleOfPicture(picture, twips));
-    draw(surface);
-    surface.EndDoc();
-    return QPixmap::fromImage(picture);
 }
 
 QPointF TwipsOf(const QLabel& label, QSizeF twips, QPointF pixel) {
@@ -123,15 +113,15 @@ void ColourSetupWindow::LayOut() {
 
 void ColourSetupWindow::DrawSwatches() {
     m_controls.swatches->setPixmap(
-        Picture(QSizeF(kSwatchWidthTwips, kSwatchListHeight),
-                [this](Surface& s) { DrawColourSwatches(s, m_table, m_entry); }));
+        TwipPicture(QSizeF(kSwatchWidthTwips, kSwatchListHeight),
+                    [this](Surface& s) { DrawColourSwatches(s, m_table, m_entry); }));
     m_controls.swatches->adjustSize();
 }
 
 void ColourSetupWindow::DrawPatterns() {
     m_controls.patterns->setPixmap(
-        Picture(QSizeF(kPatternWidthTwips, kPatternHeightTwips),
-                [this](Surface& s) { DrawPatternSamples(s, m_pattern); }));
+        TwipPicture(QSizeF(kPatternWidthTwips, kPatternHeightTwips),
+                    [this](Surface& s) { DrawPatternSamples(s, m_pattern); }));
 }
 
 void ColourSetupWindow::SetEntry(const ColourEntry& entry) {

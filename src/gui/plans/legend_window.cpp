@@ -5,8 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "render/page_picture.h"
-#include "render/painter_surface.h"
+#include "gui/plans/plan_picture.h"
 
 namespace quaymark {
 
@@ -14,30 +13,28 @@ namespace {
 
 constexpr double kListWidthTwips = 3600;
 constexpr int kWindowWidth = 280;
-constexpr int kWindowHeight = 420;
+constexpr int kWindowHeight = 560;
 
 }  // namespace
 
 LegendWindow::LegendWindow(const LegendRequest& request, QWidget* parent)
-    : QDialog(parent), m_list(new QLabel), m_count(new QLabel) {
+    : QDialog(parent), m_key(new QLabel), m_list(new QLabel), m_count(new QLabel) {
     setWindowTitle(tr("Legend"));
+    m_key->setObjectName(QStringLiteral("picKey"));
     m_list->setObjectName(QStringLiteral("picList"));
     m_count->setObjectName(QStringLiteral("lblCount"));
     const int count = static_cast<int>(LegendTexts(request).size());
-    const QSizeF twips(kListWidthTwips, LegendListHeight(count));
-    QImage picture = NewPagePicture(twips, 1);
-    {
-        PainterSurface surface(picture, ScaleOfPicture(picture, twips));
-        DrawLegendList(surface, request);
-        surface.EndDoc();
-    }
-    m_list->setPixmap(QPixmap::fromImage(picture));
+    m_key->setPixmap(TwipPicture(QSizeF(kListWidthTwips, LegendKeyHeight(request.fullPlan)),
+                                 [&](Surface& s) { DrawLegendKey(s, request.fullPlan); }));
+    m_list->setPixmap(TwipPicture(QSizeF(kListWidthTwips, LegendListHeight(count)),
+                                  [&](Surface& s) { DrawLegendList(s, request); }));
     m_list->installEventFilter(this);
     m_count->setText(tr("%1 items").arg(count));
 
     auto* scroll = new QScrollArea;
     scroll->setWidget(m_list);
     auto* window = new QVBoxLayout(this);
+    window->addWidget(m_key);
     window->addWidget(scroll, 1);
     window->addWidget(m_count);
     resize(kWindowWidth, kWindowHeight);

@@ -9,14 +9,16 @@ class QLabel;
 
 namespace quaymark {
 
-// ctLegend, "Legend": which value of the criterion has which colour, in a
-// list that scrolls; a click on the list closes it.
+// ctLegend, "Legend": what the marks of the plan's cells mean, and which
+// value of the criterion has which colour, in a list that scrolls; a click on
+// the list closes it.
 class LegendWindow : public QDialog {
     Q_OBJECT
 
   public:
     LegendWindow(const LegendRequest& request, QWidget* parent = nullptr);
 
+    QLabel* Key() const { return m_key; }
     QLabel* List() const { return m_list; }
     QLabel* CountLabel() const { return m_count; }
 
@@ -24,6 +26,7 @@ class LegendWindow : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QLabel* m_key;
     QLabel* m_list;
     QLabel* m_count;
 };

@@ -7,6 +7,8 @@
 
 #include "gui/common/busy_cursor.h"
 #include "render/page_layouts.h"
+#include "render/page_picture.h"
+#include "render/painter_surface.h"
 #include "render/report_picture.h"
 
 namespace quaymark {
@@ -17,6 +19,14 @@ QSizeF PlanPageTwips() {
     // A point is 20 twips.
     const QRectF paint = PlanPageLayout().paintRect(QPageLayout::Point);
     return {std::floor(paint.width() * 20), std::floor(paint.height() * 20)};
+}
+
+QPixmap TwipPicture(QSizeF twips, const std::function<void(Surface&)>& draw) {
+    QImage picture = NewPagePicture(twips, 1);
+    PainterSurface surface(picture, ScaleOfPicture(picture, twips));
+    draw(surface);
+    surface.EndDoc();
+    return QPixmap::fromImage(picture);
 }
 
 PlanPicture::PlanPicture(QWidget* parent) : PageView(parent) {
