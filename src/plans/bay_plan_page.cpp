@@ -50,15 +50,14 @@ void DrawHeadings(Surface& surface, const PlanPageContext& context, const BayPag
     }
 }
 
-void DrawBars(Surface& surface, const PlanPageContext& context, const BayCell& cell, double x,
-              double y) {
-    const int width = std::max(1, static_cast<int>(std::lround(3 * context.zoomScale)));
-    surface.SetDrawWidth(width);
+// Three screen pixels at the paper's size.
+constexpr double kBarThickness = 45;
+
+void DrawBars(Surface& surface, const BayCell& cell, double x, double y) {
     const double barY = y + 25;
-    if (cell.is40) surface.Line(x + 20, barY, x + 250, barY, kBlack);
-    if (cell.isHighCube) surface.Line(x + 330, barY, x + 560, barY, kBlack);
-    if (cell.is45) surface.Line(x + 630, barY, x + 860, barY, kBlack);
-    surface.SetDrawWidth(1);
+    if (cell.is40) Bar(surface, x + 20, x + 250, barY, kBarThickness, kBlack);
+    if (cell.isHighCube) Bar(surface, x + 330, x + 560, barY, kBarThickness, kBlack);
+    if (cell.is45) Bar(surface, x + 630, x + 860, barY, kBarThickness, kBlack);
 }
 
 void DrawCellTexts(Surface& surface, const BayCell& cell, double tx, double ty, double h,
@@ -112,7 +111,7 @@ void DrawCell(Surface& surface, const PlanPageContext& context, const BayCell& c
     const ColourEntry& fill =
         cell.colourIndex < 0 ? white : DrawingColour(context.colours, cell.colourIndex);
     ColourBox(surface, x, y, x + kCellWidth, y + height, fill);
-    DrawBars(surface, context, cell, x, y);
+    DrawBars(surface, cell, x, y);
     DrawCellTexts(surface, cell, x + 30, y + extra + 40, h, pitch);
     if (context.store.Field(cell.Container(), FieldHeight) == "OOG")
         DrawOutOfGauge(surface, context.store, cell.Container(), x, y, height);

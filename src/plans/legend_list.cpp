@@ -29,10 +29,7 @@ constexpr BgrColor kOogColour = 0xC0C0C0;
 // A box of the bay plan with its three bars, and the out-of-gauge mark.
 void DrawBayPlanKey(Surface& surface) {
     surface.Line(60, 300, 860, 800, kBlack, LineShape::Box);
-    surface.SetDrawWidth(3);
-    for (double bar : {20.0, 330.0, 630.0})
-        surface.Line(60 + bar, 325, 60 + bar + 230, 325, kBlack);
-    surface.SetDrawWidth(1);
+    for (double bar : {20.0, 330.0, 630.0}) Bar(surface, 60 + bar, 60 + bar + 230, 325, 45, kBlack);
     PrintLayout::At(surface, " 40", 80, 100);
     PrintLayout::At(surface, " HC", 390, 100);
     PrintLayout::At(surface, " 45", 690, 100);

@@ -27,6 +27,11 @@ struct PlanPageContext {
     }
 };
 
+// A mark bar from x1 to x2 centred on y, thickness twips thick: a filled box,
+// so that it is as thick on paper as on the screen picture (a pen's width is
+// a pixel of the device).
+void Bar(Surface& surface, double x1, double x2, double y, double thickness, BgrColor colour);
+
 // A box filled with a colour entry and outlined in black.
 void ColourBox(Surface& surface, double x1, double y1, double x2, double y2,
                const ColourEntry& fill, BgrColor outline = kBlack);

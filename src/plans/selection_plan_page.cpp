@@ -19,6 +19,8 @@ constexpr double kCellHeightCm = 260;
 // The grid lies between the header (and the row codes over it) and the
 // stack weights, the note and the mark key at the foot of the page.
 constexpr double kGridTopLimit = 2000;
+// Marks and the deck line: two screen pixels at the paper's size.
+constexpr double kBarThickness = 30;
 constexpr double kRoomUnderGrid = 1900;
 
 struct Pen {
@@ -33,9 +35,6 @@ struct Pen {
         SurfaceFont font;
         font.points = Font(points);
         surface.SetFont(font);
-    }
-    int Width(double pixels) const {
-        return std::max(1, static_cast<int>(std::lround(pixels * context.zoomScale)));
     }
 };
 
@@ -69,22 +68,19 @@ void DrawGridAndLabels(const Pen& pen, const SelectionLists& lists, const Select
         PrintLayout::At(s, CodeAt(lists.tiers, t), tierX,
                         LineTop(geo, lists, t) + (std::min(geo.w, geo.h) - s.TextHeight("00")) / 2);
     }
-    s.SetDrawWidth(2);
     const double middle = s.ScaleWidth() / 2;
-    s.Line(2 * geo.w, geo.deckLine, middle - geo.w, geo.deckLine, kBlack);
-    s.Line(middle + geo.w, geo.deckLine, s.ScaleWidth() - 2 * geo.w, geo.deckLine, kBlack);
-    s.SetDrawWidth(1);
+    Bar(s, 2 * geo.w, middle - geo.w, geo.deckLine, kBarThickness, kBlack);
+    Bar(s, middle + geo.w, s.ScaleWidth() - 2 * geo.w, geo.deckLine, kBarThickness, kBlack);
 }
 
 void DrawBars(const Pen& pen, double x, double y, bool is40, bool isHighCube, bool is45,
               BgrColor colour) {
     const double length = pen.geometry.w / 4;
     const double v = pen.geometry.h / 30;
-    pen.surface.SetDrawWidth(pen.Width(2));
-    if (is40) pen.surface.Line(x + length / 10, y + v, x + length * 1.1, y + v, colour);
-    if (isHighCube) pen.surface.Line(x + 1.4 * length, y + v, x + 2.4 * length, y + v, colour);
-    if (is45) pen.surface.Line(x + 2.7 * length, y + v, x + 3.7 * length, y + v, colour);
-    pen.surface.SetDrawWidth(1);
+    Surface& s = pen.surface;
+    if (is40) Bar(s, x + length / 10, x + length * 1.1, y + v, kBarThickness, colour);
+    if (isHighCube) Bar(s, x + 1.4 * length, x + 2.4 * length, y + v, kBarThickness, colour);
+    if (is45) Bar(s, x + 2.7 * length, x + 3.7 * length, y + v, kBarThickness, colour);
 }
 
 void DrawTexts(Surface& s, const BayCell& cell, double tx, double ty, double t, double right,

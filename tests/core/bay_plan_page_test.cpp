@@ -75,9 +75,9 @@ TEST_F(BayPlanPageTest, BoxesStackUpFromTheBottomAndTheTitleCountsAndWarns) {
     EXPECT_TRUE(HasText("15.0", 7020, 9040 + 4 * kLine));
     // A high cube at the bottom of row 04 is 100 taller, with its 40' and HC bars.
     EXPECT_TRUE(HasLine(6190, 9900, 6990, 11000, LineShape::Box));
-    EXPECT_TRUE(HasLine(6210, 9925, 6440, 9925, LineShape::Line));
-    EXPECT_TRUE(HasLine(6520, 9925, 6750, 9925, LineShape::Line));
-    EXPECT_FALSE(HasLine(6820, 9925, 7050, 9925, LineShape::Line));
+    EXPECT_TRUE(HasLine(6210, 9902.5, 6440, 9947.5, LineShape::FilledBox));
+    EXPECT_TRUE(HasLine(6520, 9902.5, 6750, 9947.5, LineShape::FilledBox));
+    EXPECT_FALSE(HasLine(6820, 9902.5, 7050, 9947.5, LineShape::FilledBox));
     // Stack weights count each cell's occupant once.
     EXPECT_NE(surface.FindText("10.0"), nullptr);
 }
