@@ -16,6 +16,7 @@
 #include "session/workspace.h"
 
 #ifdef QUAYMARK_WITH_REPORTS
+#include "cli/plan_command.h"
 #include "cli/report_command.h"
 #endif
 
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     commands.push_back(std::make_unique<StatsCommand>());
 #ifdef QUAYMARK_WITH_REPORTS
     commands.push_back(std::make_unique<ReportCliCommand>());
+    commands.push_back(std::make_unique<PlanCliCommand>());
 #endif
     return commands;
 }

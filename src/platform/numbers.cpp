@@ -200,4 +200,6 @@ std::string FormatText(std::string_view text, std::string_view pattern) {
 
 std::string IntText(long long value) { return std::to_string(value); }
 
+std::string TonnesText(double kilograms) { return FormatNumber(kilograms / 1000, "##0.0"); }
+
 }  // namespace quaymark

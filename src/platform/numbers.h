@@ -20,6 +20,10 @@ long long RoundHalfEven(double value);
 std::string FormatNumber(double value, std::string_view pattern);
 std::string FormatText(std::string_view text, std::string_view pattern);
 
+// A weight in kilograms as the plans and statistics show it: tonnes with
+// one decimal.
+std::string TonnesText(double kilograms);
+
 // A whole number as plain decimal text.
 std::string IntText(long long value);
 

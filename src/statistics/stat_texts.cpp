@@ -7,8 +7,6 @@
 
 namespace quaymark {
 
-std::string TonnesText(double kilograms) { return FormatNumber(kilograms / 1000, "#####0.0"); }
-
 std::string PlainNumber(double value) {
     char text[32];
     const auto result =

@@ -8,10 +8,6 @@
 
 namespace quaymark {
 
-// The statistics show weights as tonnes with one decimal: kilograms / 1000
-// in "#####0.0".
-std::string TonnesText(double kilograms);
-
 // A sum written back into a table as a plain number: the shortest text of up
 // to 15 significant digits that reads as the same value ("16.3", "4", "0").
 std::string PlainNumber(double value);

@@ -411,12 +411,11 @@ void ListWindowTest::reportsMenuFollowsTheLoadedPlan() {
     QVERIFY(!menus.reports->menuAction()->isEnabled());
     OpenPlan(m_rig->planBytes);
     QVERIFY(menus.reports->menuAction()->isEnabled());
-    for (QAction* list : {menus.containerList, menus.imdgList, menus.reeferList, menus.cargoSummary,
-                          menus.containerData, menus.breakBulk, menus.stackWeightSummary,
-                          menus.suezCanalReport, menus.oogCargoSummary, menus.containerRemarks})
+    for (QAction* list :
+         {menus.containerList, menus.imdgList, menus.reeferList, menus.cargoSummary,
+          menus.containerData, menus.breakBulk, menus.stackWeightSummary, menus.suezCanalReport,
+          menus.oogCargoSummary, menus.containerRemarks, menus.baysPrintout})
         QVERIFY2(list->isEnabled(), qPrintable(list->text()));
-    for (QAction* later : {menus.baysPrintout})
-        QVERIFY2(!later->isEnabled(), qPrintable(later->text()));
 
     // A plan without dangerous goods, reefers or break bulk.
     PlanOptions options;

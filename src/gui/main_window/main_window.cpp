@@ -119,8 +119,7 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
     // The windows these items open are not part of the program yet.
     for (QAction* action :
          {m_menus.openRkem, m_menus.removeLineFeed, m_menus.useExportScenario, m_menus.exportGrasp,
-          m_menus.exportEaseacon, m_menus.createQuery, m_menus.analyse, m_menus.bayView,
-          m_menus.fullCargoPlan, m_menus.colorSetUp, m_menus.remapFields, m_menus.baysPrintout})
+          m_menus.exportEaseacon, m_menus.createQuery, m_menus.analyse, m_menus.remapFields})
         action->setEnabled(false);
     // The dangerous goods and reefer lists wait for a plan that holds some.
     m_menus.imdgList->setEnabled(false);
@@ -331,6 +330,10 @@ void MainWindow::ConnectReports() {
     connect(m_menus.transversalWeight, &QAction::triggered, this,
             &MainWindow::OpenTransversalWeights);
     connect(m_menus.loadPortSummary, &QAction::triggered, this, &MainWindow::OpenLoadPortSummary);
+    connect(m_menus.bayView, &QAction::triggered, this, &MainWindow::OpenBayView);
+    connect(m_menus.fullCargoPlan, &QAction::triggered, this, &MainWindow::OpenFullCargoPlan);
+    connect(m_menus.colorSetUp, &QAction::triggered, this, &MainWindow::OpenColourSetUp);
+    connect(m_menus.baysPrintout, &QAction::triggered, this, &MainWindow::OpenBaysPrintout);
 }
 
 void MainWindow::ConnectGrids() {

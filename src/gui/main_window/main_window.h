@@ -112,6 +112,11 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void OpenContainerTypeSummary();
     void OpenTransversalWeights();
     void OpenLoadPortSummary();
+    // Options > Bay View, Full Cargo Plan and Color Set Up; Reports > Bays printout.
+    void OpenBayView();
+    void OpenFullCargoPlan();
+    void OpenColourSetUp();
+    void OpenBaysPrintout();
     // File > Exit; the close box runs the same exit.
     void ExitProgram();
 

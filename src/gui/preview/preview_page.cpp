@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "render/page_picture.h"
-#include "render/painter_surface.h"
-#include "reports/paged_report.h"
+#include "render/report_picture.h"
+#include "render/twip_scale.h"
 
 namespace quaymark {
 
@@ -29,15 +29,7 @@ PreviewPaper PaperOf(const QPageLayout& layout, QSizeF drawableTwips) {
 
 QImage DrawPreviewPage(PagedReport& report, int page, const PreviewPaper& paper, double zoom) {
     QImage sheet = NewPagePicture(paper.paperTwips, zoom);
-    QImage drawable = NewPagePicture(paper.drawableTwips, zoom);
-    {
-        PainterSurface surface(drawable, ScaleOfPicture(drawable, paper.drawableTwips));
-        SurfaceFont font;
-        font.points = 8 * zoom;
-        surface.SetFont(font);
-        report.DrawPage(surface, page);
-        surface.EndDoc();
-    }
+    const QImage drawable = DrawReportPicture(report, page, paper.drawableTwips, zoom);
     const double pixelsPerTwip = double(sheet.width()) / paper.paperTwips.width();
     QPainter painter(&sheet);
     painter.drawImage(QPointF(std::round(paper.drawableOrigin.x() * pixelsPerTwip),

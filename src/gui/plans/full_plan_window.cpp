@@ -1,0 +1,197 @@
+#include "gui/plans/full_plan_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "gui/common/code_page_text.h"
+#include "gui/main_window/file_dialogs.h"
+#include "gui/main_window/message_boxes.h"
+#include "gui/plans/legend_window.h"
+#include "gui/plans/plan_picture.h"
+#include "gui/preview/zoom_box.h"
+#include "gui/reports/report_window_parts.h"
+#include "platform/numbers.h"
+#include "session/workspace.h"
+
+namespace quaymark {
+
+namespace {
+
+constexpr int kFirstWidth = 900;
+constexpr int kFirstHeight = 640;
+constexpr int kSettingSize = 10;
+constexpr std::string_view kBitmapFilter = "Windows Bitmap (*.Bmp)|*.Bmp";
+
+QPushButton* Button(const QString& text, const QString& name) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+FullPlanWindow::FullPlanWindow(PlanWindowServices services, QWidget* parent)
+    : QDialog(parent),
+      m_services(services),
+      m_colours(LoadColourTable(services.workspace.settings)),
+      m_values(services.workspace.store),
+      m_layout(BuildFullPlanLayout(services.workspace.store)),
+      m_picture(new PlanPicture),
+      m_controls(NewControls()) {
+    setWindowTitle(tr("Full Bay Plan"));
+    setSizeGripEnabled(true);
+    resize(kFirstWidth, kFirstHeight);
+    LayOut();
+    ReadSettings();
+    const bool pages = m_layout.PageCount() > 1;
+    m_controls.previous->setEnabled(pages);
+    m_controls.next->setEnabled(pages);
+    m_busy = false;
+    ShowPage(1);
+}
+
+FullPlanWindow::Controls FullPlanWindow::NewControls() {
+    Controls c{Button(tr("P&revious"), QStringLiteral("cmdPrevious")),
+               Button(tr("Ne&xt"), QStringLiteral("cmdNext")),
+               new QLabel,
+               new QComboBox,
+               new QCheckBox(tr("&Use colors")),
+               new QCheckBox(tr("&Grid")),
+               new QComboBox,
+               Button(tr("&Legend"), QStringLiteral("cmdLegend")),
+               Button(tr("&Save"), QStringLiteral("cmdSave")),
+               Button(tr("&Print"), QStringLiteral("cmdPrint")),
+               Button(tr("Save as &PDF"), QStringLiteral("cmdSavePdf")),
+               Button(tr("&Close"), QStringLiteral("cmdClose"))};
+    c.pageLabel->setObjectName(QStringLiteral("lblPage"));
+    c.colour->setObjectName(QStringLiteral("cmbColor"));
+    for (const ColourCriterion& criterion : kColourCriteria)
+        c.colour->addItem(FromCodePage(criterion.text));
+    c.useColours->setObjectName(QStringLiteral("chkColors"));
+    c.grid->setObjectName(QStringLiteral("chkGrid"));
+    c.grid->setChecked(true);
+    c.zoom->setObjectName(QStringLiteral("cmbZoom"));
+    c.zoom->setEditable(true);
+    c.zoom->setInsertPolicy(QComboBox::NoInsert);
+    c.zoom->addItems(ZoomEntries());
+
+    const auto redraw = [this] { Draw(); };
+    connect(c.colour, &QComboBox::currentIndexChanged, this, redraw);
+    connect(c.useColours, &QCheckBox::toggled, this, redraw);
+    connect(c.grid, &QCheckBox::toggled, this, redraw);
+    connect(c.zoom, &QComboBox::activated, this, &FullPlanWindow::ApplyZoomBox);
+    connect(c.zoom->lineEdit(), &QLineEdit::returnPressed, this, &FullPlanWindow::ApplyZoomBox);
+    connect(c.previous, &QPushButton::clicked, this, [this] { ShowPage(m_page - 1); });
+    connect(c.next, &QPushButton::clicked, this, [this] { ShowPage(m_page + 1); });
+    connect(c.legend, &QPushButton::clicked, this, [this] {
+        const QPoint under = m_controls.legend->mapToGlobal(QPoint(0, m_controls.legend->height()));
+        ShowLegendWindow(this, {m_values, m_colours, m_controls.colour->currentIndex(), true},
+                         under);
+    });
+    connect(c.save, &QPushButton::clicked, this, &FullPlanWindow::SaveBitmap);
+    connect(c.print, &QPushButton::clicked, this, &FullPlanWindow::Print);
+    connect(c.savePdf, &QPushButton::clicked, this, &FullPlanWindow::SavePdf);
+    connect(c.close, &QPushButton::clicked, this, &QDialog::reject);
+    return c;
+}
+
+void FullPlanWindow::LayOut() {
+    auto* bar = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_controls.previous, m_controls.next, m_controls.pageLabel, m_controls.colour,
+             m_controls.useColours, m_controls.grid, m_controls.zoom, m_controls.legend})
+        bar->addWidget(w);
+    bar->addStretch(1);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_controls.save, m_controls.print,
+                                                      m_controls.savePdf, m_controls.close})
+        bar->addWidget(w);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 4, 0, 0);
+    window->addLayout(bar);
+    window->addWidget(m_picture, 1);
+}
+
+void FullPlanWindow::ReadSettings() {
+    const Workspace& ws = m_services.workspace;
+    m_controls.zoom->setEditText(ReadPlanZoom(ws, "BayFullZoom"));
+    m_zoom = ZoomPercent(m_controls.zoom->currentText()) / 100.0;
+    const int item = static_cast<int>(
+        LeadingNumber(ws.settings.ReadSetting("Config", "BayFullItem", "0", kSettingSize)));
+    m_controls.colour->setCurrentIndex(item >= 0 && item < kCriterionCount ? item : 1);
+    const int colours = static_cast<int>(
+        LeadingNumber(ws.settings.ReadSetting("Config", "BayFullUseColors", "0", kSettingSize)));
+    m_controls.useColours->setChecked(colours == 1);
+}
+
+FullPlanLook FullPlanWindow::Look() const {
+    return {m_controls.colour->currentIndex(), m_controls.useColours->isChecked(),
+            m_controls.grid->isChecked()};
+}
+
+PlanPageContext FullPlanWindow::Context(bool screen) const {
+    return {
+        m_services.workspace.store, m_colours, m_values, PlanHeaderTextsNow(m_services.workspace),
+        screen ? m_zoom : 1,        screen};
+}
+
+void FullPlanWindow::ShowPage(int page) {
+    m_page = std::clamp(page, 1, m_layout.PageCount());
+    m_controls.pageLabel->setText(tr("Page %1 of %2").arg(m_page).arg(m_layout.PageCount()));
+    Draw();
+}
+
+void FullPlanWindow::Draw() {
+    if (m_busy) return;
+    FullPlanReport report(Context(true), m_layout, Look());
+    m_picture->Show(report, m_page, m_zoom);
+}
+
+void FullPlanWindow::ApplyZoomBox() {
+    const QString text = ZoomBoxText(m_controls.zoom->currentText());
+    m_controls.zoom->setEditText(text);
+    const double zoom = ZoomPercent(text) / 100.0;
+    if (zoom == m_zoom) return;
+    m_zoom = zoom;
+    Draw();
+}
+
+void FullPlanWindow::SaveBitmap() {
+    const std::string file = m_services.files.GetFileName(this, true, kBitmapFilter,
+                                                          m_services.workspace.programFolder, "");
+    if (file.empty()) return;
+    // Any failure saves nothing and says nothing.
+    m_picture->Picture().save(QString::fromLocal8Bit(file.c_str()), "BMP");
+}
+
+void FullPlanWindow::Print() {
+    FullPlanReport report(Context(false), m_layout, Look());
+    if (PrintPlan(this, m_services, report, QString()))
+        m_services.workspace.settings.CountUse("PrintFull");
+}
+
+void FullPlanWindow::SavePdf() {
+    FullPlanReport report(Context(false), m_layout, Look());
+    SavePlanPdf(this, m_services, report);
+}
+
+void FullPlanWindow::done(int result) {
+    const SettingsSave save = m_services.workspace.settings.Edit([this](SettingsEditor& editor) {
+        editor.Write("Config", "BayFullZoom", ToCodePage(m_controls.zoom->currentText()));
+        editor.Write("Config", "BayFullItem", std::to_string(m_controls.colour->currentIndex()));
+        editor.Write("Config", "BayFullUseColors", m_controls.useColours->isChecked() ? "1" : "0");
+    });
+    if (!save.Ok())
+        m_services.boxes.ShowMessage(this, MessageKind::Warning, QStringLiteral("Quaymark"),
+                                     FromCodePage(save.error));
+    QDialog::done(result);
+}
+
+}  // namespace quaymark

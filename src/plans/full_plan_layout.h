@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace quaymark {
+
+class CargoStore;
+
+// A container's square in the full cargo plan.
+struct FullPlanPlacement {
+    int container = 0;
+    // Entry place (0-based) and row and tier places (0-based in RowOrder and
+    // FullTierOrder).
+    int entry = 0;
+    int row = 0;
+    int tier = 0;
+    // Size above "20" as text.
+    bool isLong = false;
+    // A long unit of a joined entry drawn again in the next odd bay.
+    bool inOddBay = false;
+
+    bool operator==(const FullPlanPlacement&) const = default;
+};
+
+// The whole plan: every bay entry and the squares drawn in each. Places come
+// from the Slot; containers whose row or tier is not listed are left out.
+struct FullPlanLayout {
+    std::vector<std::string> entries;
+    // Ordered by entry, second placements after the entry's own.
+    std::vector<FullPlanPlacement> placements;
+
+    static constexpr int kEntriesPerPage = 15;
+    int PageCount() const {
+        return std::max(1,
+                        static_cast<int>((entries.size() + kEntriesPerPage - 1) / kEntriesPerPage));
+    }
+};
+
+// Sorts DisplayIndex by bay.
+FullPlanLayout BuildFullPlanLayout(CargoStore& store);
+
+}  // namespace quaymark

@@ -1,0 +1,262 @@
+#include "plans/full_plan_page.h"
+
+#include <algorithm>
+#include <array>
+#include <numbers>
+#include <span>
+
+#include "plans/bay_entries.h"
+#include "plans/bay_grid.h"
+#include "plans/colour_criteria.h"
+#include "plans/order_lists.h"
+#include "store/cargo_store.h"
+
+namespace quaymark {
+
+namespace {
+
+constexpr double kSquare = 142;
+constexpr double kBlockWidth = 2698;
+constexpr double kDeckHoldGap = 80;
+constexpr int kDeckTiers = 9;
+constexpr int kBlocksPerRow = 5;
+constexpr std::array<double, kBlocksPerRow> kBlockX{12902, 10062, 7222, 4382, 1542};
+constexpr std::array<double, 3> kBlockY{2000, 4956, 7912};
+constexpr BgrColor kGridColour = 0xE0E0E0;
+constexpr double kKeyX = 601;
+constexpr double kKeyTextX = 800;
+constexpr double kMarkRadius = 35;
+constexpr double kBulgeRadius = 71;
+constexpr double kPi = std::numbers::pi;
+// A pie from angle 0 must start at a negative angle: -2 pi is the same place.
+constexpr double kPieFromZero = -2 * kPi;
+
+constexpr std::array<std::string_view, 11> kSymbolNames{
+    "Empty",          "45 feet",       "High Cube",      "Reefer",
+    "Class",          "Oversize Left", "Oversize Right", "Oversize Top",
+    "Oversize Front", "Oversize Back", "40'in odd bay"};
+
+enum class Symbol {
+    Empty,
+    Feet45,
+    HighCube,
+    Reefer,
+    Dangerous,
+    OverLeft,
+    OverRight,
+    OverTop,
+    OverFront,
+    OverBack,
+    InOddBay
+};
+
+double SquareY(double y0, int tier) {
+    return y0 + kSquare * tier + (tier >= kDeckTiers ? kDeckHoldGap : 0);
+}
+
+void QuarterDisc(Surface& surface, double x, double y, double from, double to) {
+    surface.SetFill(FillStyle::Solid);
+    surface.SetFillColor(kBlack);
+    surface.Circle(x, y, kMarkRadius, kBlack, from, to);
+    surface.SetFill(FillStyle::Transparent);
+}
+
+void DrawSymbol(Surface& surface, Symbol symbol, double x, double y) {
+    const double s = kSquare;
+    switch (symbol) {
+        case Symbol::Empty:
+            QuarterDisc(surface, x, y + s, kPieFromZero, -kPi / 2);
+            break;
+        case Symbol::Feet45:
+            QuarterDisc(surface, x, y, -3 * kPi / 2, kPieFromZero);
+            break;
+        case Symbol::HighCube:
+            QuarterDisc(surface, x + s, y, -kPi, -3 * kPi / 2);
+            break;
+        case Symbol::Reefer:
+            QuarterDisc(surface, x + s, y + s, -kPi / 2, -kPi);
+            break;
+        case Symbol::Dangerous:
+            surface.Line(x + s / 2, y, x + s, y + s / 2, kBlack);
+            surface.Line(x + s, y + s / 2, x + s / 2, y + s, kBlack);
+            surface.Line(x + s / 2, y + s, x, y + s / 2, kBlack);
+            surface.Line(x, y + s / 2, x + s / 2, y, kBlack);
+            break;
+        case Symbol::OverBack:
+            surface.Line(x, y + 107, x + s, y + 107, kBlack);
+            break;
+        case Symbol::OverFront:
+            surface.Line(x, y + 35, x + s, y + 35, kBlack);
+            break;
+        case Symbol::OverTop:
+            surface.Circle(x + s / 2, y, kBulgeRadius, kBlack, 0, kPi, 0.6);
+            break;
+        case Symbol::OverLeft:
+            surface.Circle(x, y + s / 2, kBulgeRadius, kBlack, kPi / 2, 3 * kPi / 2, 1.6);
+            break;
+        case Symbol::OverRight:
+            surface.Circle(x + s, y + s / 2, kBulgeRadius, kBlack, 3 * kPi / 2, kPi / 2, 1.6);
+            break;
+        case Symbol::InOddBay:
+            surface.Line(x, y, x + s, y + s, kBlack);
+            break;
+    }
+}
+
+void DrawContainerSymbols(Surface& surface, const CargoStore& store, int c, double x, double y) {
+    if (store.Field(c, FieldLoaded) == "MT") DrawSymbol(surface, Symbol::Empty, x, y);
+    if (store.Field(c, FieldSize) == "45") DrawSymbol(surface, Symbol::Feet45, x, y);
+    if (IsHighCube(store.Field(c, FieldHeight))) DrawSymbol(surface, Symbol::HighCube, x, y);
+    if (store.Field(c, FieldGroupType) == "RF") DrawSymbol(surface, Symbol::Reefer, x, y);
+    if (!store.Field(c, FieldClass).empty()) DrawSymbol(surface, Symbol::Dangerous, x, y);
+    if (store.Field(c, FieldHeight) != "OOG") return;
+    if (!store.Field(c, FieldOverSizeAft).empty()) DrawSymbol(surface, Symbol::OverBack, x, y);
+    if (!store.Field(c, FieldOverSizeFront).empty()) DrawSymbol(surface, Symbol::OverFront, x, y);
+    if (!store.Field(c, FieldOverHeight).empty()) DrawSymbol(surface, Symbol::OverTop, x, y);
+    if (!store.Field(c, FieldOverSizeLeft).empty()) DrawSymbol(surface, Symbol::OverLeft, x, y);
+    if (!store.Field(c, FieldOverSizeRight).empty()) DrawSymbol(surface, Symbol::OverRight, x, y);
+}
+
+std::string KeyLetter(int place) { return std::string(1, static_cast<char>(65 + place)); }
+
+void DrawBlockGrid(Surface& surface, double x0, double y0) {
+    const double holdTop = y0 + kSquare * kDeckTiers + kDeckHoldGap;
+    for (int i = 0; i <= 19; ++i) {
+        const double x = x0 + kSquare * i;
+        surface.Line(x, y0, x, y0 + kSquare * kDeckTiers, kGridColour);
+        surface.Line(x, holdTop, x, holdTop + kSquare * kDeckTiers, kGridColour);
+    }
+    for (int i = 0; i <= kDeckTiers; ++i) {
+        surface.Line(x0, y0 + kSquare * i, x0 + kBlockWidth, y0 + kSquare * i, kGridColour);
+        surface.Line(x0, holdTop + kSquare * i, x0 + kBlockWidth, holdTop + kSquare * i,
+                     kGridColour);
+    }
+}
+
+class BlockPainter {
+  public:
+    BlockPainter(Surface& surface, const PlanPageContext& context, const FullPlanLook& look)
+        : m_surface(surface), m_context(context), m_look(look) {}
+
+    void Draw(const FullPlanLayout& layout, int entry, std::span<const FullPlanPlacement> squares,
+              BlockCorner corner) {
+        m_surface.SetFont(m_context.FontOf(4));
+        if (m_look.grid) DrawBlockGrid(m_surface, corner.x, corner.y);
+        const bool single = IsSingleBay(layout.entries[static_cast<std::size_t>(entry)]);
+        for (const FullPlanPlacement& p : squares) {
+            if (p.inOddBay && !single) continue;
+            Square(p, corner.x + kSquare * p.row, SquareY(corner.y, p.tier));
+        }
+        m_surface.SetFont(m_context.FontOf(6));
+        PrintLayout::Center(m_surface, layout.entries[static_cast<std::size_t>(entry)], corner.x,
+                            corner.x + kBlockWidth, corner.y - 360, corner.y);
+        m_surface.SetFont(m_context.FontOf(4));
+        for (int t = 0; t < CodeCount(kFullTierOrder); ++t) {
+            PrintLayout::At(m_surface, CodeAt(kFullTierOrder, t + 1), corner.x + 2722,
+                            SquareY(corner.y, t) + 30);
+        }
+        for (int r = 0; r < CodeCount(kRowOrder); ++r) {
+            PrintLayout::At(m_surface, CodeAt(kRowOrder, r + 1), corner.x + kSquare * r + 30,
+                            corner.y - 120);
+        }
+    }
+
+  private:
+    void Square(const FullPlanPlacement& p, double x, double y) {
+        const int field = kColourCriteria[static_cast<std::size_t>(m_look.criterion)].field;
+        const int index = m_context.values.ColourIndex(m_look.criterion,
+                                                       m_context.store.Field(p.container, field));
+        const ColourEntry white{kWhite, FillStyle::Solid};
+        ColourBox(m_surface, x, y, x + kSquare, y + kSquare,
+                  m_look.useColours ? DrawingColour(m_context.colours, index) : white);
+        if (p.inOddBay) {
+            DrawSymbol(m_surface, Symbol::InOddBay, x, y);
+            return;
+        }
+        if (index >= 0)
+            PrintLayout::Center(m_surface, KeyLetter(index), x, x + kSquare, y, y + kSquare);
+        DrawContainerSymbols(m_surface, m_context.store, p.container, x, y);
+    }
+
+    Surface& m_surface;
+    const PlanPageContext& m_context;
+    const FullPlanLook& m_look;
+};
+
+void DrawKeys(Surface& surface, const PlanPageContext& context, const FullPlanLook& look) {
+    DrawFullPlanSymbolKey(surface, kKeyX, 1800);
+    const std::vector<std::string>& values = context.values.Values(look.criterion);
+    double y = 4200;
+    for (std::size_t place = 0; place < values.size(); ++place, y += 200) {
+        if (y > 10800) {
+            PrintLayout::At(surface, "Continued...", kKeyX, 11000);
+            break;
+        }
+        const ColourEntry transparent{kWhite, FillStyle::Transparent};
+        ColourBox(surface, kKeyX, y, kKeyX + kSquare, y + kSquare,
+                  look.useColours ? DrawingColour(context.colours, static_cast<int>(place))
+                                  : transparent);
+        PrintLayout::Center(surface, KeyLetter(static_cast<int>(place)), kKeyX, kKeyX + kSquare, y,
+                            y + kSquare);
+        PrintLayout::At(surface, values[place], kKeyTextX, y);
+    }
+}
+
+}  // namespace
+
+void DrawFullPlanSymbolKey(Surface& surface, double x, double y) {
+    const ColourEntry white{kWhite, FillStyle::Solid};
+    for (std::size_t i = 0; i < kSymbolNames.size(); ++i) {
+        const double top = y + kSymbolKeyStep * static_cast<double>(i);
+        ColourBox(surface, x, top, x + kSquare, top + kSquare, white);
+        DrawSymbol(surface, static_cast<Symbol>(i), x, top);
+        PrintLayout::At(surface, kSymbolNames[i], x + kKeyTextX - kKeyX, top);
+    }
+}
+
+BlockCorner FullPlanBlockCorner(int blockOnPage) {
+    const int e = blockOnPage - 1;
+    return {kBlockX[static_cast<std::size_t>(e % kBlocksPerRow)],
+            kBlockY[static_cast<std::size_t>(e / kBlocksPerRow)]};
+}
+
+void DrawFullPlanPage(Surface& surface, const PlanPageContext& context,
+                      const FullPlanLayout& layout, const FullPlanLook& look, int page) {
+    if (context.screen) surface.Cls();
+    surface.SetDrawWidth(1);
+    surface.SetFill(FillStyle::Transparent);
+    const int first = (page - 1) * FullPlanLayout::kEntriesPerPage;
+    const int last =
+        std::min(first + FullPlanLayout::kEntriesPerPage, static_cast<int>(layout.entries.size()));
+    BlockPainter painter(surface, context, look);
+    const auto& all = layout.placements;
+    auto from = std::lower_bound(all.begin(), all.end(), first,
+                                 [](const FullPlanPlacement& p, int e) { return p.entry < e; });
+    for (int entry = first; entry < last; ++entry) {
+        const auto to = std::find_if(
+            from, all.end(), [entry](const FullPlanPlacement& p) { return p.entry != entry; });
+        painter.Draw(layout, entry, std::span<const FullPlanPlacement>(from, to),
+                     FullPlanBlockCorner(entry - first + 1));
+        from = to;
+    }
+    surface.SetFont(context.FontOf(4));
+    DrawKeys(surface, context, look);
+    surface.SetFont(context.FontOf(8));
+    PageHeaderTexts header = context.header;
+    header.pageCount = layout.PageCount();
+    PrintLayout::Header(
+        surface, page,
+        "Bay Plan Filtered by - " +
+            std::string(kColourCriteria[static_cast<std::size_t>(look.criterion)].text),
+        header);
+}
+
+FullPlanReport::FullPlanReport(PlanPageContext context, const FullPlanLayout& layout,
+                               FullPlanLook look)
+    : m_context(std::move(context)), m_layout(layout), m_look(look) {}
+
+void FullPlanReport::DrawPage(Surface& surface, int page) {
+    DrawFullPlanPage(surface, m_context, m_layout, m_look, page);
+}
+
+}  // namespace quaymark
