@@ -1,5 +1,6 @@
 #include "cli/report_kinds.h"
 
+#include "cli/analysis_report_command.h"
 #include "cli/list_report_command.h"
 #include "cli/summary_report_command.h"
 
@@ -18,6 +19,7 @@ const std::vector<ReportKindEntry>& ReportKinds() {
         {"imdg-summary", ReportKind::ImdgSummary, RunSummaryReport},
         {"oog", ReportKind::OogSummary, RunSummaryReport},
         {"remarks", ReportKind::ContainerRemarks, RunSummaryReport},
+        {"analysis", ReportKind::DataAnalysis, RunAnalysisReport},
     };
     return kinds;
 }

@@ -149,6 +149,19 @@ bool MatchesQuery(const CargoStore& store, int number, const Query& query) {
     return Combine(first, query.relations[1], holds[2]);
 }
 
+std::vector<std::string> QueryItemValues(const CargoStore& store, int item) {
+    if (item < 1 || item > kQueryItemCount) return {};
+    const FieldRef field = QueryItemField(item);
+    std::vector<std::string_view> values;
+    values.reserve(static_cast<std::size_t>(store.ContainerCount()));
+    for (int i = 1; i <= store.ContainerCount(); ++i)
+        if (const std::string_view value = store.Get(i, field); !value.empty())
+            values.push_back(value);
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return {values.begin(), values.end()};
+}
+
 std::string QueryText(const Query& query) {
     std::string text = LineText(query.lines[0]);
     for (std::size_t j = 1; j < query.lines.size(); ++j) {

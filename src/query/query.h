@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/cargo_store.h"
 #include "store/container_fields.h"
@@ -71,6 +72,10 @@ void PrepareForRun(Query& query);
 // is empty on the container rules the container out whatever the relations;
 // a query without a line in use matches nothing.
 bool MatchesQuery(const CargoStore& store, int number, const Query& query);
+
+// The drop-down of a line's value boxes: the item's distinct non-empty
+// values on the containers, ascending by bytes.
+std::vector<std::string> QueryItemValues(const CargoStore& store, int item);
 
 // The text the main window shows for a transferred query:
 // "Discharge Port (=) NLRTM AND Weight (>) 20000". Each line with a field

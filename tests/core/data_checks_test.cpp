@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,43 +19,33 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// A unit that passes every check unless a field says otherwise: a 40' unit
-// of 20 t in an even bay on deck, with a valid Id made from serial.
-struct Unit {
-    std::string bay = "034";
-    std::string row = "02";
-    std::string tier = "82";
-    std::string size = "40";
-    std::string weight = "20000";
-    std::string groupType = "GP";
-    std::string imdgClass;
-    std::string unNumber;
-    std::string handlingCodes;
-    std::string id;
-};
-
 std::string ValidId(int serial) {
     std::string base = "MSCU" + std::to_string(100000 + serial);
     return base + CheckDigit(base);
 }
 
-int Add(CargoStore& store, const Unit& u) {
+// A unit that passes every check unless a field given says otherwise: a 40'
+// unit of 20 t on deck in an even bay, with a valid Id of its own. Its slot
+// is made of its bay, row and tier.
+int Add(CargoStore& store, std::initializer_list<FieldText> fields = {},
+        std::initializer_list<FieldText> dgFields = {}) {
     static int serial = 0;
-    return AddCargo(store,
-                    {{FieldBay, u.bay},
-                     {FieldRow, u.row},
-                     {FieldTier, u.tier},
-                     {FieldSlot, u.bay + u.row + u.tier},
-                     {FieldSize, u.size},
-                     {FieldWeight, u.weight},
-                     {FieldGroupType, u.groupType},
-                     {FieldClass, u.imdgClass},
-                     {FieldHandlingCodes, u.handlingCodes},
-                     {FieldContainerId, u.id.empty() ? ValidId(++serial) : u.id},
-                     {FieldDischargePort, "NLRTM"},
-                     {FieldLoadPort, "DEHAM"},
-                     {FieldType, u.size == "20" ? "22G1" : "45G1"}},
-                    {{DgUnNumber, u.unNumber}});
+    std::map<int, std::string> f = {{FieldBay, "034"},
+                                    {FieldRow, "02"},
+                                    {FieldTier, "82"},
+                                    {FieldSize, "40"},
+                                    {FieldWeight, "20000"},
+                                    {FieldGroupType, "GP"},
+                                    {FieldDischargePort, "NLRTM"},
+                                    {FieldLoadPort, "DEHAM"}};
+    for (const FieldText& given : fields) f[given.field] = given.text;
+    if (!f.count(FieldContainerId)) f[FieldContainerId] = ValidId(++serial);
+    f[FieldSlot] = f[FieldBay] + f[FieldRow] + f[FieldTier];
+    f[FieldType] = f[FieldSize] == "20" ? "22G1" : "45G1";
+    const int number = store.OpenContainer();
+    for (const auto& [field, text] : f) store.SetField(number, field, text);
+    for (const FieldText& given : dgFields) store.SetDgField(number, given.field, given.text);
+    return number;
 }
 
 // A plan on which no check fires, though it walks the edges of several:
@@ -61,19 +53,18 @@ int Add(CargoStore& store, const Unit& u) {
 // by 2, the passage from hold to deck, class 1.4S, OD with more after it in
 // the hold, UD in the hold.
 void AddCleanPlan(CargoStore& store) {
-    Add(store, {.tier = "06", .handlingCodes = "UD"});
-    Add(store, {.weight = "3000", .handlingCodes = "OD"});
-    Add(store, {.bay = "001", .size = "20", .weight = "1500"});
-    Add(store, {.bay = "001", .tier = "84", .size = "20", .imdgClass = "3", .unNumber = "1203"});
-    Add(store, {.bay = "038",
-                .tier = "02",
-                .imdgClass = "1.4S",
-                .unNumber = "0012",
-                .handlingCodes = "ODXX"});
-    Add(store, {.bay = "042", .row = "04", .size = "45"});
+    Add(store, {{FieldTier, "06"}, {FieldHandlingCodes, "UD"}});
+    Add(store, {{FieldWeight, "3000"}, {FieldHandlingCodes, "OD"}});
+    Add(store, {{FieldBay, "001"}, {FieldSize, "20"}, {FieldWeight, "1500"}});
+    Add(store, {{FieldBay, "001"}, {FieldTier, "84"}, {FieldSize, "20"}, {FieldClass, "3"}},
+        {{DgUnNumber, "1203"}});
+    Add(store,
+        {{FieldBay, "038"}, {FieldTier, "02"}, {FieldClass, "1.4S"}, {FieldHandlingCodes, "ODXX"}},
+        {{DgUnNumber, "0012"}});
+    Add(store, {{FieldBay, "042"}, {FieldRow, "04"}, {FieldSize, "45"}});
 }
 
-std::vector<CheckResult> Run(CargoStore& store) {
+std::vector<CheckResult> RunChecks(CargoStore& store) {
     NoProgress progress;
     return RunDataChecks(store, progress);
 }
@@ -81,7 +72,7 @@ std::vector<CheckResult> Run(CargoStore& store) {
 TEST(DataChecksTest, ACleanPlanHasNoFindingsAndTwelveChecks) {
     CargoStore store;
     AddCleanPlan(store);
-    const std::vector<CheckResult> results = Run(store);
+    const std::vector<CheckResult> results = RunChecks(store);
     ASSERT_EQ(results.size(), 12u);
     for (int c = 0; c < 12; ++c) {
         EXPECT_EQ(results[c].check, c + 1);
@@ -104,24 +95,25 @@ TEST(DataChecksTest, EachFixtureTriggersExactlyItsCheck) {
         {1,
          [](CargoStore& s) {
              return std::vector<CheckFinding>{
-                 {Add(s, {.bay = "034", .row = "06", .size = "20"}), 1}};
+                 {Add(s, {{FieldBay, "034"}, {FieldRow, "06"}, {FieldSize, "20"}}), 1}};
          },
          1},
         {2,
          [](CargoStore& s) {
-             return std::vector<CheckFinding>{{Add(s, {.bay = "035", .size = "45"}), 1}};
+             return std::vector<CheckFinding>{{Add(s, {{FieldBay, "035"}, {FieldSize, "45"}}), 1}};
          },
          1},
         {3,
          [](CargoStore& s) {
-             return std::vector<CheckFinding>{{Add(s, {.row = "06", .weight = "2900"}), 1}};
+             return std::vector<CheckFinding>{
+                 {Add(s, {{FieldRow, "06"}, {FieldWeight, "2900"}}), 1}};
          },
          1},
         {4,
          [](CargoStore& s) {
              const std::string id = ValidId(500);
-             const int a = Add(s, {.row = "06", .id = id});
-             const int b = Add(s, {.row = "08", .id = id});
+             const int a = Add(s, {{FieldRow, "06"}, {FieldContainerId, id}});
+             const int b = Add(s, {{FieldRow, "08"}, {FieldContainerId, id}});
              return std::vector<CheckFinding>{{a, 1}, {b, 1}};
          },
          2},
@@ -129,12 +121,13 @@ TEST(DataChecksTest, EachFixtureTriggersExactlyItsCheck) {
          [](CargoStore& s) {
              std::string id = ValidId(900);
              id.back() = id.back() == '9' ? '0' : static_cast<char>(id.back() + 1);
-             return std::vector<CheckFinding>{{Add(s, {.row = "06", .id = id}), 1}};
+             return std::vector<CheckFinding>{
+                 {Add(s, {{FieldRow, "06"}, {FieldContainerId, id}}), 1}};
          },
          1},
         {6,
          [](CargoStore& s) {
-             const int n = Add(s, {.row = "06"});
+             const int n = Add(s, {{FieldRow, "06"}});
              s.SetField(n, FieldContainerId, "");
              return std::vector<CheckFinding>{{n, 1}};
          },
@@ -142,35 +135,36 @@ TEST(DataChecksTest, EachFixtureTriggersExactlyItsCheck) {
         {7,
          [](CargoStore& s) {
              // The first clean unit stands in 0340206.
-             return std::vector<CheckFinding>{{1, 1}, {Add(s, {.tier = "06"}), 1}};
+             return std::vector<CheckFinding>{{1, 1}, {Add(s, {{FieldTier, "06"}}), 1}};
          },
          1},
         {8,
          [](CargoStore& s) {
-             return std::vector<CheckFinding>{{Add(s, {.row = "06", .imdgClass = "3"}), 1}};
+             return std::vector<CheckFinding>{{Add(s, {{FieldRow, "06"}, {FieldClass, "3"}}), 1}};
          },
          1},
         {9,
          [](CargoStore& s) {
              return std::vector<CheckFinding>{
-                 {Add(s, {.row = "06", .imdgClass = "2.4", .unNumber = "1950"}), 1}};
+                 {Add(s, {{FieldRow, "06"}, {FieldClass, "2.4"}}, {{DgUnNumber, "1950"}}), 1}};
          },
          1},
         {10,
          [](CargoStore& s) {
              return std::vector<CheckFinding>{
-                 {Add(s, {.row = "06", .tier = "02", .handlingCodes = "OD"}), 1}};
+                 {Add(s, {{FieldRow, "06"}, {FieldTier, "02"}, {FieldHandlingCodes, "OD"}}), 1}};
          },
          1},
         {11,
          [](CargoStore& s) {
-             return std::vector<CheckFinding>{{Add(s, {.row = "06", .handlingCodes = "XUT"}), 1}};
+             return std::vector<CheckFinding>{
+                 {Add(s, {{FieldRow, "06"}, {FieldHandlingCodes, "XUT"}}), 1}};
          },
          1},
         {12,
          [](CargoStore& s) {
              return std::vector<CheckFinding>{
-                 {Add(s, {.bay = "001", .tier = "88", .size = "20"}), 1}};
+                 {Add(s, {{FieldBay, "001"}, {FieldTier, "88"}, {FieldSize, "20"}}), 1}};
          },
          1},
     };
@@ -178,7 +172,7 @@ TEST(DataChecksTest, EachFixtureTriggersExactlyItsCheck) {
         CargoStore store;
         AddCleanPlan(store);
         const std::vector<CheckFinding> expected = c.addFault(store);
-        const std::vector<CheckResult> results = Run(store);
+        const std::vector<CheckResult> results = RunChecks(store);
         for (const CheckResult& r : results) {
             if (r.check == c.check) {
                 EXPECT_EQ(r.findings, expected) << DataCheckTitle(c.check);
@@ -193,12 +187,12 @@ TEST(DataChecksTest, EachFixtureTriggersExactlyItsCheck) {
 
 TEST(DataChecksTest, DuplicateIdsAreNumberedByGroup) {
     CargoStore store;
-    const int a1 = Add(store, {.row = "02", .id = "MSCU1234565"});
-    const int b1 = Add(store, {.row = "04", .id = "CSQU3054383"});
-    const int a2 = Add(store, {.row = "06", .id = "MSCU1234565"});
-    const int b2 = Add(store, {.row = "08", .id = "CSQU3054383"});
-    const int a3 = Add(store, {.row = "10", .id = "MSCU1234565"});
-    const CheckResult same = Run(store)[3];
+    const int a1 = Add(store, {{FieldRow, "02"}, {FieldContainerId, "MSCU1234565"}});
+    const int b1 = Add(store, {{FieldRow, "04"}, {FieldContainerId, "CSQU3054383"}});
+    const int a2 = Add(store, {{FieldRow, "06"}, {FieldContainerId, "MSCU1234565"}});
+    const int b2 = Add(store, {{FieldRow, "08"}, {FieldContainerId, "CSQU3054383"}});
+    const int a3 = Add(store, {{FieldRow, "10"}, {FieldContainerId, "MSCU1234565"}});
+    const CheckResult same = RunChecks(store)[3];
     EXPECT_EQ(same.findings,
               (std::vector<CheckFinding>{{b1, 1}, {b2, 1}, {a1, 2}, {a2, 2}, {a3, 2}}));
     EXPECT_EQ(same.count, 5);
@@ -206,12 +200,12 @@ TEST(DataChecksTest, DuplicateIdsAreNumberedByGroup) {
 
 TEST(DataChecksTest, SharedSlotsCountSlotsAndListEveryUnit) {
     CargoStore store;
-    const int a = Add(store, {});
-    const int b = Add(store, {});
-    const int c = Add(store, {});
-    const int d = Add(store, {.row = "04"});
-    const int e = Add(store, {.row = "04"});
-    const CheckResult shared = Run(store)[6];
+    const int a = Add(store);
+    const int b = Add(store);
+    const int c = Add(store);
+    const int d = Add(store, {{FieldRow, "04"}});
+    const int e = Add(store, {{FieldRow, "04"}});
+    const CheckResult shared = RunChecks(store)[6];
     EXPECT_EQ(shared.findings, (std::vector<CheckFinding>{{a, 1}, {b, 1}, {c, 1}, {d, 2}, {e, 2}}));
     EXPECT_EQ(shared.count, 2);
     // The checks leave the display index in slot order.
@@ -220,9 +214,12 @@ TEST(DataChecksTest, SharedSlotsCountSlotsAndListEveryUnit) {
 
 TEST(DataChecksTest, ShortIdsAndIdsOfBreakBulk) {
     CargoStore store;
-    const int shortId = Add(store, {.id = "MSCU12345"});
-    Add(store, {.row = "04", .weight = "500", .groupType = "Bulk", .id = "BB1"});
-    const std::vector<CheckResult> results = Run(store);
+    const int shortId = Add(store, {{FieldContainerId, "MSCU12345"}});
+    Add(store, {{FieldRow, "04"},
+                {FieldWeight, "500"},
+                {FieldGroupType, "Bulk"},
+                {FieldContainerId, "BB1"}});
+    const std::vector<CheckResult> results = RunChecks(store);
     EXPECT_EQ(results[4].findings, (std::vector<CheckFinding>{{shortId, 1}}));
     EXPECT_EQ(results[2].count, 0);  // the light break bulk is no suspicious weight
 }
@@ -240,9 +237,9 @@ TEST(DataChecksTest, HangingNeedsAGapBelowTheDeckPassage) {
                         {"02", "42", false}};
     for (const Gap& g : gaps) {
         CargoStore store;
-        Add(store, {.tier = g.lower});
-        Add(store, {.tier = g.upper});
-        EXPECT_EQ(Run(store)[11].count, g.hanging ? 1 : 0) << g.lower << " under " << g.upper;
+        Add(store, {{FieldTier, g.lower}});
+        Add(store, {{FieldTier, g.upper}});
+        EXPECT_EQ(RunChecks(store)[11].count, g.hanging ? 1 : 0) << g.lower << " under " << g.upper;
     }
 }
 
@@ -256,7 +253,7 @@ class RecordedProgress : public NoProgress {
 
 TEST(DataChecksTest, ProgressStepsBy29EveryThirtiethUnitWithinNineUnitsEach) {
     CargoStore store;
-    for (int i = 0; i < 60; ++i) Add(store, {.row = std::to_string(10 + i)});
+    for (int i = 0; i < 60; ++i) Add(store, {{FieldRow, std::to_string(10 + i)}});
     RecordedProgress progress;
     RunDataChecks(store, progress);
     EXPECT_EQ(progress.scale, 540);
@@ -272,8 +269,8 @@ TEST(DataChecksTest, ProgressStepsBy29EveryThirtiethUnitWithinNineUnitsEach) {
 TEST(AnalysisGridTest, TitleRowsWithHiddenDetailsThatUnfold) {
     CargoStore store;
     AddCleanPlan(store);
-    const int light = Add(store, {.row = "06", .weight = "2900"});
-    const std::vector<CheckResult> results = Run(store);
+    const int light = Add(store, {{FieldRow, "06"}, {FieldWeight, "2900"}});
+    const std::vector<CheckResult> results = RunChecks(store);
     Grid grid;
     FillAnalysisGrid(results, store, grid);
 

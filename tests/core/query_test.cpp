@@ -8,6 +8,7 @@
 #include "cargo_list_fixture.h"
 #include "grid/header_sort.h"
 #include "platform/settings.h"
+#include "query/condition_text.h"
 #include "query/like_pattern.h"
 #include "query/query_result.h"
 #include "query/stored_queries.h"
@@ -167,6 +168,14 @@ TEST(QueryTest, NumericItemsAreTheWeightsDimensionsTemperaturesAndBay) {
                                              "Temp Minimum range", "Maximum range"}));
 }
 
+TEST(QueryTest, ValuesOfAnItemAreItsDistinctNonEmptyTexts) {
+    CargoStore store;
+    AddQueryPlan(store);
+    EXPECT_EQ(QueryItemValues(store, *FindQueryItem("Discharge Port")),
+              (Ids{"BEANR", "DEHAM", "NLRTM"}));
+    EXPECT_EQ(QueryItemValues(store, *FindQueryItem("UN Number")), (Ids{"1234", "3082"}));
+}
+
 TEST(QueryTest, PreparingForARunShowsWhatTheRunUsed) {
     Query q = Of(Line("Weight", Equal, "1", SecondOperator::Less, "9"), Or, QueryLine{}, Not,
                  Line("Size", Greater, "2", SecondOperator::Less, "9"));
@@ -304,6 +313,46 @@ TEST(StoredQueryTest, StepsWrapAroundAndSkipEntriesThatDoNotLoad) {
     EXPECT_EQ(stored.Current(), 0);
     EXPECT_EQ(stored.Previous()->lines[0].value, "20000");
     EXPECT_EQ(stored.Current(), 2);
+}
+
+struct ConditionCase {
+    const char* text;
+    QueryLine line;
+};
+
+TEST(ConditionTextTest, FieldOperatorValueAndSecondCondition) {
+    const ConditionCase cases[] = {
+        {"Discharge Port = NLRTM", {1, Equal, "NLRTM", SecondOperator::None, ""}},
+        {"  Weight > 20000 < 30000 ", {8, Greater, "20000", SecondOperator::Less, "30000"}},
+        {"Over Size Left <> 0", {19, NotEqual, "0", SecondOperator::None, ""}},
+        {"Container Id Like MSCU*", {6, Like, "MSCU*", SecondOperator::None, ""}},
+        {"Commodity = FROZEN  FISH", {17, Equal, "FROZEN FISH", SecondOperator::None, ""}},
+        {"Weight Like 2000#", {8, Like, "2000#", SecondOperator::None, ""}},
+    };
+    for (const ConditionCase& c : cases) {
+        const ConditionParse parse = ParseCondition(c.text);
+        EXPECT_EQ(parse.error, "") << c.text;
+        EXPECT_EQ(parse.line, c.line) << c.text;
+    }
+}
+
+TEST(ConditionTextTest, TheErrorNamesThePartThatDoesNotParse) {
+    struct Bad {
+        const char* text;
+        const char* names;
+    };
+    const Bad cases[] = {
+        {"Weigth > 5", "Weigth > 5"},
+        {"Weight >> 5", ">>"},
+        {"Weight >", "No value"},
+        {"Weight > heavy", "\"heavy\" is not a number"},
+        {"Weight > 5 < x", "\"x\" is not a number"},
+        {"Setting = Dry reefer", "\"Dry reefer\" is not a number"},
+    };
+    for (const Bad& c : cases) {
+        const std::string error = ParseCondition(c.text).error;
+        EXPECT_NE(error.find(c.names), std::string::npos) << c.text << ": " << error;
+    }
 }
 
 }  // namespace
