@@ -1,4 +1,6 @@
 // The main window's Options > Create Query and Analyse Container data.
+#include <QAction>
+#include <QMenu>
 #include <QPoint>
 
 #include "gui/main_window/container_window.h"
