@@ -36,7 +36,7 @@ class BestTimes : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0) continue;
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
             const double ms = run.GetAdjustedCPUTime();  // every benchmark here is in ms
             const std::string name = run.run_name.function_name;
             auto [it, added] = m_best.emplace(name, ms);

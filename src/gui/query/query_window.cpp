@@ -92,7 +92,9 @@ void QueryWindow::CreateControls() {
         if (j + 1 < kQueryLines) {
             QComboBox*& relation = m_relations[static_cast<std::size_t>(j)];
             relation = NewChoiceBox(this, {"AND", "OR", "NOT"});
-            lines->addWidget(relation, gridRow++, 1);
+            relation->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            relation->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            lines->addWidget(relation, gridRow++, 1, Qt::AlignLeft);
         }
     }
     lines->setColumnStretch(1, 2);
