@@ -62,7 +62,8 @@ class BestTimes : public benchmark::ConsoleReporter {
 
 Query BenchQuery() {
     Query query;
-    const char* lines[] = {"Weight > 10000 < 30000", "Discharge Port Like *R*", "Class <> 3"};
+    const char* lines[] = {"Weight > 10000 < 30000", "Discharge Port Like *R*",
+                           "Load port = MYTPP"};
     for (std::size_t j = 0; j < std::size(lines); ++j)
         query.lines[j] = ParseCondition(lines[j]).line;
     query.relations = {QueryRelation::And, QueryRelation::Not};

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
@@ -187,13 +188,19 @@ void QueryWindowsTest::analysisListsTheChecksAndUnfoldsFindings() {
     QVERIFY(table.RowData(sameIdRow) >= 2);
     QCOMPARE(table.RowHeight(sameIdRow + 1), 0);
 
+    // The view shows a detail row only once it is unfolded (view rows start
+    // under the header row).
+    const QTableView* view = window->AnalysisView();
+    QVERIFY(view->rowHeight(sameIdRow) < view->rowHeight(sameIdRow - 1));
     window->ClickRow(sameIdRow, QPoint());
     QCOMPARE(table.RowHeight(sameIdRow + 1), table.RowHeight(sameIdRow));
+    QCOMPARE(view->rowHeight(sameIdRow), view->rowHeight(sameIdRow - 1));
     QCOMPARE(table.CellPicture(sameIdRow, 0), GridPicture::GroupUnfolded);
     window->ClickRow(sameIdRow + 1, QPoint());
     QCOMPARE(m_described, std::vector<int>{table.RowData(sameIdRow + 1)});
     window->ClickRow(sameIdRow, QPoint());
     QCOMPARE(table.RowHeight(sameIdRow + 1), 0);
+    QVERIFY(view->rowHeight(sameIdRow) < view->rowHeight(sameIdRow - 1));
     window->CloseButton()->click();
     QVERIFY(!window->isVisible());
 }
