@@ -22,12 +22,11 @@ void DrawRule(Surface& surface, const std::vector<int>& edges, double y) {
 }  // namespace
 
 void DrawAnalysisPage(Surface& surface, const Grid& analysis, PageRange rows, int page,
-                      std::string_view status, const PageHeaderTexts& header) {
+                      int lineHeight, std::string_view status, const PageHeaderTexts& header) {
     PrintLayout::Header(surface, page, "File analysis : " + std::string(status), header);
     if (analysis.Cols() == 0) return;
     const std::vector<int> edges = ListColumnEdges(analysis, ReportKind::DataAnalysis);
     const SurfaceFont base = surface.Font();
-    const int lineHeight = ListLineHeight(surface);
 
     double y = kTableTop;
     for (int c = 0; c < analysis.Cols(); ++c)
@@ -49,19 +48,15 @@ AnalysisPagedReport::AnalysisPagedReport(const Grid& analysis, std::string statu
     : m_analysis(analysis), m_status(std::move(status)), m_header(std::move(header)) {}
 
 int AnalysisPagedReport::Paginate(Surface& surface) {
-    surface.SetFont(SurfaceFont{});
-    m_lineHeight = ListLineHeight(surface);
-    m_pages =
-        PaginateList(m_analysis, 1, m_lineHeight, surface.ScaleHeight(), ReportKind::DataAnalysis);
-    m_header.pageCount = static_cast<int>(m_pages.size());
+    m_document = PaginateListOn(surface, m_analysis, ReportKind::DataAnalysis);
+    m_header.pageCount = static_cast<int>(m_document.pages.size());
     return m_header.pageCount;
 }
 
 void AnalysisPagedReport::DrawPage(Surface& surface, int page) {
-    if (page < 1 || page > static_cast<int>(m_pages.size())) return;
-    surface.SetFont(SurfaceFont{});
-    DrawAnalysisPage(surface, m_analysis, m_pages[static_cast<std::size_t>(page - 1)], page,
-                     m_status, m_header);
+    if (page < 1 || page > static_cast<int>(m_document.pages.size())) return;
+    DrawAnalysisPage(surface, m_analysis, m_document.pages[static_cast<std::size_t>(page - 1)],
+                     page, m_document.lineHeight, m_status, m_header);
 }
 
 }  // namespace quaymark

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "reports/list_document.h"
 #include "reports/paged_report.h"
 #include "reports/pagination.h"
 #include "reports/print_layout.h"
@@ -19,10 +20,11 @@ inline constexpr std::string_view kAnalysisCaption = "Container Data Analysis";
 // under it, then the page's rows (hidden detail rows too) with their cells'
 // bold and underline and a rule above every check's title row.
 void DrawAnalysisPage(Surface& surface, const Grid& analysis, PageRange rows, int page,
-                      std::string_view status, const PageHeaderTexts& header);
+                      int lineHeight, std::string_view status, const PageHeaderTexts& header);
 
-// The analysis table as its preview pages it: rows 1.2 text lines of Arial 8
-// apart, as many as fit between the table head and the footer.
+// The analysis table as its preview pages it, as the lists are: rows 1.2
+// text lines of Arial 8 apart, as many as fit between the table head and the
+// footer.
 class AnalysisPagedReport : public PagedReport {
   public:
     // analysis: the window's filled grid, which must outlive this.
@@ -37,8 +39,7 @@ class AnalysisPagedReport : public PagedReport {
     const Grid& m_analysis;
     std::string m_status;
     PageHeaderTexts m_header;
-    PageTable m_pages;
-    int m_lineHeight = 0;
+    ListDocument m_document;
 };
 
 }  // namespace quaymark

@@ -24,7 +24,7 @@ namespace quaymark {
 
 namespace {
 
-constexpr int kWidthTwips = 12300;
+constexpr int kWidthTwips = 13200;
 constexpr int kHeightTwips = 8400;
 constexpr const char* kHintText = "Click container to see it's description";
 
