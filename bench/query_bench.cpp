@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -60,13 +61,17 @@ class BestTimes : public benchmark::ConsoleReporter {
     std::map<std::string, double> m_best;
 };
 
-Query BenchQuery() {
+// Three conditions joined by AND and NOT; Every: three that every container meets,
+// so the result grid takes all of them.
+Query BenchQuery(bool every) {
+    const std::array<const char*, kQueryLines> some = {
+        "Weight > 10000 < 30000", "Discharge Port Like *R*", "Load port = MYTPP"};
+    const std::array<const char*, kQueryLines> all = {"Weight > 0", "Discharge Port Like *",
+                                                      "Container Id Like *"};
     Query query;
-    const char* lines[] = {"Weight > 10000 < 30000", "Discharge Port Like *R*",
-                           "Load port = MYTPP"};
-    for (std::size_t j = 0; j < std::size(lines); ++j)
-        query.lines[j] = ParseCondition(lines[j]).line;
-    query.relations = {QueryRelation::And, QueryRelation::Not};
+    for (std::size_t j = 0; j < query.lines.size(); ++j)
+        query.lines[j] = ParseCondition(every ? all[j] : some[j]).line;
+    query.relations = {QueryRelation::And, every ? QueryRelation::And : QueryRelation::Not};
     return query;
 }
 
@@ -77,16 +82,21 @@ void RegisterQueryBenchmarks(const BenchPlans& plans, Workspace& workspace) {
         for (auto _ : state) Decode(workspace, bytes);
         state.counters["containers"] = workspace.store.ContainerCount();
     })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_QueryThreeLines", [&workspace](benchmark::State& state) {
-        Grid grid;
-        SetUpQueryResultGrid(grid);
-        QueryTotals totals;
-        for (auto _ : state) {
-            Query query = BenchQuery();
-            totals = RunQuery(workspace.store, query, HeaderSort{}, grid);
-        }
-        state.counters["matches"] = totals.units;
-    })->Unit(benchmark::kMillisecond);
+    for (const bool every : {false, true}) {
+        benchmark::RegisterBenchmark(every ? "BM_QueryThreeLinesAllMatch" : "BM_QueryThreeLines",
+                                     [&workspace, every](benchmark::State& state) {
+                                         Grid grid;
+                                         SetUpQueryResultGrid(grid);
+                                         QueryTotals totals;
+                                         for (auto _ : state) {
+                                             Query query = BenchQuery(every);
+                                             totals = RunQuery(workspace.store, query, HeaderSort{},
+                                                               grid);
+                                         }
+                                         state.counters["matches"] = totals.units;
+                                     })
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("BM_DataChecks", [&workspace](benchmark::State& state) {
         NoProgress progress;
         int findings = 0;
