@@ -85,8 +85,14 @@ std::optional<int> FindQueryItem(std::string_view name) {
 }
 
 bool IsNumericQueryItem(int item) {
-    return item == 4 || item == 8 || item == 15 || (item >= 18 && item <= 22) || item == 40 ||
-           item == 44 || item == 45;
+    if (item < 1 || item > kQueryItemCount) return false;
+    const FieldRef field = QueryItemField(item);
+    if (field.dangerousGoods)
+        return field.number == DgNetWeight || field.number == DgTempMinimum ||
+               field.number == DgTempMaximum;
+    return field.number == FieldBay || field.number == FieldWeight ||
+           field.number == FieldSetting ||
+           (field.number >= FieldOverHeight && field.number <= FieldOverSizeAft);
 }
 
 std::string_view OperatorText(QueryOperator op) {
