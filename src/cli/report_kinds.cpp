@@ -2,6 +2,7 @@
 
 #include "cli/analysis_report_command.h"
 #include "cli/list_report_command.h"
+#include "cli/statistics_report_command.h"
 #include "cli/summary_report_command.h"
 
 namespace quaymark {
@@ -20,6 +21,11 @@ const std::vector<ReportKindEntry>& ReportKinds() {
         {"oog", ReportKind::OogSummary, RunSummaryReport},
         {"remarks", ReportKind::ContainerRemarks, RunSummaryReport},
         {"analysis", ReportKind::DataAnalysis, RunAnalysisReport},
+        {"general", ReportKind::GeneralStatistics, RunStatisticsReport},
+        {"tonnage", ReportKind::TonnageSheet, RunStatisticsReport},
+        {"types", ReportKind::ContainerTypeSummary, RunStatisticsReport},
+        {"transversal", ReportKind::TransversalMoments, RunStatisticsReport},
+        {"loadport", ReportKind::LoadPortSummary, RunStatisticsReport},
     };
     return kinds;
 }
