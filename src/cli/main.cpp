@@ -7,9 +7,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cli/check_command.h"
 #include "cli/cli_command.h"
 #include "cli/console_ui.h"
 #include "cli/plan_commands.h"
+#include "cli/query_command.h"
 #include "cli/stats_command.h"
 #include "cli/terminal_text.h"
 #include "platform/program_folder.h"
@@ -29,6 +31,8 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<DecodeCommand>());
     commands.push_back(std::make_unique<DumpCommand>());
+    commands.push_back(std::make_unique<QueryCommand>());
+    commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<StatsCommand>());
 #ifdef QUAYMARK_WITH_REPORTS
     commands.push_back(std::make_unique<ReportCliCommand>());

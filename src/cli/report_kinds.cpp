@@ -1,5 +1,6 @@
 #include "cli/report_kinds.h"
 
+#include "cli/analysis_report_command.h"
 #include "cli/list_report_command.h"
 #include "cli/statistics_report_command.h"
 #include "cli/summary_report_command.h"
@@ -19,6 +20,7 @@ const std::vector<ReportKindEntry>& ReportKinds() {
         {"imdg-summary", ReportKind::ImdgSummary, RunSummaryReport},
         {"oog", ReportKind::OogSummary, RunSummaryReport},
         {"remarks", ReportKind::ContainerRemarks, RunSummaryReport},
+        {"analysis", ReportKind::DataAnalysis, RunAnalysisReport},
         {"general", ReportKind::GeneralStatistics, RunStatisticsReport},
         {"tonnage", ReportKind::TonnageSheet, RunStatisticsReport},
         {"types", ReportKind::ContainerTypeSummary, RunStatisticsReport},

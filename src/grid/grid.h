@@ -16,8 +16,17 @@ namespace quaymark {
 // at the right and other texts at the left.
 enum class Alignment : std::uint8_t { General, Left, Centre, Right };
 
-// The small pictures a cell can show: the arrows of the sorted column.
-enum class GridPicture : std::uint8_t { None, SortAscending, SortDescending };
+// The small pictures a cell can show: the arrows of the sorted column, and
+// the state of a row that heads a group of rows: nothing under it, its rows
+// folded away, or shown.
+enum class GridPicture : std::uint8_t {
+    None,
+    SortAscending,
+    SortDescending,
+    GroupEmpty,
+    GroupFolded,
+    GroupUnfolded,
+};
 enum class PictureAlignment : std::uint8_t { Left, Right };
 
 // How a click selects: single cells and ranges, or whole rows. In ByRow the

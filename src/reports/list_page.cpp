@@ -68,7 +68,8 @@ std::vector<int> ListColumnEdges(const Grid& list, ReportKind kind) {
     for (int c = 0; c < list.Cols(); ++c)
         edges.push_back(edges.back() + static_cast<int>(RoundHalfEven(list.ColWidth(c) * 1.2)));
     const bool ownWidth = kind == ReportKind::StackWeightSummary ||
-                          kind == ReportKind::CargoSummary || kind == ReportKind::OogSummary;
+                          kind == ReportKind::CargoSummary || kind == ReportKind::OogSummary ||
+                          kind == ReportKind::DataAnalysis;
     if (!ownWidth) edges.back() = kListTableRight;
     return edges;
 }

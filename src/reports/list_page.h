@@ -39,7 +39,7 @@ struct ListPage {
 
 // The column edges of a printed list: 900, then each grid column's width
 // x 1.2, rounded; the last edge stretched to 15152 except on the stack weight
-// summary, the cargo summary and the OOG summary.
+// summary, the cargo summary, the OOG summary and the data analysis.
 std::vector<int> ListColumnEdges(const Grid& list, ReportKind kind);
 
 // Text is kept this far from the column edge it is aligned to.

@@ -28,10 +28,14 @@
 #include "gui/preview/report_preview.h"
 #include "pdf_text.h"
 #include "plan_generator.h"
+#include "platform/progress.h"
+#include "query/analysis_grid.h"
+#include "query/data_checks.h"
 #include "recording_ui.h"
 #include "render/page_layouts.h"
 #include "render/page_picture.h"
 #include "render/pdf_surface.h"
+#include "reports/analysis_page.h"
 #include "reports/list_document.h"
 #include "reports/paged_report.h"
 #include "reports/suez_page.h"
@@ -47,6 +51,7 @@
 #include "window_test_doubles.h"
 
 Q_DECLARE_METATYPE(quaymark::PreviewKind)
+Q_DECLARE_METATYPE(quaymark::ReportKind)
 
 namespace quaymark {
 
@@ -135,7 +140,8 @@ class ReportPreviewTest : public QObject {
     void pagePictureShowsThePageOnThePaper();
     void withoutPrinterQueueAPdfFileStandsIn();
     void showReportPreviewReturnsWhenClosed();
-    void suezReportKeepsACountOfItsOwn();
+    void suezAndAnalysisKeepCountsOfTheirOwn_data();
+    void suezAndAnalysisKeepCountsOfTheirOwn();
 
   private:
     std::unique_ptr<ReportPreview> NewPreview(PagedReport& report,
@@ -567,18 +573,36 @@ void ReportPreviewTest::showReportPreviewReturnsWhenClosed() {
              std::string("40%"));
 }
 
-void ReportPreviewTest::suezReportKeepsACountOfItsOwn() {
-    Grid suez;
-    FillSuezReport(CountSuezCargo(m_workspace->store), suez);
-    SuezPagedReport report(suez, PlanHeaderTexts(*m_workspace, "1.0.0", "2024-05-01", "10:00"));
-    auto preview = NewPreview(report);
-    const QString path = PathOf(m_folder->File("suez.pdf"));
+void ReportPreviewTest::suezAndAnalysisKeepCountsOfTheirOwn_data() {
+    QTest::addColumn<ReportKind>("kind");
+    QTest::addColumn<QString>("countKey");
+    QTest::newRow("suez") << ReportKind::SuezCanalReport << QStringLiteral("PrSuez");
+    QTest::newRow("data analysis") << ReportKind::DataAnalysis << QStringLiteral("AnReport");
+}
+
+void ReportPreviewTest::suezAndAnalysisKeepCountsOfTheirOwn() {
+    QFETCH(ReportKind, kind);
+    QFETCH(QString, countKey);
+    const PageHeaderTexts header = PlanHeaderTexts(*m_workspace, "1.0.0", "2024-05-01", "10:00");
+    Grid table;
+    std::unique_ptr<PagedReport> report;
+    if (kind == ReportKind::SuezCanalReport) {
+        FillSuezReport(CountSuezCargo(m_workspace->store), table);
+        report = std::make_unique<SuezPagedReport>(table, header);
+    } else {
+        NoProgress progress;
+        FillAnalysisGrid(RunDataChecks(m_workspace->store, progress), m_workspace->store, table);
+        report = std::make_unique<AnalysisPagedReport>(table, "status", header);
+    }
+    auto preview = NewPreview(*report);
+    const QString path = PathOf(m_folder->File("counted.pdf"));
     m_printTargets.answers.push_back({PrintTarget{1, 1, path}, false});
 
     QTest::mouseClick(preview->GetControls().print, Qt::LeftButton);
 
     QCOMPARE(PdfPages(path).size(), 1);
-    QCOMPARE(m_workspace->settings.ReadSetting("Counts", "PrSuez", "0", 10), std::string("1"));
+    QCOMPARE(m_workspace->settings.ReadSetting("Counts", countKey.toStdString(), "0", 10),
+             std::string("1"));
     QCOMPARE(PrReportCount(), 0);
 }
 

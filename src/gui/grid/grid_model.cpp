@@ -9,6 +9,7 @@
 
 #include "grid/grid.h"
 #include "gui/common/code_page_text.h"
+#include "gui/grid/group_picture.h"
 #include "gui/grid/sort_arrow.h"
 #include "render/qt_color.h"
 
@@ -49,6 +50,9 @@ void GridModel::SetBaseFont(const QFont& font) {
     const QColor color = QGuiApplication::palette().color(QPalette::Text);
     m_ascending = SortArrowPixmap(GridPicture::SortAscending, size, color);
     m_descending = SortArrowPixmap(GridPicture::SortDescending, size, color);
+    m_groupEmpty = GroupPicturePixmap(GridPicture::GroupEmpty, size, color);
+    m_groupFolded = GroupPicturePixmap(GridPicture::GroupFolded, size, color);
+    m_groupUnfolded = GroupPicturePixmap(GridPicture::GroupUnfolded, size, color);
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
@@ -109,6 +113,12 @@ QVariant GridModel::CellData(int row, int col, int role) const {
                     return m_ascending;
                 case GridPicture::SortDescending:
                     return m_descending;
+                case GridPicture::GroupEmpty:
+                    return m_groupEmpty;
+                case GridPicture::GroupFolded:
+                    return m_groupFolded;
+                case GridPicture::GroupUnfolded:
+                    return m_groupUnfolded;
                 case GridPicture::None:
                     break;
             }

@@ -63,6 +63,7 @@ class GridModel : public QAbstractTableModel {
     QFont m_font;
     QPixmap m_ascending;
     QPixmap m_descending;
+    QPixmap m_groupEmpty, m_groupFolded, m_groupUnfolded;
 };
 
 }  // namespace quaymark

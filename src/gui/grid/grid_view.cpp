@@ -452,8 +452,9 @@ void GridView::ApplyLayout() {
     if (rows->defaultSectionSize() != shared) rows->setDefaultSectionSize(shared);
     const int sharedTwips = grid.RowHeight(fixedRows);
     for (int r = fixedRows + 1; r < grid.Rows(); ++r) {
-        if (grid.RowHeight(r) != sharedTwips)
-            rows->resizeSection(r - fixedRows, RowHeightPixels(r));
+        // A row set apart before may have come back to the shared height.
+        const int pixels = grid.RowHeight(r) != sharedTwips ? RowHeightPixels(r) : shared;
+        if (rows->sectionSize(r - fixedRows) != pixels) rows->resizeSection(r - fixedRows, pixels);
     }
 
     m_header->setVisible(fixedRows > 0);

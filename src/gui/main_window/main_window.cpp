@@ -119,7 +119,7 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
     // The windows these items open are not part of the program yet.
     for (QAction* action :
          {m_menus.openRkem, m_menus.removeLineFeed, m_menus.useExportScenario, m_menus.exportGrasp,
-          m_menus.exportEaseacon, m_menus.createQuery, m_menus.analyse, m_menus.remapFields})
+          m_menus.exportEaseacon, m_menus.remapFields})
         action->setEnabled(false);
     // The dangerous goods and reefer lists wait for a plan that holds some.
     m_menus.imdgList->setEnabled(false);
@@ -278,6 +278,8 @@ void MainWindow::ConnectMenus() {
         connect(m_menus.recent[k], &QAction::triggered, this, [this, k] { OpenRecentFile(k); });
     connect(m_menus.exit, &QAction::triggered, this, &MainWindow::ExitProgram);
     connect(m_menus.removeFilter, &QAction::triggered, this, &MainWindow::RemoveFilter);
+    connect(m_menus.createQuery, &QAction::triggered, this, &MainWindow::OpenQuery);
+    connect(m_menus.analyse, &QAction::triggered, this, &MainWindow::OpenDataAnalysis);
     connect(m_menus.copySelection, &QAction::triggered, this, &MainWindow::CopySelection);
     connect(m_goButton, &QPushButton::clicked, this, &MainWindow::GoToContainer);
     connect(m_menus.goToContainer, &QAction::triggered, this, &MainWindow::GoToContainer);
@@ -525,6 +527,7 @@ void MainWindow::ShowQueryState() {
     const MainGridState& state = m_containers.State();
     m_lblQuery->setVisible(state.queryLabelShown);
     m_lblQr->setText(FromCodePage(state.queryLabel));
+    m_lblQuery->setToolTip(state.queryLabelShown ? FromCodePage(state.queryLabel) : QString());
 }
 
 void MainWindow::LoadRecentMenu() {
@@ -588,6 +591,18 @@ void MainWindow::RemoveFilter() {
         ShowQueryState();
     }
     FocusContainerGrid();
+}
+
+void MainWindow::ShowQueryResult(const std::string& queryText) {
+    if (!m_menus.options->menuAction()->isEnabled()) return;
+    m_filterList->hide();
+    {
+        GridsBusy busy(*this);
+        m_containers.State().queryLabel = queryText;
+        m_containers.FillGrid(true, true);
+        m_containers.BuildFilterLists();
+        ShowQueryState();
+    }
 }
 
 void MainWindow::CopySelection() {

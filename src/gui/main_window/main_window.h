@@ -119,6 +119,11 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void OpenBaysPrintout();
     // File > Exit; the close box runs the same exit.
     void ExitProgram();
+    // Options > Create Query and Analyse Container data: their windows.
+    void OpenQuery();
+    void OpenDataAnalysis();
+    // The query window's Transfer: only the marked containers, under the query text.
+    void ShowQueryResult(const std::string& queryText);
 
     // What the window shows, for the tests and for windows that borrow it.
     const MainMenus& Menus() const { return m_menus; }

@@ -42,6 +42,14 @@ QPushButton* Button(const QString& text, const QString& name, QWidget* parent) {
     return button;
 }
 
+// The usage counter of a printed list; the Suez report and the data
+// analysis keep counts of their own.
+const char* PrintCountKey(ReportKind kind) {
+    if (kind == ReportKind::SuezCanalReport) return "PrSuez";
+    if (kind == ReportKind::DataAnalysis) return "AnReport";
+    return "PrReport";
+}
+
 }  // namespace
 
 const char* ZoomKeyOf(PreviewKind kind) {
@@ -162,9 +170,7 @@ void ReportPreview::Print() {
                               : QString();
     PrintJob job(this, m_report, m_pageCount, m_layout, m_printTargets, m_boxes, title);
     if (!job.Run() || m_kind != PreviewKind::List) return;
-    // The Suez report keeps a count of its own.
-    m_workspace.settings.CountUse(m_report.Kind() == ReportKind::SuezCanalReport ? "PrSuez"
-                                                                                 : "PrReport");
+    m_workspace.settings.CountUse(PrintCountKey(m_report.Kind()));
 }
 
 void ReportPreview::SaveAsPdf() {
