@@ -104,6 +104,11 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     // Reports > OOG Cargo Summary and Container Remarks.
     void OpenOogSummary();
     void OpenContainerRemarks();
+    // File > Open LoadStar - RKEM, File > Remove Baplie Line Feed and
+    // Options > Remap Fields.
+    void OpenRkem();
+    void RemoveLineFeed();
+    void RemapFields();
     // File > Exit; the close box runs the same exit.
     void ExitProgram();
 
