@@ -4,7 +4,6 @@
 
 #include "cli/console_ui.h"
 #include "cli/report_pdf.h"
-#include "cli/summary_report_command.h"
 #include "reports/reefer_list.h"
 #include "session/container_grid.h"
 #include "session/list_paged_report.h"
@@ -16,22 +15,6 @@
 namespace quaymark {
 
 namespace {
-
-const std::vector<std::pair<std::string, ReportKind>>& Kinds() {
-    static const std::vector<std::pair<std::string, ReportKind>> kinds = {
-        {"container-list", ReportKind::ContainerList},
-        {"imdg-list", ReportKind::ImdgList},
-        {"reefer-list", ReportKind::ReeferList},
-        {"cargo-summary", ReportKind::CargoSummary},
-        {"container-data", ReportKind::ContainerData},
-        {"break-bulk", ReportKind::BreakBulkList},
-        {"stack-weight", ReportKind::StackWeightSummary},
-        {"suez", ReportKind::SuezCanalReport},
-        {"imdg-summary", ReportKind::ImdgSummary},
-        {"oog", ReportKind::OogSummary},
-        {"remarks", ReportKind::ContainerRemarks}};
-    return kinds;
-}
 
 int ReeferStatusIndex(const std::string& status) {
     const std::vector<std::string> names = {"all", "live", "dry", "empty"};
@@ -49,26 +32,7 @@ int ContainerWithId(const CargoStore& store, const std::string& id) {
 
 }  // namespace
 
-const std::vector<std::string>& ReportKindNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> all;
-        for (const auto& [name, kind] : Kinds()) all.push_back(name);
-        return all;
-    }();
-    return names;
-}
-
-std::optional<ReportKind> ReportKindNamed(const std::string& name) {
-    for (const auto& [known, kind] : Kinds())
-        if (known == name) return kind;
-    return std::nullopt;
-}
-
-ReportOutcome RunReportCommand(Workspace& workspace, const ReportCommand& command) {
-    const std::optional<ReportKind> kind = ReportKindNamed(command.kind);
-    if (!kind) return {"Unknown report kind " + command.kind, true};
-    if (IsSummaryKind(*kind)) return RunSummaryReport(workspace, command, *kind);
-
+ReportOutcome RunListReport(Workspace& workspace, const ReportCommand& command, ReportKind kind) {
     // The main window's grids, as a load leaves them.
     ConsoleUi console;
     SessionUi ui = console.Ui();
@@ -79,7 +43,7 @@ ReportOutcome RunReportCommand(Workspace& workspace, const ReportCommand& comman
     containers.ShowLoadedPlan();
 
     ListReportOptions options;
-    options.kind = *kind;
+    options.kind = kind;
     options.port = command.port;
     options.notPort = command.notPort;
     options.reeferStatus = ReeferStatusIndex(command.status);
@@ -91,7 +55,7 @@ ReportOutcome RunReportCommand(Workspace& workspace, const ReportCommand& comman
     const ListReport report = BuildListReport(workspace, containers, portSummary, options);
     if (!report.problem.empty()) return {report.problem, true};
 
-    ListPagedReport paged(report, *kind, ListPreviewCaption(*kind, report.titles),
+    ListPagedReport paged(report, kind, ListPreviewCaption(kind, report.titles),
                           CommandHeaderTexts(workspace, command));
     return WriteReportPdf(workspace, command, paged);
 }

@@ -26,10 +26,6 @@ struct ReportCommand {
     std::string version;
 };
 
-// The kinds the command draws, as their names are typed.
-const std::vector<std::string>& ReportKindNames();
-std::optional<ReportKind> ReportKindNamed(const std::string& name);
-
 // How a report command ended: an empty problem when the PDF was written; a
 // usage problem is a choice the plan cannot meet (a port it does not hold, a
 // page it does not have).
@@ -38,7 +34,8 @@ struct ReportOutcome {
     bool usage = false;
 };
 
-// Draws the report of an opened plan into command.output, atomically.
-ReportOutcome RunReportCommand(Workspace& workspace, const ReportCommand& command);
+// Draws a list of the list window of an opened plan into command.output,
+// atomically.
+ReportOutcome RunListReport(Workspace& workspace, const ReportCommand& command, ReportKind kind);
 
 }  // namespace quaymark

@@ -111,11 +111,6 @@ std::string UnusedChoice(const ReportCommand& command, ReportKind kind) {
 
 }  // namespace
 
-bool IsSummaryKind(ReportKind kind) {
-    return kind == ReportKind::SuezCanalReport || kind == ReportKind::ImdgSummary ||
-           kind == ReportKind::OogSummary || kind == ReportKind::ContainerRemarks;
-}
-
 const std::vector<std::string>& RemarkKindNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;

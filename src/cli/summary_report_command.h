@@ -13,10 +13,6 @@ struct ReportCommand;
 struct ReportOutcome;
 struct Workspace;
 
-// The reports that are no list of the list window: the Suez canal report,
-// the IMDG summary, the OOG summary and the container remarks.
-bool IsSummaryKind(ReportKind kind);
-
 // The remark kinds as --remark names them, in the order of the kind box.
 const std::vector<std::string>& RemarkKindNames();
 std::optional<RemarkKind> RemarkKindNamed(const std::string& name);

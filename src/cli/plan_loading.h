@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "cli/cli_command.h"
+
+namespace quaymark {
+
+// Loads the reference data and opens file as the File menu does (the status
+// text announces the file first); problems go to standard error. Returns
+// kExitLoaded or kExitNotLoaded.
+int LoadPlanForCommand(CommandRun& run, const std::string& file);
+
+// The header and decode summary panes as the window would show them.
+void PrintPanes(const ConsoleUi& console);
+
+// "FROM-TO", or one page "N", both from 1 with FROM not above TO.
+bool ReadPageRange(const std::string& text, int& from, int& to);
+
+}  // namespace quaymark
