@@ -10,6 +10,8 @@
 #include "cli/cli_command.h"
 #include "cli/console_ui.h"
 #include "cli/plan_commands.h"
+#include "cli/remap_command.h"
+#include "cli/repair_command.h"
 #include "cli/terminal_text.h"
 #include "platform/program_folder.h"
 #include "session/workspace.h"
@@ -27,6 +29,8 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<DecodeCommand>());
     commands.push_back(std::make_unique<DumpCommand>());
+    commands.push_back(std::make_unique<RepairCommand>());
+    commands.push_back(std::make_unique<RemapCommand>());
 #ifdef QUAYMARK_WITH_REPORTS
     commands.push_back(std::make_unique<ReportCliCommand>());
 #endif
