@@ -1,8 +1,10 @@
 // The main window's commands for other stowage formats and file tools:
 // File > Open LoadStar - RKEM, File > Remove Baplie Line Feed and
 // Options > Remap Fields.
-#include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/main_window.h"
+
+#include "gui/main_window/file_dialogs.h"
+#include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/ports_mapping_dialog.h"
 #include "session/line_feed_repair.h"
 #include "session/open_plan.h"
