@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@
 #include "bench_rates.h"
 #include "plan_generator.h"
 #include "platform/numbers.h"
+#include "platform/program_folder.h"
 #include "platform/progress.h"
 #include "readers/baplie_reader.h"
 #include "readers/colon_record_reader.h"
@@ -90,6 +92,11 @@ std::string BrokenPlanOf(std::size_t bytes) {
 class FileToolsBench {
   public:
     FileToolsBench() : m_workspace(m_folder.Path()) {
+        // The build's reference files, so the ISO look-ups cost what they cost
+        // in the program; every reader runs without them all the same.
+        const std::filesystem::path types = ExecutableFolder() / "ISOTypes.Dat";
+        m_typesLoaded =
+            std::filesystem::exists(types) && m_workspace.reference.LoadIsoTypes(types).found;
         PlanOptions options;
         options.seed = 2024;
         options.containers = kShipContainers;
@@ -154,6 +161,7 @@ class FileToolsBench {
     }
 
     std::size_t BrokenBytes() const { return m_broken.size(); }
+    bool TypesLoaded() const { return m_typesLoaded; }
     std::size_t Bytes(std::string_view name) const {
         return name == "rkem" ? m_rkem.size() : name == "colon" ? m_colon.size() : m_baplie.size();
     }
@@ -191,6 +199,7 @@ class FileToolsBench {
     std::string m_broken;
     std::string m_brokenFile;
     std::string m_repairedFile;
+    bool m_typesLoaded = false;
 };
 
 // The console report, then each measured task against its baseline of the run.
@@ -199,12 +208,13 @@ class FileToolsReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.skipped || run.iterations == 0) continue;
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations <= 0)
+                continue;
             const double cpu =
                 run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             const double real =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            Times& best = m_times[run.benchmark_name()];
+            Times& best = m_times[run.run_name.function_name];
             if (best.cpu == 0 || cpu < best.cpu) best = {real, cpu};
         }
     }
@@ -251,6 +261,7 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("BAPLIE plan", std::to_string(bench.Bytes("baplie")) + " bytes");
     benchmark::AddCustomContext("RKEM list", std::to_string(bench.Bytes("rkem")) + " bytes");
     benchmark::AddCustomContext("colon records", std::to_string(bench.Bytes("colon")) + " bytes");
+    benchmark::AddCustomContext("ISOTypes.Dat", bench.TypesLoaded() ? "loaded" : "not loaded");
     benchmark::AddCustomContext("plan to repair", std::to_string(bench.BrokenBytes()) + " bytes");
     bench.Register();
     quaymark::FileToolsReporter reporter;

@@ -44,6 +44,14 @@ std::string NumberText(std::string_view text) {
     return FormatNumber(value, "0.0#");
 }
 
+// The leading number with the pattern "####": the whole numbers the weight
+// column holds take the short road, anything else the pattern's.
+std::string WholeNumberOrEmpty(std::string_view text) {
+    const double value = LeadingNumber(text);
+    if (value != std::floor(value) || std::abs(value) >= 1e15) return FormatNumber(value, "####");
+    return value == 0 ? std::string() : IntText(static_cast<long long>(value));
+}
+
 class RkemLines {
   public:
     explicit RkemLines(std::string_view bytes) : m_rest(bytes) {}
@@ -71,8 +79,7 @@ void FillContainer(CargoStore& store, int number, std::string_view line) {
     store.SetField(number, FieldRow, std::string_view(slot).substr(3, 2));
     store.SetField(number, FieldTier, std::string_view(slot).substr(5, 2));
     // Hundreds of kilograms.
-    store.SetField(number, FieldWeight,
-                   FormatNumber(LeadingNumber(Cut(line, kWeight)), "####") + "00");
+    store.SetField(number, FieldWeight, WholeNumberOrEmpty(Cut(line, kWeight)) + "00");
     store.SetField(number, FieldDischargePort, Value(line, kDischargePort));
     store.SetField(number, FieldSize, NumberText(Cut(line, kLength)));
     std::string_view group = Value(line, kGroup);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "decode_fixture.h"
 #include "session/line_feed_repair.h"
 
@@ -37,6 +40,23 @@ TEST(LineSeparatorRepair, ControlBytesGoAndCrBecomesTheTerminatorWhenTheFileHasN
         const RepairedBytes repaired = RemoveLineSeparators(c.input, c.separatorMode, progress);
         EXPECT_EQ(repaired.bytes, c.output);
         EXPECT_EQ(repaired.removed, c.removed);
+    }
+}
+
+TEST(LineSeparatorRepair, EveryByteBelow32GoesWhereverItStands) {
+    // Each byte value once, at every place within a run of eight bytes.
+    std::string allBytes;
+    for (int value = 0; value < 256; ++value) allBytes += static_cast<char>(value);
+    for (std::size_t offset = 0; offset < 9; ++offset) {
+        SCOPED_TRACE(offset);
+        const std::string input = std::string(offset, 'A') + allBytes + "\xa0\x20\r\n";
+        std::string kept;
+        std::copy_if(input.begin(), input.end(), std::back_inserter(kept),
+                     [](char c) { return static_cast<unsigned char>(c) >= 32; });
+        NoProgress progress;
+        const RepairedBytes repaired = RemoveLineSeparators(input, false, progress);
+        EXPECT_EQ(repaired.bytes, kept);
+        EXPECT_EQ(repaired.removed, 34);
     }
 }
 

@@ -78,6 +78,10 @@ TEST_F(RkemReader, ColumnRulesCaseByCase) {
     general.group = "GP";
     RkemColumns light;
     light.weight = "0";
+    RkemColumns negative;
+    negative.weight = "-0012";
+    RkemColumns blankLed;
+    blankLed.weight = "  245";
     RkemColumns noLength;
     noLength.length = "";
     RkemColumns noSetting;
@@ -87,6 +91,8 @@ TEST_F(RkemReader, ColumnRulesCaseByCase) {
         {"a dry box has no setting", general, FieldSetting, ""},
         {"the group is kept", general, FieldGroupType, "GP"},
         {"no weight gives two zeros", light, FieldWeight, "00"},
+        {"a sign is kept", negative, FieldWeight, "-1200"},
+        {"leading blanks are skipped", blankLed, FieldWeight, "24500"},
         {"blank length gives 0", noLength, FieldSize, "0"},
         {"blank setting column leaves the setting empty", noSetting, FieldSetting, ""},
     };
