@@ -33,7 +33,9 @@ std::string UnrecognisedText(int line, std::string_view segment) {
 // decode's announcement.
 class UnrecognisedPane {
   public:
-    explicit UnrecognisedPane(MainPanes& panes) : m_panes(panes) {}
+    // overflowNote ends the list when the pane has shown enough.
+    UnrecognisedPane(MainPanes& panes, std::string_view overflowNote)
+        : m_panes(panes), m_overflowNote(overflowNote) {}
 
     void Append(int count, int line, std::string_view segment) {
         if (m_paneFull) return;
@@ -43,13 +45,13 @@ class UnrecognisedPane {
             m_panes.AppendMessagePane(text);
         } else {
             m_paneFull = true;
-            m_panes.AppendMessagePane(
-                "\r\n(further unrecognized lines are listed in 'BError.Txt' only)");
+            m_panes.AppendMessagePane(m_overflowNote);
         }
     }
 
   private:
     MainPanes& m_panes;
+    std::string_view m_overflowNote;
     std::size_t m_paneBytes = 0;
     bool m_paneFull = false;
 };
@@ -60,7 +62,9 @@ class UnrecognisedPane {
 class ErrorLog : public ReadListener {
   public:
     ErrorLog(const std::filesystem::path& file, const std::string& path, MainPanes& panes)
-        : m_writer(file), m_panes(panes), m_pane(panes) {
+        : m_writer(file),
+          m_panes(panes),
+          m_pane(panes, "\r\n(further unrecognized lines are listed in 'BError.Txt' only)") {
         m_writer.Write("Errors for file " + path + "\r\n\r\n");
     }
 
@@ -94,7 +98,9 @@ class ErrorLog : public ReadListener {
 class ColonRecordPane : public ReadListener {
   public:
     ColonRecordPane(const std::string& path, MainPanes& panes)
-        : m_path(path), m_panes(panes), m_pane(panes) {}
+        : m_path(path),
+          m_panes(panes),
+          m_pane(panes, "\r\n(further unrecognized records are not listed)") {}
 
     void Started(int recordCount) override {
         m_panes.SetMessagePane("File : " + m_path + "\r\n" + "is not a BAPLIE file!" + "\r\n" +

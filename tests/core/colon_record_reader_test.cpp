@@ -118,6 +118,19 @@ TEST_F(ColonRecordReader, TheAnnouncementListsUnknownRecordsAsTheyCome) {
                                     "2  lines\r\nLine 1: Unrecognized : \r\n77:odd");
 }
 
+TEST_F(ColonRecordReader, ThePaneListsTheFirstUnknownRecordsOnly) {
+    // Without a container the pane keeps what the decode wrote.
+    std::string bytes = "00:BAPLIE:'";
+    for (int i = 0; i < 10001; ++i) bytes += "77:x'";
+    Open(folder.Write("many.txt", bytes).string());
+    const std::string& pane = ui.MessagePane();
+    EXPECT_NE(pane.find("\r\nLine 10000: Unrecognized : 77:x"), std::string::npos);
+    EXPECT_EQ(pane.find("Line 10001:"), std::string::npos);
+    EXPECT_TRUE(pane.ends_with("\r\n(further unrecognized records are not listed)"))
+        << pane.substr(pane.size() - 80);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("BError.Txt")));
+}
+
 TEST_F(ColonRecordReader, FilesWithoutContainersSayWhyAndLoadNothing) {
     for (const std::string& bytes :
          {std::string("00:BAPLIE:"), Records({"00:BAPLIE:", "10:V:NAME", "99:2"}),
