@@ -4,7 +4,6 @@
 
 #include "cli/console_ui.h"
 #include "cli/terminal_text.h"
-#include "platform/numbers.h"
 #include "session/line_feed_repair.h"
 
 namespace quaymark {
@@ -24,8 +23,7 @@ int RepairCommand::Run(CommandRun& run) {
         std::cerr << ForTerminal(message.text) << '\n';
     if (!repair.Ok()) return kExitNotLoaded;
     std::cout << "Removed characters : " << repair.removed << '\n'
-              << "Cleared  " << IntText(RoundHalfEven(static_cast<double>(repair.removed) / 2))
-              << " lines." << '\n'
+              << "Cleared  " << repair.ClearedLines() << " lines." << '\n'
               << "Segment terminator : "
               << (repair.separatorMode ? "inserted in place of CR" : "kept") << '\n';
     return kExitLoaded;

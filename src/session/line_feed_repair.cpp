@@ -7,6 +7,10 @@
 
 namespace quaymark {
 
+long long LineFeedRepair::ClearedLines() const {
+    return RoundHalfEven(static_cast<double>(removed) / 2);
+}
+
 LineFeedRepair RepairLineFeeds(SessionUi& ui, const std::string& input, const std::string& output) {
     LineFeedRepair repair;
     FileRead file = ReadFile(input, kMaxPlanFileBytes);

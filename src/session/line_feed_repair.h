@@ -23,6 +23,8 @@ struct LineFeedRepair {
     std::int64_t removed = 0;
     bool separatorMode = false;
     bool Ok() const { return error.empty(); }
+    // What the user is told: a line is taken to end in two control bytes.
+    long long ClearedLines() const;
 };
 
 // ClearFile once both files are named: copies input to output without its
