@@ -12,6 +12,7 @@
 #include "cli/plan_commands.h"
 #include "cli/remap_command.h"
 #include "cli/repair_command.h"
+#include "cli/stats_command.h"
 #include "cli/terminal_text.h"
 #include "platform/program_folder.h"
 #include "session/workspace.h"
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     commands.push_back(std::make_unique<DumpCommand>());
     commands.push_back(std::make_unique<RepairCommand>());
     commands.push_back(std::make_unique<RemapCommand>());
+    commands.push_back(std::make_unique<StatsCommand>());
 #ifdef QUAYMARK_WITH_REPORTS
     commands.push_back(std::make_unique<ReportCliCommand>());
 #endif
