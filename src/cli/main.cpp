@@ -12,6 +12,8 @@
 #include "cli/console_ui.h"
 #include "cli/plan_commands.h"
 #include "cli/query_command.h"
+#include "cli/remap_command.h"
+#include "cli/repair_command.h"
 #include "cli/stats_command.h"
 #include "cli/terminal_text.h"
 #include "platform/program_folder.h"
@@ -33,6 +35,8 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     commands.push_back(std::make_unique<DumpCommand>());
     commands.push_back(std::make_unique<QueryCommand>());
     commands.push_back(std::make_unique<CheckCommand>());
+    commands.push_back(std::make_unique<RepairCommand>());
+    commands.push_back(std::make_unique<RemapCommand>());
     commands.push_back(std::make_unique<StatsCommand>());
 #ifdef QUAYMARK_WITH_REPORTS
     commands.push_back(std::make_unique<ReportCliCommand>());

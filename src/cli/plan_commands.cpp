@@ -9,15 +9,25 @@
 
 namespace quaymark {
 
+void InputFormatOption::AddTo(CLI::App& command) {
+    command.add_option("--input-format", name, "baplie (colon records included) or rkem")
+        ->check(CLI::IsMember({"baplie", "rkem"}));
+}
+
+PlanFormat InputFormatOption::Format() const {
+    return name == "rkem" ? PlanFormat::Rkem : PlanFormat::Baplie;
+}
+
 CLI::App* DecodeCommand::Add(CLI::App& app) {
     auto* command =
         app.add_subcommand("decode", "Decode FILE and show the header and decode summary");
     command->add_option("FILE", m_file, "BAPLIE file")->required();
+    m_input.AddTo(*command);
     return command;
 }
 
 int DecodeCommand::Run(CommandRun& run) {
-    const int status = LoadPlanForCommand(run, m_file);
+    const int status = LoadPlanForCommand(run, m_file, m_input.Format());
     PrintPanes(run.console);
     return status;
 }
@@ -26,11 +36,12 @@ CLI::App* DumpCommand::Add(CLI::App& app) {
     auto* command = app.add_subcommand("dump", "Decode FILE and print every container");
     command->add_option("FILE", m_file, "BAPLIE file")->required();
     command->add_option("--format", m_format, "json or csv")->check(CLI::IsMember({"json", "csv"}));
+    m_input.AddTo(*command);
     return command;
 }
 
 int DumpCommand::Run(CommandRun& run) {
-    const int status = LoadPlanForCommand(run, m_file);
+    const int status = LoadPlanForCommand(run, m_file, m_input.Format());
     if (status != kExitLoaded) return status;
     std::cout << (m_format == "csv" ? DumpCsv(run.workspace.store)
                                     : DumpJson(run.workspace.store, m_file));

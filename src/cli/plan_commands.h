@@ -3,10 +3,19 @@
 #include <string>
 
 #include "cli/cli_command.h"
+#include "session/open_plan.h"
 
 namespace quaymark {
 
-// quaymark-cli decode FILE: the header and decode summary.
+// What --input-format names: "baplie" (colon-record files are known by their
+// first record) or "rkem" (a LoadStar list).
+struct InputFormatOption {
+    std::string name = "baplie";
+    void AddTo(CLI::App& command);
+    PlanFormat Format() const;
+};
+
+// quaymark-cli decode FILE [--input-format baplie|rkem]: the header and decode summary.
 class DecodeCommand : public CliCommand {
   public:
     CLI::App* Add(CLI::App& app) override;
@@ -15,9 +24,11 @@ class DecodeCommand : public CliCommand {
 
   private:
     std::string m_file;
+    InputFormatOption m_input;
 };
 
-// quaymark-cli dump FILE [--format json|csv]: every container.
+// quaymark-cli dump FILE [--format json|csv] [--input-format baplie|rkem]:
+// every container.
 class DumpCommand : public CliCommand {
   public:
     CLI::App* Add(CLI::App& app) override;
@@ -27,6 +38,7 @@ class DumpCommand : public CliCommand {
   private:
     std::string m_file;
     std::string m_format = "json";
+    InputFormatOption m_input;
 };
 
 }  // namespace quaymark

@@ -25,11 +25,11 @@ void LoadReferenceData(Workspace& workspace) {
 
 }  // namespace
 
-int LoadPlanForCommand(CommandRun& run, const std::string& file) {
+int LoadPlanForCommand(CommandRun& run, const std::string& file, PlanFormat format) {
     LoadReferenceData(run.workspace);
     run.console.SetStatusText(StatusText::Middle, "Decoding file :  " + file);
     SessionUi ui = run.console.Ui();
-    const OpenPlanResult result = OpenPlan(run.workspace, ui, file, nullptr);
+    const OpenPlanResult result = OpenPlan(run.workspace, ui, file, nullptr, format);
     if (!result.settingsError.empty()) std::cerr << ForTerminal(result.settingsError) << '\n';
     if (result.Loaded()) return kExitLoaded;
     if (!result.readError.empty()) {

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "cli/cli_command.h"
+#include "session/open_plan.h"
 
 namespace quaymark {
 
 // Loads the reference data and opens file as the File menu does (the status
 // text announces the file first); problems go to standard error. Returns
 // kExitLoaded or kExitNotLoaded.
-int LoadPlanForCommand(CommandRun& run, const std::string& file);
+int LoadPlanForCommand(CommandRun& run, const std::string& file,
+                       PlanFormat format = PlanFormat::Baplie);
 
 // The header and decode summary panes as the window would show them.
 void PrintPanes(const ConsoleUi& console);

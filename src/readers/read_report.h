@@ -48,6 +48,8 @@ struct ReadReport {
     int stoppedAtSegment = -1;      // for Stopped
     bool stoppedByHandler = false;  // a segment's handler stopped it, saying why
     bool breakBulkFound = false;
+    // Colon records: the trailer's declared record count minus N (0 without one).
+    long long missingRecords = 0;
     // Why the file was refused or the decode stopped, as the user reads it.
     std::string message;
     static constexpr std::size_t kKeptUnrecognised = 1000;

@@ -10,6 +10,7 @@
 #include "platform/text_helpers.h"
 #include "readers/baplie_reader.h"
 #include "readers/colon_record_reader.h"
+#include "readers/rkem_reader.h"
 #include "session/recent_files.h"
 
 namespace quaymark {
@@ -28,13 +29,42 @@ std::string UnrecognisedText(int line, std::string_view segment) {
     return "Line " + IntText(line) + ": Unrecognized : " + std::string(segment);
 }
 
+// The first unrecognised segments, appended to the message pane under the
+// decode's announcement.
+class UnrecognisedPane {
+  public:
+    // overflowNote ends the list when the pane has shown enough.
+    UnrecognisedPane(MainPanes& panes, std::string_view overflowNote)
+        : m_panes(panes), m_overflowNote(overflowNote) {}
+
+    void Append(int count, int line, std::string_view segment) {
+        if (m_paneFull) return;
+        const std::string text = "\r\n" + UnrecognisedText(line, segment);
+        m_paneBytes += text.size();
+        if (count <= kUnrecognisedShown && m_paneBytes <= kUnrecognisedPaneBytes) {
+            m_panes.AppendMessagePane(text);
+        } else {
+            m_paneFull = true;
+            m_panes.AppendMessagePane(m_overflowNote);
+        }
+    }
+
+  private:
+    MainPanes& m_panes;
+    std::string_view m_overflowNote;
+    std::size_t m_paneBytes = 0;
+    bool m_paneFull = false;
+};
+
 // "BError.Txt": every unrecognised segment of the decode, streamed to the file
 // as the reader meets it, and the first ones into the message pane, under the
 // decode's announcement.
 class ErrorLog : public ReadListener {
   public:
     ErrorLog(const std::filesystem::path& file, const std::string& path, MainPanes& panes)
-        : m_writer(file), m_panes(panes) {
+        : m_writer(file),
+          m_panes(panes),
+          m_pane(panes, "\r\n(further unrecognized lines are listed in 'BError.Txt' only)") {
         m_writer.Write("Errors for file " + path + "\r\n\r\n");
     }
 
@@ -49,16 +79,7 @@ class ErrorLog : public ReadListener {
             .append(UnrecognisedText(line, segment))
             .append("\r\n");
         m_writer.Write(m_line);
-        if (m_paneFull) return;
-        const std::string text = "\r\n" + UnrecognisedText(line, segment);
-        m_paneBytes += text.size();
-        if (count <= kUnrecognisedShown && m_paneBytes <= kUnrecognisedPaneBytes) {
-            m_panes.AppendMessagePane(text);
-        } else {
-            m_paneFull = true;
-            m_panes.AppendMessagePane(
-                "\r\n(further unrecognized lines are listed in 'BError.Txt' only)");
-        }
+        m_pane.Append(count, line, segment);
     }
 
     // The log is a diagnostic: a failed write never stops a decode, but it is
@@ -68,9 +89,35 @@ class ErrorLog : public ReadListener {
   private:
     AtomicFileWriter m_writer;
     MainPanes& m_panes;
+    UnrecognisedPane m_pane;
     std::string m_line;
-    std::size_t m_paneBytes = 0;
-    bool m_paneFull = false;
+};
+
+// A colon-record file is read with a warning and without a log: its records
+// of unknown types go to the message pane only.
+class ColonRecordPane : public ReadListener {
+  public:
+    ColonRecordPane(const std::string& path, MainPanes& panes)
+        : m_path(path),
+          m_panes(panes),
+          m_pane(panes, "\r\n(further unrecognized records are not listed)") {}
+
+    void Started(int recordCount) override {
+        m_panes.SetMessagePane("File : " + m_path + "\r\n" + "is not a BAPLIE file!" + "\r\n" +
+                               "QUAYMARK will attempt to decode file." +
+                               "It is up to you to check if result is correct" + "Decoding  " +
+                               IntText(recordCount) + "  lines");
+        m_panes.SetStatusText(StatusText::Right, "");
+    }
+
+    void Unrecognised(int count, int line, std::string_view segment) override {
+        m_pane.Append(count, line, segment);
+    }
+
+  private:
+    const std::string& m_path;
+    MainPanes& m_panes;
+    UnrecognisedPane m_pane;
 };
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
@@ -84,6 +131,10 @@ std::string DecodeSummary(const OpenPlanResult& result, int containers,
                           "Decoding time  : " + FormatNumber(result.seconds, "##0.000 sec") +
                           "\r\n" + "Containers : " + IntText(containers) + "\r\n" +
                           "Error lines : " + IntText(report.errorLines) + "\r\n";
+    if (result.reader == PlanReader::ColonRecords) {
+        return summary + "Missing Lines : " + IntText(report.missingRecords) + "\r\n" +
+               "Please note:" + "\r\n" + "THIS IS NOT BAPLIE FILE";
+    }
     if (report.unrecognisedCount == 0) return summary;
     summary += "\r\n" + IntText(report.unrecognisedCount);
     if (logError.empty())
@@ -91,9 +142,40 @@ std::string DecodeSummary(const OpenPlanResult& result, int containers,
     return summary + " lines unrecognized; the list could not be written: " + logError;
 }
 
+PlanReader ReaderFor(PlanFormat format, std::string_view bytes) {
+    if (format == PlanFormat::Rkem) return PlanReader::Rkem;
+    return IsColonRecordFile(bytes) ? PlanReader::ColonRecords : PlanReader::Baplie;
+}
+
+// Where the open dialog of the reader starts next time.
+std::string_view FolderSettingOf(PlanReader reader) {
+    switch (reader) {
+        case PlanReader::Baplie:
+            return "BapliePath";
+        case PlanReader::Rkem:
+            return "RKEMpath";
+        case PlanReader::ColonRecords:
+            break;
+    }
+    return {};
+}
+
+// The use counter of the reader, in section Counts.
+std::string_view UseCounterOf(PlanReader reader) {
+    switch (reader) {
+        case PlanReader::Rkem:
+            return "LoadStar";
+        case PlanReader::ColonRecords:
+            return "China";
+        case PlanReader::Baplie:
+            break;
+    }
+    return {};
+}
+
 // Everything from the read to the end of the reader; the panes are told what
 // happens as it happens.
-void ReadAndDecode(Workspace& workspace, SessionUi& ui, const std::string& path,
+void ReadAndDecode(Workspace& workspace, SessionUi& ui, const std::string& path, PlanFormat format,
                    OpenPlanResult& result, std::string& logError) {
     FileRead file = ReadFile(path, kMaxPlanFileBytes);
     if (!file.Ok()) {
@@ -103,13 +185,23 @@ void ReadAndDecode(Workspace& workspace, SessionUi& ui, const std::string& path,
             "File : " + path + "\r\n" + "is not a BAPLIE file!" + "\r\n" + "(" + file.error + ")";
         return;
     }
-    const bool colonRecords = IsColonRecordFile(file.bytes);
+    result.reader = ReaderFor(format, file.bytes);
+    ReadTarget target{workspace.store, workspace.reference, workspace.dateTimeStyle, ui.progress};
+    if (result.reader == PlanReader::Rkem) {
+        ui.panes.SetMessagePane("Decoding LoadStar File");
+        ui.progress.ProcessEvents();
+        result.report = ReadRkemFile(file.bytes, path, target);
+        return;
+    }
+    if (result.reader == PlanReader::ColonRecords) {
+        ColonRecordPane pane(path, ui.panes);
+        target.listener = &pane;
+        result.report = DecodeChina(file.bytes, path, target);
+        return;
+    }
     ErrorLog log(workspace.programFolder / kErrorLogName, path, ui.panes);
-    ReadTarget target{workspace.store, workspace.reference, workspace.dateTimeStyle, ui.progress,
-                      &log};
-    result.report = colonRecords ? DecodeChina(file.bytes, path, target)
-                                 : DecodeBaplie(file.bytes, path, target);
-    if (colonRecords) workspace.currentFileName = path;
+    target.listener = &log;
+    result.report = DecodeBaplie(file.bytes, path, target);
     // Only a decode that ran through the segments leaves a log behind.
     if (result.report.outcome == ReadOutcome::Loaded ||
         result.report.outcome == ReadOutcome::NoContainers ||
@@ -125,10 +217,18 @@ void ShowLoadedPlan(Workspace& workspace, SessionUi& ui, OpenPlanResult& result,
     ui.progress.ProcessEvents();
     ui.panes.PlanLoaded();
     result.seconds = SecondsSince(start);
-    if (result.report.unrecognisedCount == 0) DeleteFile(workspace.programFolder / kErrorLogName);
+    if (const std::string_view counter = UseCounterOf(result.reader); !counter.empty())
+        workspace.settings.CountUse(counter);
+    if (result.reader == PlanReader::Rkem) {
+        // A LoadStar list has no summary; its header is the vessel code.
+        ui.panes.SetMessagePane("LoadStar file\r\n" + workspace.store.HeaderInfo()[1]);
+        return;
+    }
+    if (result.reader == PlanReader::Baplie && result.report.unrecognisedCount == 0)
+        DeleteFile(workspace.programFolder / kErrorLogName);
     ui.panes.SetSummaryPane(DecodeSummary(result, workspace.store.ContainerCount(), logError));
     ui.panes.SetMessagePane(HeaderPaneText(workspace.store));
-    if (recent != nullptr) {
+    if (recent != nullptr && result.reader == PlanReader::Baplie) {
         recent->AddRecentFile(path, ui.questions);
         ui.panes.RecentFilesChanged();
     }
@@ -137,16 +237,18 @@ void ShowLoadedPlan(Workspace& workspace, SessionUi& ui, OpenPlanResult& result,
 }  // namespace
 
 OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& path,
-                        RecentFiles* recent) {
+                        RecentFiles* recent, PlanFormat format) {
     // The decode time counts the read too.
     const auto start = std::chrono::steady_clock::now();
     OpenPlanResult result;
     workspace.store.ResetStore();
+    // Only a BAPLIE file that joins the recent list has a copy to remap.
+    workspace.currentBapliePath.clear();
     ui.panes.StoreCleared();
     ui.progress.BeginBusy();
     std::string logError;
     try {
-        ReadAndDecode(workspace, ui, path, result, logError);
+        ReadAndDecode(workspace, ui, path, format, result, logError);
     } catch (const std::bad_alloc&) {
         result.outOfMemory = true;
     } catch (const std::length_error&) {
@@ -168,10 +270,11 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
     if (outcome == ReadOutcome::Loaded || outcome == ReadOutcome::NoContainers) {
         workspace.currentFileName = std::string(FileNamePart(path));
         const std::string_view folder = FolderPart(path);
-        if (!folder.empty()) {
+        const std::string_view key = FolderSettingOf(result.reader);
+        if (!folder.empty() && !key.empty()) {
             result.settingsError = workspace.settings
-                                       .Edit([folder](SettingsEditor& editor) {
-                                           editor.Write("Config", "BapliePath", folder);
+                                       .Edit([folder, key](SettingsEditor& editor) {
+                                           editor.Write("Config", key, folder);
                                        })
                                        .error;
         }
@@ -196,6 +299,8 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
         ui.questions.ShowMessage(MessageKind::Warning, "File Load", result.report.message);
     } else if (result.outOfMemory) {
         ui.questions.ShowMessage(MessageKind::Critical, "File Load", result.report.message);
+    } else if (outcome == ReadOutcome::Stopped && result.reader == PlanReader::Rkem) {
+        ui.questions.ShowMessage(MessageKind::Information, "Loadstar", result.report.message);
     }
     return result;
 }

@@ -16,9 +16,17 @@ class RecentFiles;
 // needs about twice the file in memory.
 inline constexpr std::uintmax_t kMaxPlanFileBytes = 256u * 1024 * 1024;
 
+// What the user asked to open: the File menu's BAPLIE entry reads BAPLIE
+// files and colon-record files (known by their first record), its LoadStar
+// entry RKEM lists.
+enum class PlanFormat { Baplie, Rkem };
+// The reader that read the file.
+enum class PlanReader { Baplie, ColonRecords, Rkem };
+
 // How opening a plan ended.
 struct OpenPlanResult {
     ReadReport report;
+    PlanReader reader = PlanReader::Baplie;
     // Why the file could not be read (it does not exist, a system reason, too
     // large); empty when it was read.
     std::string readError;
@@ -36,8 +44,10 @@ struct OpenPlanResult {
 // colon-record file to its own), unrecognised segments logged to "BError.Txt"
 // in the program folder, then the panes, title, grids, decode summary and
 // header lines are set, and with recent a BAPLIE file joins the recent list.
+// Colon-record and RKEM files write no log, join no list and leave no recent
+// copy to remap.
 OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& path,
-                        RecentFiles* recent);
+                        RecentFiles* recent, PlanFormat format = PlanFormat::Baplie);
 
 // File menu entry k: opens the recent copy of entry k; a missing copy gives the
 // critical box "Recent file not found !". With containers the title names the

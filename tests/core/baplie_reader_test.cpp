@@ -245,9 +245,9 @@ TEST_F(BaplieReader, TagsMatchWithoutRegardToCase) {
 TEST_F(BaplieReader, ColonRecordFilesAreHandedToTheirOwnReader) {
     auto result =
         Decode("00:BAPLIE:x:y:z:1:0705121230'50:ABCU1234567:22G1:F:0010182'99:2'", "plan.txt");
-    EXPECT_EQ(result.outcome, ReadOutcome::OtherFormat);
-    EXPECT_EQ(workspace.currentFileName, folder.File("plan.txt").string());
-    EXPECT_FALSE(result.message.empty());
+    EXPECT_EQ(result.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(F(1, FieldContainerId), "ABCU1234567");
+    EXPECT_EQ(workspace.currentFileName, "plan.txt");
 }
 
 TEST_F(BaplieReader, TheOpenedFileIsNeverWritten) {

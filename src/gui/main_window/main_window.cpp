@@ -117,9 +117,7 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
     EnablePlanCommands(false);
 
     // The windows these items open are not part of the program yet.
-    for (QAction* action :
-         {m_menus.openRkem, m_menus.removeLineFeed, m_menus.useExportScenario, m_menus.exportGrasp,
-          m_menus.exportEaseacon, m_menus.remapFields})
+    for (QAction* action : {m_menus.useExportScenario, m_menus.exportGrasp, m_menus.exportEaseacon})
         action->setEnabled(false);
     // The dangerous goods and reefer lists wait for a plan that holds some.
     m_menus.imdgList->setEnabled(false);
@@ -274,6 +272,9 @@ void MainWindow::LayOutControls() {
 
 void MainWindow::ConnectMenus() {
     connect(m_menus.openBaplie, &QAction::triggered, this, &MainWindow::OpenBaplie);
+    connect(m_menus.openRkem, &QAction::triggered, this, &MainWindow::OpenRkem);
+    connect(m_menus.removeLineFeed, &QAction::triggered, this, &MainWindow::RemoveLineFeed);
+    connect(m_menus.remapFields, &QAction::triggered, this, &MainWindow::RemapFields);
     for (int k = 0; k < MainMenus::kRecentCount; ++k)
         connect(m_menus.recent[k], &QAction::triggered, this, [this, k] { OpenRecentFile(k); });
     connect(m_menus.exit, &QAction::triggered, this, &MainWindow::ExitProgram);

@@ -105,6 +105,11 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     // Reports > OOG Cargo Summary and Container Remarks.
     void OpenOogSummary();
     void OpenContainerRemarks();
+    // File > Open LoadStar - RKEM, File > Remove Baplie Line Feed and
+    // Options > Remap Fields.
+    void OpenRkem();
+    void RemoveLineFeed();
+    void RemapFields();
     // Statistics menu: the general statistics (or straight on the tonnage
     // sheet), the container type summary, the transversal weight
     // distribution and the load port summary by operator.

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Writes the seed inputs of the RKEM, colon-record, repair and remapping fuzz
+# targets: the format's own examples, small enough to read in a hex dump.
+set -euo pipefail
+corpus=$(cd "$(dirname "$0")" && pwd)/corpus
+
+seed() {  # target name bytes...
+  mkdir -p "$corpus/$1"
+  printf "$3" >"$corpus/$1/$2"
+}
+
+# A reefer, a dry box with its class, a long-format line, an empty list.
+seed fuzz_read_rkem reefer '01018200245NLR40RE  9.6 -18ABCU1234567VSL\r\n'
+seed fuzz_read_rkem class '02038400120SIN20GP  8.6 3  MSCU7654321VSL\r\n\r\n'
+seed fuzz_read_rkem long_format '01018200245NLR40RE  9.6 -18ABCU1234567VSL  0000000000000000000000\r\n'
+seed fuzz_read_rkem blank_lines '\r\n\n\r\n'
+
+# Header, vessel, a container with ports and dangerous goods, the trailer.
+seed fuzz_decode_colon_records plan "00:BAPLIE:SENDER:RECIPIENT:1:2:0705121230'\r\n10:9V1234:EVER GIVEN:X:123W'\r\n50:ABCU1234567:45R1:F:0010182::::::::::28500::MSC'\r\n52:NLRTM::SGSIN::DEHAM'\r\n54:3::1203'\r\n99:6'\r\n"
+seed fuzz_decode_colon_records scratch "00:BAPLIE:'54:9::3082'77:odd'50:ABCU1234567:22G1:E:40284'"
+
+# Segments followed by CR LF, segments separated by line breaks only.
+seed fuzz_repair_line_separators terminated "UNB+UNOA:2+SENDER+RECIPIENT'\r\nUNH+1+BAPLIE'\r\nLOC+147+0010182'\r\n"
+seed fuzz_repair_line_separators line_breaks 'UNB+UNOA:2+SENDER+RECIPIENT\r\nUNH+1+BAPLIE\r\nLOC+147+0010182\r\n'
+
+# Discharge ports ANR and a longer code that begins with it.
+seed fuzz_remap_segments ports "LOC+147+0010182'LOC+11+ANR'LOC+12+ANR:139:6'LOC+11+ANRXX'LOC+6+ANR'NAD+CA+ANR'LOC+11+ANR"
