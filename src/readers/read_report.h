@@ -48,6 +48,12 @@ struct ReadReport {
     int stoppedAtSegment = -1;      // for Stopped
     bool stoppedByHandler = false;  // a segment's handler stopped it, saying why
     bool breakBulkFound = false;
+    // The BAPLIE version of the last message read, as "BAPLIE 3.1 (D.13B)".
+    std::string version;
+    // Locations listed without a unit (kept in the store, not as containers).
+    int blockedSlots = 0;
+    // Units whose weight is the verified gross mass.
+    int weightsFromVgm = 0;
     // Why the file was refused or the decode stopped, as the user reads it.
     std::string message;
     static constexpr std::size_t kKeptUnrecognised = 1000;

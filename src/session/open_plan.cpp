@@ -84,6 +84,11 @@ std::string DecodeSummary(const OpenPlanResult& result, int containers,
                           "Decoding time  : " + FormatNumber(result.seconds, "##0.000 sec") +
                           "\r\n" + "Containers : " + IntText(containers) + "\r\n" +
                           "Error lines : " + IntText(report.errorLines) + "\r\n";
+    if (!report.version.empty()) summary += "Version : " + report.version + "\r\n";
+    if (report.blockedSlots > 0)
+        summary += "Blocked slots : " + IntText(report.blockedSlots) + "\r\n";
+    if (report.weightsFromVgm > 0)
+        summary += "Weights from VGM : " + IntText(report.weightsFromVgm) + "\r\n";
     if (report.unrecognisedCount == 0) return summary;
     summary += "\r\n" + IntText(report.unrecognisedCount);
     if (logError.empty())
