@@ -25,7 +25,7 @@ grep -q "Weights from VGM" "$work/two.txt" && fail "a 2.x plan with MEA+WT count
 
 # The same weights, ports and ids in the same order, whichever layout carried them.
 # (the first line of each record: port, bay, slot, id, size, weight)
-records() { "$cli" dump --format csv "$1" | grep -E '^[A-Z]{5},[0-9]{3},[0-9]{7},' | cut -d, -f1-6; }
+records() { "$cli" dump --format csv "$1" 2>/dev/null | grep -E '^[A-Z]{5},[0-9]{3},[0-9]{7},' | cut -d, -f1-6; }
 records "$work/two.edi" > "$work/two.csv"
 records "$work/three.edi" > "$work/three.csv"
 [[ $(wc -l < "$work/three.csv") -eq 300 ]] || fail "the 3.x dump does not list 300 records"
