@@ -172,9 +172,9 @@ int bpl3MEA(SegmentContext& c) {
     }
     if (!InUnit(c)) return 0;
     if (attribute == "VGM") {
-        c.Weights().verified = c.Number(value);
+        c.Weights().verified.assign(c.Number(value));
     } else if (attribute == "AET") {
-        c.Weights().declared = c.Number(value);
+        c.Weights().declared.assign(c.Number(value));
     } else if (attribute == "T") {
         c.AppendDescriptionLine(Joined({"Tara weight : ", c.Number(value), " ", unit}));
     } else if (attribute == "BRJ") {

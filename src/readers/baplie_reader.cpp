@@ -34,6 +34,8 @@ class BaplieDecoder {
     // Decodes the segments; false when a segment stopped the decode.
     bool DecodeSegments(EdiTokenizer& tokenizer);
     void SplitSegment(std::string_view segment);
+
+    bool m_mayRelease = true;
     void Unrecognised(int line, std::string_view segment);
 
     ReadTarget& m_target;
@@ -47,6 +49,7 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
 
     EdiTokenizer tokenizer(bytes);
     m_context.syntax = tokenizer.Syntax();
+    m_mayRelease = tokenizer.MayRelease();
     EdiTokenizer head = tokenizer;
     std::string_view first = head.Next();
     std::string_view second = head.Next();
@@ -94,7 +97,7 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
 }
 
 void BaplieDecoder::SplitSegment(std::string_view segment) {
-    m_context.segment.Split(segment, m_context.syntax);
+    m_context.segment.Split(segment, m_context.syntax, m_mayRelease);
     auto& elements = m_context.segment.Elements();
     if (!elements.empty()) elements[0] = StripLeadingControl(elements[0]);
 }

@@ -157,7 +157,7 @@ int bplMEA(SegmentContext& c) {
     } else if (*qualifier == "VGM") {
         // A VGM without a value is no weight, not a weight of 0.
         auto value = c.Component(3, 1);
-        if (value && !value->empty()) c.Weights().verified = c.Number(*value);
+        if (value && !value->empty()) c.Weights().verified.assign(c.Number(*value));
     } else if (*qualifier == "TAR") {
         auto value = c.Component(3, 1);
         auto unit = c.Component(3, 2);
@@ -225,7 +225,7 @@ int bplTMP(SegmentContext& c) {
     ++c.segmentCounter;
     auto element = c.Element(2);
     if (!element) return kHandlerFailed;
-    const std::string setting = c.Number(*element);
+    const std::string_view setting = c.Number(*element);
     c.SetField(FieldSetting, setting);
     c.AppendDescriptionLine(Joined(
         {c.ElementOrEmpty(1) == "1" ? "Storage" : "Transport", " temperature", " : ", setting}));

@@ -32,6 +32,8 @@ EdiTokenizer::EdiTokenizer(std::string_view bytes) {
     }
     m_interchange = bytes;
     m_rest = bytes;
+    m_mayRelease =
+        !bytes.empty() && std::memchr(bytes.data(), m_syntax.release, bytes.size()) != nullptr;
 }
 
 std::size_t EdiTokenizer::FindEnd(std::string_view text, std::size_t from) const {
@@ -42,6 +44,7 @@ std::size_t EdiTokenizer::FindEnd(std::string_view text, std::size_t from) const
         const void* hit = std::memchr(at, m_syntax.terminator, static_cast<std::size_t>(end - at));
         if (!hit) return std::string_view::npos;
         const char* found = static_cast<const char*>(hit);
+        if (!m_mayRelease) return static_cast<std::size_t>(found - begin);
         // An odd run of release characters in front makes the terminator data.
         std::size_t releases = 0;
         for (const char* p = found; p > begin && p[-1] == m_syntax.release; --p) ++releases;
@@ -72,9 +75,9 @@ int EdiTokenizer::CountSegments() const {
     return count;
 }
 
-void EdiSegment::Split(std::string_view text, const EdiSyntax& syntax) {
-    const bool released =
-        !text.empty() && std::memchr(text.data(), syntax.release, text.size()) != nullptr;
+void EdiSegment::Split(std::string_view text, const EdiSyntax& syntax, bool mayRelease) {
+    const bool released = mayRelease && !text.empty() &&
+                          std::memchr(text.data(), syntax.release, text.size()) != nullptr;
     if (syntax.HasDefaultSeparators() && !released) {
         SplitPlain(text, syntax.element);
     } else {

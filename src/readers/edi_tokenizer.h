@@ -19,6 +19,9 @@ class EdiTokenizer {
     explicit EdiTokenizer(std::string_view bytes);
 
     const EdiSyntax& Syntax() const { return m_syntax; }
+    // False when no release character occurs anywhere: then no segment needs
+    // the look for one.
+    bool MayRelease() const { return m_mayRelease; }
     bool HadServiceAdvice() const { return m_hadServiceAdvice; }
     // The bytes after the byte order mark and the UNA.
     std::string_view Interchange() const { return m_interchange; }
@@ -35,6 +38,7 @@ class EdiTokenizer {
 
     EdiSyntax m_syntax;
     bool m_hadServiceAdvice = false;
+    bool m_mayRelease = true;
     std::string_view m_interchange;
     std::string_view m_rest;
 };
@@ -47,7 +51,8 @@ class EdiTokenizer {
 // file while the components keep the separators that were data.
 class EdiSegment {
   public:
-    void Split(std::string_view text, const EdiSyntax& syntax);
+    // mayRelease false promises that the text holds no release character.
+    void Split(std::string_view text, const EdiSyntax& syntax, bool mayRelease = true);
 
     std::vector<std::string_view>& Elements() { return m_elements; }
     const std::vector<std::string_view>& Elements() const { return m_elements; }

@@ -4,14 +4,13 @@
 
 namespace quaymark {
 
-std::string SegmentContext::Number(std::string_view text) const {
-    std::string number(text);
-    if (syntax.decimal != '.') {
-        for (char& c : number) {
-            if (c == syntax.decimal) c = '.';
-        }
+std::string_view SegmentContext::Number(std::string_view text) {
+    if (syntax.decimal == '.') return text;
+    m_number.assign(text);
+    for (char& c : m_number) {
+        if (c == syntax.decimal) c = '.';
     }
-    return number;
+    return m_number;
 }
 
 void SegmentContext::ResolveWeight() {

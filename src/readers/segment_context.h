@@ -56,8 +56,8 @@ class SegmentContext {
         return segment.Component(e, k);
     }
     // A number as the file writes it, with a decimal point whatever the
-    // file's decimal mark.
-    std::string Number(std::string_view text) const;
+    // file's decimal mark; valid until the next call.
+    std::string_view Number(std::string_view text);
     // The element, or an empty text when it is missing.
     std::string_view ElementOrEmpty(std::size_t e) const { return Element(e).value_or(""); }
 
@@ -144,6 +144,7 @@ class SegmentContext {
     int m_breakBulkItemLines = 0;
     std::uint64_t m_segmentRuns = 0;
     WeightCandidates m_weights;
+    std::string m_number;
     std::optional<GrowingMark> m_freeTextMark;
     std::vector<HeldText> m_heldFreeText;
 };
