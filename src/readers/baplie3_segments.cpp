@@ -114,11 +114,12 @@ int bpl3TDT(SegmentContext& c) {
 }
 
 int bpl3LOC(SegmentContext& c) {
-    if (!c.position.inDetail) return bplLOC(c);
     if (c.ElementOrEmpty(1) == "147") {
         ++c.segmentCounter;
         CloseLocation(c);
         Baplie3Position& at = c.position;
+        // A writer that leaves out UNS still starts the detail here.
+        at.inDetail = true;
         at.locationOpen = true;
         at.unitsInLocation = 0;
         at.cell.assign(c.Component(2, 0).value_or(""));
@@ -127,6 +128,7 @@ int bpl3LOC(SegmentContext& c) {
         at.blockedBy.clear();
         return 0;
     }
+    if (!c.position.inDetail) return bplLOC(c);
     if (!InUnit(c)) return bplCounted(c);
     return bplLOC(c);
 }

@@ -42,7 +42,7 @@ class ReadListener {
 // first unrecognised segments (all of them went to the listener).
 struct ReadReport {
     ReadOutcome outcome = ReadOutcome::NotBaplie;
-    int segmentCount = 0;           // N: the number of apostrophes in the file
+    int segmentCount = 0;           // N: the segment terminators after the UNA
     int unrecognisedCount = 0;      // segments that nothing recognised
     int errorLines = 0;             // the reader's segment counter at the end
     int stoppedAtSegment = -1;      // for Stopped
