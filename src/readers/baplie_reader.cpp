@@ -34,13 +34,13 @@ class BaplieDecoder {
     // Decodes the segments; false when a segment stopped the decode.
     bool DecodeSegments(EdiTokenizer& tokenizer);
     void SplitSegment(std::string_view segment);
-
-    bool m_mayRelease = true;
     void Unrecognised(int line, std::string_view segment);
 
     ReadTarget& m_target;
     SegmentContext m_context;
     ReadReport m_report;
+    // False when the file holds no release character at all.
+    bool m_mayRelease = true;
 };
 
 ReadReport BaplieDecoder::Run(std::string_view bytes) {
