@@ -22,16 +22,17 @@ struct TagHandler {
     Handler handler;
 };
 
+// In the order a 2.x message uses them most: the look-up runs per segment.
 constexpr std::array<TagHandler, 20> kVersion2Handlers = {{
+    {Packed('L', 'O', 'C'), bplLOC}, {Packed('E', 'Q', 'D'), bplEQD},
+    {Packed('N', 'A', 'D'), bplNAD}, {Packed('M', 'E', 'A'), bplMEA},
+    {Packed('R', 'F', 'F'), bplRFF}, {Packed('F', 'T', 'X'), bplFTX},
+    {Packed('D', 'I', 'M'), bplDIM}, {Packed('T', 'M', 'P'), bplTMP},
+    {Packed('R', 'N', 'G'), bplRNG}, {Packed('D', 'G', 'S'), bplDGS},
+    {Packed('G', 'I', 'D'), bplGID}, {Packed('G', 'D', 'S'), bplGDS},
+    {Packed('E', 'Q', 'A'), bplEQA}, {Packed('D', 'T', 'M'), bplDTM},
+    {Packed('T', 'D', 'T'), bplTDT}, {Packed('B', 'G', 'M'), bplBGM},
     {Packed('U', 'N', 'B'), bplUNB}, {Packed('U', 'N', 'H'), bplUNH},
-    {Packed('B', 'G', 'M'), bplBGM}, {Packed('D', 'T', 'M'), bplDTM},
-    {Packed('R', 'F', 'F'), bplRFF}, {Packed('N', 'A', 'D'), bplNAD},
-    {Packed('L', 'O', 'C'), bplLOC}, {Packed('G', 'I', 'D'), bplGID},
-    {Packed('G', 'D', 'S'), bplGDS}, {Packed('F', 'T', 'X'), bplFTX},
-    {Packed('M', 'E', 'A'), bplMEA}, {Packed('D', 'I', 'M'), bplDIM},
-    {Packed('T', 'M', 'P'), bplTMP}, {Packed('R', 'N', 'G'), bplRNG},
-    {Packed('E', 'Q', 'D'), bplEQD}, {Packed('E', 'Q', 'A'), bplEQA},
-    {Packed('D', 'G', 'S'), bplDGS}, {Packed('T', 'D', 'T'), bplTDT},
     {Packed('U', 'N', 'T'), bplUNT}, {Packed('U', 'N', 'Z'), bplUNZ},
 }};
 
