@@ -10,6 +10,8 @@ BenchPlans::BenchPlans(const std::vector<int>& sizes) : m_sizes(sizes) {
         options.containers = containers;
         options.seed = 2024;
         m_plans.emplace(containers, GeneratePlan(options));
+        options.version = 3;
+        m_plans3.emplace(containers, GeneratePlan(options));
     }
 }
 

@@ -14,10 +14,13 @@ class BenchPlans {
 
     const std::vector<int>& Sizes() const { return m_sizes; }
     std::string_view Plan(int containers) const { return m_plans.at(containers); }
+    // The same cargo as a 3.x (D.13B) message.
+    std::string_view Plan3(int containers) const { return m_plans3.at(containers); }
 
   private:
     std::vector<int> m_sizes;
     std::map<int, std::string> m_plans;
+    std::map<int, std::string> m_plans3;
 };
 
 }  // namespace quaymark

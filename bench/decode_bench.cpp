@@ -55,12 +55,27 @@ void RegisterDecodeBenchmarks(const BenchPlans& plans, Workspace& workspace) {
             }
             SetPlanRates(state, bytes.size(), containers);
         });
+    auto* version3Bench = benchmark::RegisterBenchmark(
+        "BM_DecodeBaplie3", [&plans, &workspace](benchmark::State& state) {
+            int containers = static_cast<int>(state.range(0));
+            std::string_view bytes = plans.Plan3(containers);
+            Decode(workspace, bytes);
+            for (auto _ : state) {
+                if (!DecodesAll(workspace, bytes, containers)) {
+                    state.SkipWithError("the generated 3.x plan did not decode to all its units");
+                    break;
+                }
+            }
+            SetPlanRates(state, bytes.size(), containers);
+        });
     for (int containers : plans.Sizes()) {
         decodeBench->Arg(containers);
         freshBench->Arg(containers);
+        version3Bench->Arg(containers);
     }
     decodeBench->Unit(benchmark::kMillisecond);
     freshBench->Unit(benchmark::kMillisecond);
+    version3Bench->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace quaymark

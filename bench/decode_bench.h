@@ -11,7 +11,8 @@ ReadReport Decode(Workspace& workspace, std::string_view bytes);
 
 // BM_DecodeBaplie over every plan size, decoding into the one workspace as the
 // program does when the user opens one file after another; BM_DecodeFreshStore
-// the same into a new, empty store each time.
+// the same into a new, empty store each time; BM_DecodeBaplie3 the same cargo
+// written as 3.x messages.
 void RegisterDecodeBenchmarks(const BenchPlans& plans, Workspace& workspace);
 
 }  // namespace quaymark

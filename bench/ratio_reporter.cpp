@@ -13,6 +13,7 @@ const std::string kMemchr = "BM_MemchrApostrophes";
 const std::string kSplit = "BM_SplitSegments";
 const std::string kDecode = "BM_DecodeBaplie";
 const std::string kFresh = "BM_DecodeFreshStore";
+const std::string kDecode3 = "BM_DecodeBaplie3";
 
 template <typename... Values>
 std::string Format(const char* format, Values... values) {
@@ -85,6 +86,19 @@ void RatioReporter::PrintRatios(std::ostream& out) const {
     if (cpu(kDecode, 14000) && cpu(kSplit, 14000)) {
         out << "decode(14,000) / split(14,000) = " << Ratio(cpu(kDecode, 14000), cpu(kSplit, 14000))
             << " (aim: 3 or less)\n";
+    }
+    out << "\nThe same cargo as 3.x against 2.x (CPU ms per pass, best of the run):\n";
+    out << Format("%10s %10s %10s %10s %13s\n", "containers", "2.x", "3.x", "3.x/2.x", "3.x/split");
+    for (int containers : sizes) {
+        out << Format("%10d %10s %10s %10s %13s\n", containers,
+                      Milliseconds(cpu(kDecode, containers)).c_str(),
+                      Milliseconds(cpu(kDecode3, containers)).c_str(),
+                      Ratio(cpu(kDecode3, containers), cpu(kDecode, containers)).c_str(),
+                      Ratio(cpu(kDecode3, containers), cpu(kSplit, containers)).c_str());
+    }
+    if (cpu(kDecode3, 14000) && cpu(kDecode, 14000)) {
+        out << "decode 3.x(14,000) / decode 2.x(14,000) = "
+            << Ratio(cpu(kDecode3, 14000), cpu(kDecode, 14000)) << " (aim: 1.2 or less)\n";
     }
     for (const std::string& name : {kDecode, kFresh}) {
         if (const Times* times = Find(name, 100000)) {

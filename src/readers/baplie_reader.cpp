@@ -1,66 +1,22 @@
 #include "readers/baplie_reader.h"
 
-#include <cstring>
-
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
+#include "readers/edi_tokenizer.h"
 #include "readers/segment_context.h"
+#include "readers/segment_handlers.h"
 
 namespace quaymark {
 
 namespace {
 
-constexpr char kSegmentEnd = '\'';
 // Free text cut by apostrophes is joined back piece by piece, each join
 // decoding the whole text again. Real texts hold a few apostrophes; the limit
 // keeps a file of thousands of pieces from growing without bound.
 constexpr int kMaxFreeTextJoins = 32;
 
-// Walks the segments of a file: the text between apostrophes. The text after
-// the last apostrophe is the last entry and is never decoded.
-class SegmentCursor {
-  public:
-    explicit SegmentCursor(std::string_view bytes) : m_rest(bytes) {}
-    std::string_view Next() {
-        const void* end = std::memchr(m_rest.data(), kSegmentEnd, m_rest.size());
-        std::size_t length =
-            end ? static_cast<std::size_t>(static_cast<const char*>(end) - m_rest.data())
-                : m_rest.size();
-        std::string_view segment = m_rest.substr(0, length);
-        m_rest.remove_prefix(end ? length + 1 : length);
-        return segment;
-    }
-
-  private:
-    std::string_view m_rest;
-};
-
-int CountSegmentEnds(std::string_view bytes) {
-    int count = 0;
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    while (p < end) {
-        const void* hit = std::memchr(p, kSegmentEnd, static_cast<std::size_t>(end - p));
-        if (!hit) break;
-        ++count;
-        p = static_cast<const char*>(hit) + 1;
-    }
-    return count;
-}
-
-void SplitElements(std::string_view segment, std::vector<std::string_view>& elements) {
-    elements.clear();
-    if (segment.empty()) return;
-    for (;;) {
-        std::size_t plus = segment.find('+');
-        elements.push_back(segment.substr(0, plus));
-        if (plus == std::string_view::npos) return;
-        segment.remove_prefix(plus + 1);
-    }
-}
-
 // Some EDI tools write a UTF-8 byte order mark; it is not part of the
-// interchange and would hide the UNB tag.
+// interchange and would hide the first tag.
 std::string_view WithoutByteOrderMark(std::string_view bytes) {
     constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
     if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
@@ -76,19 +32,25 @@ class BaplieDecoder {
 
   private:
     // Decodes the segments; false when a segment stopped the decode.
-    bool DecodeSegments(std::string_view bytes);
+    bool DecodeSegments(EdiTokenizer& tokenizer);
+    void SplitSegment(std::string_view segment);
     void Unrecognised(int line, std::string_view segment);
 
     ReadTarget& m_target;
     SegmentContext m_context;
     ReadReport m_report;
+    // False when the file holds no release character at all.
+    bool m_mayRelease = true;
 };
 
 ReadReport BaplieDecoder::Run(std::string_view bytes) {
     CargoStore& store = m_target.store;
     store.ResetStore();
 
-    SegmentCursor head(bytes);
+    EdiTokenizer tokenizer(bytes);
+    m_context.syntax = tokenizer.Syntax();
+    m_mayRelease = tokenizer.MayRelease();
+    EdiTokenizer head = tokenizer;
     std::string_view first = head.Next();
     std::string_view second = head.Next();
     if (!StartsWithNoCase(first, "UNB") && !StartsWithNoCase(second, "UNB")) {
@@ -98,7 +60,7 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
         return m_report;
     }
 
-    const int lastIndex = CountSegmentEnds(bytes);
+    const int lastIndex = tokenizer.CountSegments();
     m_report.segmentCount = lastIndex;
     if (m_target.listener) m_target.listener->Started(lastIndex);
     m_target.progress.ProgressScale(lastIndex + 1);
@@ -106,9 +68,10 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
     // estimate spares regrowing the table of a large plan.
     store.Reserve(lastIndex / 6 + 1, bytes.size() + bytes.size() / 2);
 
-    const bool finished = DecodeSegments(bytes);
+    const bool finished = DecodeSegments(tokenizer);
     m_report.errorLines = m_context.segmentCounter;
     m_report.breakBulkFound = m_context.breakBulkFound;
+    m_report.version = m_context.versionText;
     if (!finished) {
         m_context.FlushGrowingFields();
         m_report.outcome = ReadOutcome::Stopped;
@@ -120,7 +83,9 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
                       IntText(m_report.stoppedAtSegment) + ": the segment has no tag.";
         return m_report;
     }
-    m_context.FinishLastContainer();
+    FinishDecode(m_context);
+    m_report.blockedSlots = m_context.blockedSlots;
+    m_report.weightsFromVgm = m_context.weightsFromVgm;
     if (store.ContainerCount() == 0) {
         m_report.outcome = ReadOutcome::NoContainers;
         m_report.message =
@@ -131,22 +96,26 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
     return m_report;
 }
 
-bool BaplieDecoder::DecodeSegments(std::string_view bytes) {
-    SegmentCursor cursor(bytes);
+void BaplieDecoder::SplitSegment(std::string_view segment) {
+    m_context.segment.Split(segment, m_context.syntax, m_mayRelease);
+    auto& elements = m_context.segment.Elements();
+    if (!elements.empty()) elements[0] = StripLeadingControl(elements[0]);
+}
+
+bool BaplieDecoder::DecodeSegments(EdiTokenizer& tokenizer) {
     std::string joined;          // a segment joined to the free text before it
     std::string previousJoined;  // keeps the previous segment alive when it was joined
     std::string_view previous;
     int previousJoins = 0;  // joins that built the previous segment
-    auto& elements = m_context.elements;
+    const auto& elements = m_context.segment.Elements();
 
     for (int i = 0; i < m_report.segmentCount; ++i) {
         if (i % 100 == 1) m_target.progress.ProgressTo(i);
-        std::string_view segment = cursor.Next();
+        std::string_view segment = tokenizer.Next();
         bool wasJoined = false;
         for (;;) {
-            SplitElements(segment, elements);
+            SplitSegment(segment);
             if (elements.empty()) return true;  // an empty segment ends the file
-            elements[0] = StripLeadingControl(elements[0]);
             const int status = RunSegmentHandler(m_context);
             if (elements[0].empty() || m_context.stopRequested) {
                 m_report.stoppedAtSegment = i;
@@ -161,7 +130,7 @@ bool BaplieDecoder::DecodeSegments(std::string_view bytes) {
                 StripLeadingControl(previous).starts_with("FTX") && !IsHandledSegment(m_context)) {
                 m_context.TakeBackFreeText();
                 joined.assign(previous);
-                joined += kSegmentEnd;
+                joined += m_context.syntax.terminator;
                 joined += segment;
                 segment = joined;
                 wasJoined = true;
@@ -207,7 +176,7 @@ bool IsColonRecordFile(std::string_view bytes) {
 }
 
 ReadReport DecodeBaplie(std::string_view bytes, std::string_view path, ReadTarget& target) {
-    return BaplieDecoder(path, target).Run(WithoutByteOrderMark(bytes));
+    return BaplieDecoder(path, target).Run(bytes);
 }
 
 }  // namespace quaymark

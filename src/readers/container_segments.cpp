@@ -19,26 +19,27 @@ std::string_view PortName(SegmentContext& c, std::string_view code) {
 
 void StowageCell(SegmentContext& c) {
     c.StartContainer();
-    auto agency = c.Component(2, 2);
-    if (!agency || *agency == "5") {
-        c.AppendDescriptionLine("Stowage cell ISO format BBBRRTT");
-    } else if (*agency == "87") {
-        c.AppendDescriptionLine("Stowage cell RoRo format  DDBBBRRTT");
-    } else {
-        c.AppendDescriptionLine("Stowage cell mutually defined");
-    }
-    // The cell is cut as given: a short cell gives a padded slot but bay, row
-    // and tier from its own characters, as users of such files expect.
-    auto cell = c.Component(2, 0);
-    if (!cell) return;
-    std::string padded = "00000000" + std::string(*cell);
-    c.SetField(FieldSlot, std::string_view(padded).substr(padded.size() - 7));
-    c.SetField(FieldBay, cell->substr(0, 3));
-    c.SetField(FieldRow, cell->size() > 3 ? cell->substr(3, 2) : std::string_view());
-    c.SetField(FieldTier, cell->substr(cell->size() >= 2 ? cell->size() - 2 : 0));
+    c.AppendDescriptionLine(StowageCellFormatLine(c.Component(2, 2)));
+    if (auto cell = c.Component(2, 0)) WriteStowageCell(c, *cell);
 }
 
 }  // namespace
+
+std::string_view StowageCellFormatLine(std::optional<std::string_view> agency) {
+    if (!agency || *agency == "5") return "Stowage cell ISO format BBBRRTT";
+    if (*agency == "87") return "Stowage cell RoRo format  DDBBBRRTT";
+    return "Stowage cell mutually defined";
+}
+
+void WriteStowageCell(SegmentContext& c, std::string_view cell) {
+    // The cell is cut as given: a short cell gives a padded slot but bay, row
+    // and tier from its own characters, as users of such files expect.
+    std::string padded = "00000000" + std::string(cell);
+    c.SetField(FieldSlot, std::string_view(padded).substr(padded.size() - 7));
+    c.SetField(FieldBay, cell.substr(0, 3));
+    c.SetField(FieldRow, cell.size() > 3 ? cell.substr(3, 2) : std::string_view());
+    c.SetField(FieldTier, cell.substr(cell.size() >= 2 ? cell.size() - 2 : 0));
+}
 
 int bplLOC(SegmentContext& c) {
     ++c.segmentCounter;
@@ -152,7 +153,11 @@ int bplMEA(SegmentContext& c) {
     if (*qualifier == "WT") {
         auto value = c.Component(3, 1);
         if (!value) return kHandlerFailed;
-        c.SetField(FieldWeight, *value);
+        c.SetField(FieldWeight, c.Number(*value));
+    } else if (*qualifier == "VGM") {
+        // A VGM without a value is no weight, not a weight of 0.
+        auto value = c.Component(3, 1);
+        if (value && !value->empty()) c.Weights().verified.assign(c.Number(*value));
     } else if (*qualifier == "TAR") {
         auto value = c.Component(3, 1);
         auto unit = c.Component(3, 2);
@@ -188,7 +193,7 @@ int bplDIM(SegmentContext& c) {
     for (const auto& side : sides) {
         if (*qualifier != side.qualifier) continue;
         if (side.value && unit) {
-            std::string value = Joined({*side.value, *unit});
+            std::string value = Joined({c.Number(*side.value), *unit});
             c.SetField(side.field, value);
             c.AppendDescriptionLine(Joined({side.label, value}));
         }
@@ -218,11 +223,12 @@ int bplDIM(SegmentContext& c) {
 
 int bplTMP(SegmentContext& c) {
     ++c.segmentCounter;
-    auto setting = c.Element(2);
-    if (!setting) return kHandlerFailed;
-    c.SetField(FieldSetting, *setting);
+    auto element = c.Element(2);
+    if (!element) return kHandlerFailed;
+    const std::string_view setting = c.Number(*element);
+    c.SetField(FieldSetting, setting);
     c.AppendDescriptionLine(Joined(
-        {c.ElementOrEmpty(1) == "1" ? "Storage" : "Transport", " temperature", " : ", *setting}));
+        {c.ElementOrEmpty(1) == "1" ? "Storage" : "Transport", " temperature", " : ", setting}));
     return 0;
 }
 
@@ -230,16 +236,15 @@ int bplRNG(SegmentContext& c) {
     ++c.segmentCounter;
     c.SetDgField(DgTemperatureDetails, "");
     if (auto unit = c.Component(2, 0)) c.SetDgField(DgTempUnit, *unit);
-    if (auto minimum = c.Component(2, 1)) c.SetDgField(DgTempMinimum, *minimum);
-    if (auto maximum = c.Component(2, 2)) c.SetDgField(DgTempMaximum, *maximum);
+    if (auto minimum = c.Component(2, 1)) c.SetDgField(DgTempMinimum, c.Number(*minimum));
+    if (auto maximum = c.Component(2, 2)) c.SetDgField(DgTempMaximum, c.Number(*maximum));
     return 0;
 }
 
-namespace {
-
-void ContainerEquipment(SegmentContext& c) {
-    if (auto id = c.Element(2)) c.SetField(FieldContainerId, *id);
-    if (auto type = c.Element(3)) {
+void WriteContainerEquipment(SegmentContext& c, std::optional<std::string_view> id,
+                             std::optional<std::string_view> type) {
+    if (id) c.SetField(FieldContainerId, *id);
+    if (type) {
         const auto& reference = c.reference;
         c.SetField(FieldType, *type);
         c.SetField(FieldSize, reference.SizeText(type->substr(0, 1)));
@@ -253,9 +258,9 @@ void ContainerEquipment(SegmentContext& c) {
     if (auto status = c.Element(6)) c.SetField(FieldLoaded, *status == "5" ? "Full" : "MT");
 }
 
-void BreakBulkEquipment(SegmentContext& c) {
+void WriteBreakBulkEquipment(SegmentContext& c, std::optional<std::string_view> id) {
     c.breakBulkFound = true;
-    if (auto id = c.Element(2)) c.SetField(FieldContainerId, Joined({"BB ", *id}));
+    if (id) c.SetField(FieldContainerId, Joined({"BB ", *id}));
     c.SetField(FieldGroupType, "Bulk");
     // The pieces of one break-bulk item follow one another under one number.
     const int previous = c.Current() - 1;
@@ -266,25 +271,34 @@ void BreakBulkEquipment(SegmentContext& c) {
     c.PrependBreakBulkItemLine();
 }
 
-}  // namespace
+void WriteEquipmentStatus(SegmentContext& c, bool ownLine) {
+    if (auto status = c.Element(5); status && !status->empty()) {
+        double n = LeadingNumber(*status);
+        std::string_view text =
+            n >= 1 && n <= 20 ? EquipmentStatusText(static_cast<int>(RoundHalfEven(n))) : "";
+        if (text.empty()) return;
+        const std::string line = Joined({"Equipment status : ", text});
+        if (ownLine) {
+            c.AppendDescriptionLine(line);
+        } else {
+            c.AppendDescription(line);
+        }
+    }
+}
 
 int bplEQD(SegmentContext& c) {
     ++c.segmentCounter;
     const std::string_view q = c.ElementOrEmpty(1);
     if (q == "CN") {
-        ContainerEquipment(c);
+        WriteContainerEquipment(c, c.Element(2), c.Element(3));
     } else if (q == "BB") {
-        BreakBulkEquipment(c);
+        WriteBreakBulkEquipment(c, c.Element(2));
     } else if (q == "TE") {
         if (auto id = c.Element(2)) c.SetField(FieldContainerId, *id);
         c.SetField(FieldGroupType, "Trailer");
     }
-    if (auto status = c.Element(5); status && !status->empty()) {
-        double n = LeadingNumber(*status);
-        std::string_view text =
-            n >= 1 && n <= 20 ? EquipmentStatusText(static_cast<int>(RoundHalfEven(n))) : "";
-        if (!text.empty()) c.AppendDescription(Joined({"Equipment status : ", text}));
-    }
+    // 2.x ends its container with the EQD, so the line has stayed unclosed.
+    WriteEquipmentStatus(c, false);
     return 0;
 }
 

@@ -21,7 +21,7 @@ std::optional<int> NumberPart(std::string_view value, std::size_t start, std::si
 
 // Codes whose value starts with the four-digit year (CCYY...).
 bool HasCentury(std::string_view formatCode) {
-    return formatCode == "102" || formatCode == "203" || formatCode == "204";
+    return formatCode == "102" || formatCode == "203" || formatCode == "204" || formatCode == "303";
 }
 
 bool IsDateOnly(std::string_view formatCode) { return formatCode == "101" || formatCode == "102"; }
@@ -77,7 +77,7 @@ std::string FormatEdiDateTime(std::string_view value, std::string_view formatCod
         text += "   ";
         text += style.shortTime(minutes / 60, minutes % 60);
     }
-    if (formatCode == "301") {
+    if (formatCode == "301" || formatCode == "303") {
         text += "  (";
         text += value.substr(value.size() >= 3 ? value.size() - 3 : 0);
         text += ")";

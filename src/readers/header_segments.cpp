@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
+#include "readers/baplie_grammar.h"
 #include "readers/edi_date_time.h"
 #include "readers/segment_handlers.h"
 #include "readers/segment_texts.h"
@@ -65,6 +66,11 @@ int bplUNH(SegmentContext& c) {
                         "Decoding is stopped.";
         c.stopRequested = true;
     }
+    const std::string_view release = c.Component(2, 2).value_or("");
+    c.grammar = GrammarOfRelease(release);
+    c.position = {};
+    c.versionText =
+        BaplieVersionText(c.Component(2, 1).value_or(""), release, c.Component(2, 4).value_or(""));
     SetHeader(c, 5, "Message reference number : ", c.Element(1));
     SetHeader(c, 6, "Message type identifier : ", c.Component(2, 0));
     SetHeader(c, 7, "Message type version No : ", c.Component(2, 1));

@@ -42,7 +42,7 @@ class ReadListener {
 // first unrecognised segments (all of them went to the listener).
 struct ReadReport {
     ReadOutcome outcome = ReadOutcome::NotBaplie;
-    int segmentCount = 0;           // N: the number of apostrophes in the file
+    int segmentCount = 0;           // N: the segment terminators after the UNA
     int unrecognisedCount = 0;      // segments that nothing recognised
     int errorLines = 0;             // the reader's segment counter at the end
     int stoppedAtSegment = -1;      // for Stopped
@@ -50,6 +50,12 @@ struct ReadReport {
     bool breakBulkFound = false;
     // Colon records: the trailer's declared record count minus N (0 without one).
     long long missingRecords = 0;
+    // The BAPLIE version of the last message read, as "BAPLIE 3.1 (D.13B)".
+    std::string version;
+    // Locations listed without a unit (kept in the store, not as containers).
+    int blockedSlots = 0;
+    // Units whose weight is the verified gross mass.
+    int weightsFromVgm = 0;
     // Why the file was refused or the decode stopped, as the user reads it.
     std::string message;
     static constexpr std::size_t kKeptUnrecognised = 1000;

@@ -4,16 +4,34 @@
 
 namespace quaymark {
 
-std::optional<std::string_view> SegmentContext::Component(std::size_t e, std::size_t k) const {
-    auto element = Element(e);
-    if (!element || element->empty()) return std::nullopt;
-    std::string_view rest = *element;
-    for (std::size_t i = 0;; ++i) {
-        std::size_t colon = rest.find(':');
-        if (i == k) return rest.substr(0, colon);
-        if (colon == std::string_view::npos) return std::nullopt;
-        rest.remove_prefix(colon + 1);
+std::string_view SegmentContext::Number(std::string_view text) {
+    if (syntax.decimal == '.') return text;
+    m_number.assign(text);
+    for (char& c : m_number) {
+        if (c == syntax.decimal) c = '.';
     }
+    return m_number;
+}
+
+void SegmentContext::ResolveWeight() {
+    if (m_current == 0) {
+        m_weights.Clear();
+        return;
+    }
+    constexpr std::string_view kVerified = "Weight : verified gross mass (VGM)";
+    constexpr std::string_view kDeclared = "Weight : declared gross mass, not verified (AET)";
+    // MEA+WT stays the weight of a 2.x file when it has a value.
+    const bool takesVerified = !m_weights.verified.empty() &&
+                               (grammar == BaplieGrammar::Version3 || Field(FieldWeight).empty());
+    if (takesVerified) {
+        SetField(FieldWeight, m_weights.verified);
+        AppendDescriptionLine(kVerified);
+        ++weightsFromVgm;
+    } else if (grammar == BaplieGrammar::Version3 && !m_weights.declared.empty()) {
+        SetField(FieldWeight, m_weights.declared);
+        AppendDescriptionLine(kDeclared);
+    }
+    m_weights.Clear();
 }
 
 std::string& SegmentContext::Growing(int field) {
@@ -90,12 +108,14 @@ void SegmentContext::StoreHeldFreeText() {
 }
 
 void SegmentContext::StartContainer() {
+    ResolveWeight();
     FlushGrowingFields();
     if (store.ContainerCount() >= 1) store.FinishContainer(m_current);
     m_current = store.OpenContainer();
 }
 
 void SegmentContext::FinishLastContainer() {
+    ResolveWeight();
     FlushGrowingFields();
     if (store.ContainerCount() >= 1) store.FinishContainer(m_current);
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/date_time_style.h"
+#include "readers/baplie_grammar.h"
+#include "readers/edi_tokenizer.h"
 #include "store/cargo_store.h"
 #include "store/reference_data.h"
 
@@ -27,7 +29,17 @@ class SegmentContext {
     // The file's name as messages give it.
     std::string_view path;
 
-    std::vector<std::string_view> elements;  // element 0 is the tag
+    EdiSegment segment;  // element 0 is the tag
+    EdiSyntax syntax;
+    // Chosen per message by UNH; the segments before it read as 2.x.
+    BaplieGrammar grammar = BaplieGrammar::Version2;
+    // Where a 3.x message is: the location and unit being read.
+    Baplie3Position position;
+    // The version of the message, as the decode summary names it.
+    std::string versionText;
+    // Counted for the decode summary.
+    int weightsFromVgm = 0;
+    int blockedSlots = 0;
     std::int32_t segmentCounter = 0;
     // Set by a handler that stops the whole decode, with what to tell the user.
     bool stopRequested = false;
@@ -35,11 +47,17 @@ class SegmentContext {
     bool breakBulkFound = false;
 
     std::optional<std::string_view> Element(std::size_t e) const {
+        const auto& elements = segment.Elements();
         if (e >= elements.size()) return std::nullopt;
         return elements[e];
     }
     // Component k of element e; an empty element has no components.
-    std::optional<std::string_view> Component(std::size_t e, std::size_t k) const;
+    std::optional<std::string_view> Component(std::size_t e, std::size_t k) const {
+        return segment.Component(e, k);
+    }
+    // A number as the file writes it, with a decimal point whatever the
+    // file's decimal mark; valid until the next call.
+    std::string_view Number(std::string_view text);
     // The element, or an empty text when it is missing.
     std::string_view ElementOrEmpty(std::size_t e) const { return Element(e).value_or(""); }
 
@@ -47,6 +65,9 @@ class SegmentContext {
     int Current() const { return m_current; }
     // Finishes the current container and opens the next one.
     void StartContainer();
+    // The weights a unit offers besides the one written at once; the unit
+    // takes one of them when it ends (see ResolveWeight).
+    WeightCandidates& Weights() { return m_weights; }
     // Ends the decode: the last container is finished.
     void FinishLastContainer();
     // Writes the fields that grow segment by segment into the store.
@@ -104,6 +125,9 @@ class SegmentContext {
         std::string text;
     };
     std::string& Growing(int field);
+    // Gives the ending unit the weight of its grammar's rule and says where
+    // it came from.
+    void ResolveWeight();
     void HoldFreeText(bool dgField, int field, std::string_view text);
     void StoreHeldFreeText();
 
@@ -119,6 +143,8 @@ class SegmentContext {
     // long run of pieces would otherwise copy the whole text each time.
     int m_breakBulkItemLines = 0;
     std::uint64_t m_segmentRuns = 0;
+    WeightCandidates m_weights;
+    std::string m_number;
     std::optional<GrowingMark> m_freeTextMark;
     std::vector<HeldText> m_heldFreeText;
 };

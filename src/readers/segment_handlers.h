@@ -28,6 +28,42 @@ int bplEQA(SegmentContext& c);
 int bplNAD(SegmentContext& c);
 int bplDGS(SegmentContext& c);
 
+// The 3.x segments whose meaning differs from 2.x, or that 2.x lacks.
+int bpl3BGM(SegmentContext& c);
+int bpl3TDT(SegmentContext& c);
+int bpl3RFF(SegmentContext& c);
+int bpl3LOC(SegmentContext& c);
+int bpl3EQD(SegmentContext& c);
+int bpl3NAD(SegmentContext& c);
+int bpl3MEA(SegmentContext& c);
+int bpl3DIM(SegmentContext& c);
+int bpl3FTX(SegmentContext& c);
+int bpl3HAN(SegmentContext& c);
+int bpl3DGS(SegmentContext& c);
+int bpl3ATT(SegmentContext& c);
+int bpl3CNT(SegmentContext& c);
+int bpl3UNS(SegmentContext& c);
+int bpl3UNT(SegmentContext& c);
+// Segments read for their place in the message only (TSR, CTA, COM).
+int bplCounted(SegmentContext& c);
+
+// Ends the decode: an open 3.x location is closed and the last unit finished.
+void FinishDecode(SegmentContext& c);
+
+// Shared by both grammars.
+// The description line naming the stowage cell's code list (LOC+147 c2).
+std::string_view StowageCellFormatLine(std::optional<std::string_view> agency);
+// Slot, bay, row and tier of the current container from a LOC+147 value.
+void WriteStowageCell(SegmentContext& c, std::string_view cell);
+// Id, type, size, height and group of a container from its EQD id and type.
+void WriteContainerEquipment(SegmentContext& c, std::optional<std::string_view> id,
+                             std::optional<std::string_view> type);
+// Id and group of a break-bulk piece; a piece that follows one of the same
+// id takes its ports.
+void WriteBreakBulkEquipment(SegmentContext& c, std::optional<std::string_view> id);
+// The Equipment status of EQD element 5, closed by a line break when ownLine.
+void WriteEquipmentStatus(SegmentContext& c, bool ownLine);
+
 inline constexpr int kHandlerFailed = -1;
 
 }  // namespace quaymark

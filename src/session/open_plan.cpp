@@ -135,6 +135,11 @@ std::string DecodeSummary(const OpenPlanResult& result, int containers,
         return summary + "Missing Lines : " + IntText(report.missingRecords) + "\r\n" +
                "Please note:" + "\r\n" + "THIS IS NOT BAPLIE FILE";
     }
+    if (!report.version.empty()) summary += "Version : " + report.version + "\r\n";
+    if (report.blockedSlots > 0)
+        summary += "Blocked slots : " + IntText(report.blockedSlots) + "\r\n";
+    if (report.weightsFromVgm > 0)
+        summary += "Weights from VGM : " + IntText(report.weightsFromVgm) + "\r\n";
     if (report.unrecognisedCount == 0) return summary;
     summary += "\r\n" + IntText(report.unrecognisedCount);
     if (logError.empty())

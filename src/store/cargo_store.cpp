@@ -46,6 +46,7 @@ void CargoStore::ResetStore() {
     m_displayIndex.assign(1, 0);
     for (auto& line : m_headerInfo) line.clear();
     m_arena.Clear();
+    m_blockedSlots.clear();
 }
 
 void CargoStore::Reserve(int containers, std::size_t textBytes) {

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "store/blocked_slot.h"
 #include "store/container_fields.h"
 #include "store/huge_page_buffer.h"
 #include "store/text_arena.h"
@@ -62,6 +64,10 @@ class CargoStore {
     std::array<std::string, kHeaderInfoCount>& HeaderInfo() { return m_headerInfo; }
     const std::array<std::string, kHeaderInfoCount>& HeaderInfo() const { return m_headerInfo; }
 
+    // The locations the plan lists without a unit, in file order.
+    const std::vector<BlockedSlot>& BlockedSlots() const { return m_blockedSlots; }
+    void AddBlockedSlot(BlockedSlot slot) { m_blockedSlots.push_back(std::move(slot)); }
+
     // Concatenation of fields k1, k2, k3 (each left out when negative).
     std::string SortKey(int number, int k1, int k2, int k3) const;
     // Sorts DisplayIndex[first..last] ascending by SortKey, comparing bytes.
@@ -87,6 +93,7 @@ class CargoStore {
     std::vector<std::int32_t> m_displayIndex;
     std::array<std::string, kHeaderInfoCount> m_headerInfo;
     TextArena m_arena;
+    std::vector<BlockedSlot> m_blockedSlots;
     int m_count = 0;
 };
 

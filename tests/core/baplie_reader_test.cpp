@@ -160,13 +160,14 @@ TEST_F(BaplieReader, LongRunsOfAppendingSegmentsStayLinear) {
 }
 
 TEST_F(BaplieReader, UnrecognisedSegmentsAreLoggedWithTheirLineNumber) {
-    auto result = Decode("UNA:+.? '" + Segments({"UNB+A+B", "UNH+1+BAPLIE", "LOC+147+0010182",
-                                                 "CNT+8:1", "LOC+11+NLRTM"}));
+    // The UNA is the interchange's service string, not a segment: lines count after it.
+    auto result = Decode("UNA:+.? '" + Segments({"UNB+A+B", "UNH+1+BAPLIE", "QTY+1",
+                                                 "LOC+147+0010182", "CNT+8:1", "LOC+11+NLRTM"}));
     ASSERT_EQ(result.outcome, ReadOutcome::Loaded);
     EXPECT_EQ(result.unrecognisedCount, 2);
     const std::string path = folder.File("plan.edi").string();
     EXPECT_EQ(folder.Read("BError.Txt"), "Errors for file " + path + "\r\n\r\n" +
-                                             "1. Line 0: Unrecognized : UNA:+.? \r\n"
+                                             "1. Line 2: Unrecognized : QTY+1\r\n"
                                              "2. Line 4: Unrecognized : CNT+8:1\r\n");
     EXPECT_NE(
         ui.SummaryPane().find("\r\n\r\n2 lines unrecognized, see 'Berror.Txt' file for line list"),
@@ -180,7 +181,6 @@ TEST_F(BaplieReader, RefusedFiles) {
     };
     const Case cases[] = {
         {"no UNB", Segments({"XYZ+1", "LOC+147+0010182"})},
-        {"line break between UNA and UNB", "UNA:+.? '\r\nUNB+A+B'UNH+1+BAPLIE'"},
         {"empty file", ""},
     };
     for (const auto& c : cases) {

@@ -165,7 +165,8 @@ TEST_F(ContainerSegments, MeasurementsWithoutValueAreUnrecognised) {
     auto result =
         Decode(Message({"LOC+147+0010182", "MEA+WT++KGM", "MEA+VGM++KGM:21000", "LOC+11+NLRTM"}));
     EXPECT_EQ(result.unrecognisedCount, 1);
-    EXPECT_EQ(F(1, FieldWeight), "");
+    // A WT without value leaves the weight to the verified gross mass.
+    EXPECT_EQ(F(1, FieldWeight), "21000");
     EXPECT_NE(folder.Read("BError.Txt").find("1. Line 3: Unrecognized : MEA+WT++KGM\r\n"),
               std::string::npos);
 }

@@ -24,6 +24,16 @@ std::string Message(std::initializer_list<std::string_view> body) {
     return text;
 }
 
+std::string Message3(const std::vector<std::string>& detail) {
+    std::vector<std::string> body = {"UNH+1+BAPLIE:D:13B:UN:SMDG31", "BGM+658+D1+9++38",
+                                     "TDT+20+1E+++QML:LINES:306", "UNS+D"};
+    body.insert(body.end(), detail.begin(), detail.end());
+    std::string text = "UNB+UNOA:2+S+R+240603:1415+1'";
+    for (const auto& segment : body) text += segment + "'";
+    text += "UNT+" + IntText(static_cast<long long>(body.size()) + 1) + "+1'UNZ+1+1'";
+    return text;
+}
+
 std::string DateAndTime(int year, int month, int day, int hour, int minute) {
     const DateTimeStyle style = FixedDateTimeStyle();
     return style.longDate(year, month, day) + "   " + style.shortTime(hour, minute);

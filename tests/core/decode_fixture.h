@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "readers/baplie_reader.h"
 #include "recording_ui.h"
@@ -20,6 +21,9 @@ std::string Segments(std::initializer_list<std::string_view> segments, std::stri
 // A complete BAPLIE message around the given container segments, with a UNT
 // that declares exactly the segments from UNH to UNT.
 std::string Message(std::initializer_list<std::string_view> body);
+// A complete 3.x (D.13B) message: a header, UNS, the given detail segments
+// and a UNT that declares exactly the segments from UNH to UNT.
+std::string Message3(const std::vector<std::string>& detail);
 // A date and time as the fixed style of a test workspace writes them.
 std::string DateAndTime(int year, int month, int day, int hour, int minute);
 

@@ -25,10 +25,11 @@ TEST(FormatEdiDateTime, FormatsByCode) {
         {"0705121230", "101", date},
         {"070512", "101", date},
         {"0705121230+01", "301", dateTime + "  (+01)"},
-        // Codes 102, 203 and 204 carry the century: the year has four digits.
+        // Codes 102, 203, 204 and 303 carry the century: the year has four digits.
         {"20070512", "102", date},
         {"200705121230", "203", dateTime},
         {"20070512123059", "204", dateTime},
+        {"200705121230+01", "303", dateTime + "  (+01)"},
         {"201304300959", "203", DateAndTime(2013, 4, 30, 9, 59)},
         {"19991231", "102", style.longDate(1999, 12, 31)},
     };

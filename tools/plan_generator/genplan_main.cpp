@@ -15,12 +15,16 @@ int main(int argc, char** argv) {
     bool noLineBreaks = false;
     std::string output;
 
-    CLI::App app{"Writes a realistic generated BAPLIE (D.95B, SMDG 2.0) stowage plan."};
+    CLI::App app{
+        "Writes a realistic generated BAPLIE stowage plan (D.95B SMDG 2.0 or D.13B SMDG 3.1)."};
     app.add_option("--containers,-n", options.containers, "Number of container records")
         ->required()
         ->check(CLI::Range(0, quaymark::kMaxGeneratedContainers));
     app.add_option("--seed,-s", options.seed, "Seed; the same seed gives the same bytes");
     app.add_flag("--no-line-breaks", noLineBreaks, "One line: no CR LF after the apostrophes");
+    app.add_option("--version", options.version,
+                   "2: D.95B SMDG 2.0 (the default); 3: the same cargo as D.13B SMDG 3.1")
+        ->check(CLI::IsMember({2, 3}));
     app.add_option("-o,--output", output, "File to write (standard output when absent)");
     CLI11_PARSE(app, argc, argv);
     options.lineBreaks = !noLineBreaks;

@@ -1,5 +1,7 @@
 #include "plan_generator.h"
 
+#include "baplie3_rewrite.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -784,8 +786,11 @@ std::string GeneratePlan(const PlanOptions& options) {
         throw std::invalid_argument("container count must be 0 to " +
                                     std::to_string(kMaxGeneratedContainers));
     }
+    if (options.version != 2 && options.version != 3)
+        throw std::invalid_argument("version must be 2 or 3");
     std::string out;
     PlanWriter(options, out).Write();
+    if (options.version == 3) return RewriteAsBaplie3(out, options.lineBreaks);
     return out;
 }
 

@@ -11,6 +11,8 @@ struct PlanOptions {
     std::uint32_t seed = 1;
     // CR LF after each apostrophe, as most terminals send it; off gives one line.
     bool lineBreaks = true;
+    // 2: D.95B SMDG 2.0; 3: the same cargo as D.13B SMDG 3.1.
+    int version = 2;
 };
 
 // The generated ship has bays 001-999, rows 00-20, hold tiers 02-18 and deck
@@ -20,8 +22,8 @@ inline constexpr int kMaxGeneratedContainers = 250 * 2 * 21 * 2 * 9;
 
 // A D.95B SMDG 2.0 BAPLIE interchange of options.containers container records
 // (break-bulk pieces included), the same bytes for the same options on every
-// platform. Throws std::invalid_argument for a count below 0 or above
-// kMaxGeneratedContainers.
+// platform; with version 3 the same cargo in the D.13B SMDG 3.1 layout. Throws
+// std::invalid_argument for a count below 0 or above kMaxGeneratedContainers.
 std::string GeneratePlan(const PlanOptions& options);
 
 // ISO 6346 check digit (0-9) of a container number's owner code, category and
