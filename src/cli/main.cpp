@@ -9,6 +9,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/console_ui.h"
+#include "cli/export_command.h"
 #include "cli/plan_commands.h"
 #include "cli/terminal_text.h"
 #include "platform/program_folder.h"
@@ -27,6 +28,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     std::vector<std::unique_ptr<CliCommand>> commands;
     commands.push_back(std::make_unique<DecodeCommand>());
     commands.push_back(std::make_unique<DumpCommand>());
+    commands.push_back(std::make_unique<ExportCommand>());
 #ifdef QUAYMARK_WITH_REPORTS
     commands.push_back(std::make_unique<ReportCliCommand>());
 #endif
