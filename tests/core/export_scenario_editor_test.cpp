@@ -2,6 +2,8 @@
 
 #include "export/export_fields.h"
 #include "export/scenario_editor.h"
+#include "export/scenario_grid.h"
+#include "grid/grid.h"
 
 namespace quaymark {
 namespace {
@@ -88,6 +90,47 @@ TEST(ScenarioEditor, NewRenameAndDeleteKeepOptionsWithTheirScenario) {
 TEST(ScenarioEditor, FieldNote) {
     EXPECT_EQ(FieldNote(32), "Field Name : MED_1STAID  Lenght : 4");
     EXPECT_EQ(FieldNote(-1), "n/a");
+}
+
+TEST(ScenarioGrid, OneRowPerScenarioWithKindAndFile) {
+    std::vector<ExportScenario> scenarios = TwoScenarios();
+    scenarios[0].outputFile = "/data/out.dbf";
+    scenarios.push_back(NewScenario("Fresh"));
+    scenarios.back().kind = ExportKind::Tab;
+    Grid grid;
+    FillScenarioGrid(grid, scenarios);
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(0, 2), "File");
+    const char* expected[3][3] = {{"Default scenario", "DBF", "/data/out.dbf"},
+                                  {"Sheet", "Excel", "Not Exported"},
+                                  {"Fresh", "TAB", "Not Exported"}};
+    for (int row = 1; row <= 3; ++row) {
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(grid.TextMatrix(row, col), expected[row - 1][col]);
+        EXPECT_EQ(grid.RowData(row), row - 1);
+    }
+}
+
+TEST(ScenarioGrid, DialogChoicesAsKept) {
+    struct Case {
+        int headerRow, headerColumn, listIndex;
+        int keptRow, keptColumn, keptIndex;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, 1, 1}, {5, 3, 0, 5, 3, 1}, {2, 1, 6, 2, 1, 6}, {-4, 99999, 9, 1, 16384, 6}};
+    for (const Case& c : cases) {
+        const ExcelOptions kept = ChosenExcelOptions({}, c.headerRow, c.headerColumn, c.listIndex);
+        EXPECT_EQ(kept.headerRow, c.keptRow);
+        EXPECT_EQ(kept.headerColumn, c.keptColumn);
+        EXPECT_EQ(kept.rowsUntilEnd, c.keptIndex);
+    }
+    struct Typed {
+        const char* text;
+        int index;
+    };
+    const Typed typed[] = {{"6", 6}, {" 12abc", 12}, {"7.9", 7},
+                           {"", 1},  {"-3", 1},      {"99999999", 1048576}};
+    for (const Typed& t : typed) EXPECT_EQ(TypedStartIndex(t.text, 1048576), t.index) << t.text;
 }
 
 }  // namespace

@@ -117,10 +117,9 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
     EnablePlanCommands(false);
 
     // The windows these items open are not part of the program yet.
-    for (QAction* action :
-         {m_menus.openRkem, m_menus.removeLineFeed, m_menus.useExportScenario, m_menus.exportGrasp,
-          m_menus.exportEaseacon, m_menus.createQuery, m_menus.analyse, m_menus.bayView,
-          m_menus.fullCargoPlan, m_menus.colorSetUp, m_menus.remapFields, m_menus.baysPrintout})
+    for (QAction* action : {m_menus.openRkem, m_menus.removeLineFeed, m_menus.createQuery,
+                            m_menus.analyse, m_menus.bayView, m_menus.fullCargoPlan,
+                            m_menus.colorSetUp, m_menus.remapFields, m_menus.baysPrintout})
         action->setEnabled(false);
     // The dangerous goods and reefer lists wait for a plan that holds some.
     m_menus.imdgList->setEnabled(false);
@@ -287,6 +286,9 @@ void MainWindow::ConnectMenus() {
     connect(m_menus.containerDescription, &QAction::triggered, this,
             [this] { DescribeContainerRow(m_containers.Table().Row()); });
     connect(m_menus.pageSetup, &QAction::triggered, this, &MainWindow::PageSetup);
+    connect(m_menus.useExportScenario, &QAction::triggered, this, &MainWindow::OpenExportWindow);
+    connect(m_menus.exportGrasp, &QAction::triggered, this, &MainWindow::ExportGraspFile);
+    connect(m_menus.exportEaseacon, &QAction::triggered, this, &MainWindow::ExportEaseaconFile);
     ConnectReports();
 
     connect(m_menus.isoContainerTypes, &QAction::triggered, this, [this] {

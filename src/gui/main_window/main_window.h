@@ -104,6 +104,11 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     // Reports > OOG Cargo Summary and Container Remarks.
     void OpenOogSummary();
     void OpenContainerRemarks();
+    // File > Export Data: the Export window, the GRASP reefer file and the
+    // Easeacon condition files.
+    void OpenExportWindow();
+    void ExportGraspFile();
+    void ExportEaseaconFile();
     // File > Exit; the close box runs the same exit.
     void ExitProgram();
 
