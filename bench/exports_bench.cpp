@@ -121,8 +121,9 @@ void BM_OpenpyxlWriteOnly(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* pipe = ::popen(command.c_str(), "r");
         double seconds = -1;
+        double cpuSeconds = -1;
         if (pipe != nullptr) {
-            if (std::fscanf(pipe, "%lf", &seconds) != 1) seconds = -1;
+            if (std::fscanf(pipe, "%lf %lf", &seconds, &cpuSeconds) != 2) seconds = -1;
             ::pclose(pipe);
         }
         if (seconds < 0) {
@@ -130,6 +131,7 @@ void BM_OpenpyxlWriteOnly(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(seconds);
+        state.counters["python_cpu_ms"] = cpuSeconds * 1e3;
     }
     SetFileSize(state, Plan().File("openpyxl.xlsx"));
 }
@@ -148,34 +150,47 @@ class ExportRatios : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations == 0) continue;
-            const double seconds = run.GetAdjustedRealTime() / 1e3;  // reported in ms
-            auto [slot, added] = m_best.emplace(run.benchmark_name(), seconds);
-            if (!added && seconds < slot->second) slot->second = seconds;
+            // Single runs, or the median when only aggregates are reported.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            // Reported in ms; openpyxl's processor time is its own counter.
+            Times times{run.GetAdjustedRealTime() / 1e3, run.GetAdjustedCPUTime() / 1e3};
+            if (const auto python = run.counters.find("python_cpu_ms");
+                python != run.counters.end())
+                times.cpu = python->second.value / 1e3;
+            auto [slot, added] = m_best.emplace(run.run_name.str(), times);
+            if (!added && times.real < slot->second.real) slot->second = times;
         }
     }
     void Print(std::ostream& out) const {
-        const double* baseline = Find("BM_CopyCells");
-        const double* xlsx = Find("BM_WriteXlsx");
-        out << "\n14,000 containers, 45 fields: seconds per export (best), and ratios\n";
+        const Times* baseline = Find("BM_CopyCells");
+        const Times* xlsx = Find("BM_WriteXlsx");
+        out << "\n14,000 containers, 45 fields: seconds per export (real / processor), and "
+               "ratios of real time\n";
         for (const char* name : {"BM_WriteDbf", "BM_WriteCsv", "BM_WriteXlsx"}) {
-            const double* time = Find(name);
+            const Times* time = Find(name);
             if (time == nullptr) continue;
-            out << "  " << name << ": " << *time << " s (aim below 0.5 s)";
-            if (baseline != nullptr) out << ", " << *time / *baseline << " x copying the cells";
+            out << "  " << name << ": " << time->real << " / " << time->cpu
+                << " s (aim below 0.5 s)";
+            if (baseline != nullptr)
+                out << ", " << time->real / baseline->real << " x copying the cells";
             out << '\n';
         }
-        if (const double* python = Find("BM_OpenpyxlWriteOnly"); python && xlsx)
-            out << "  openpyxl write-only / BM_WriteXlsx: " << *python / *xlsx
-                << " (aim at least 5)\n";
+        if (const Times* python = Find("BM_OpenpyxlWriteOnly"); python && xlsx)
+            out << "  openpyxl write-only / BM_WriteXlsx: " << python->real / xlsx->real
+                << " real, " << python->cpu / xlsx->cpu << " processor (aim at least 5)\n";
     }
 
   private:
-    const double* Find(const std::string& prefix) const {
-        for (const auto& [name, seconds] : m_best)
-            if (name.rfind(prefix, 0) == 0) return &seconds;
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+    const Times* Find(const std::string& prefix) const {
+        for (const auto& [name, times] : m_best)
+            if (name.rfind(prefix, 0) == 0) return &times;
         return nullptr;
     }
-    std::map<std::string, double> m_best;
+    std::map<std::string, Times> m_best;
 };
 
 }  // namespace

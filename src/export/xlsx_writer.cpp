@@ -1,6 +1,8 @@
 #include "export/xlsx_writer.h"
 
+#include <sys/resource.h>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -91,6 +93,51 @@ lxw_error WriteBlock(lxw_workbook* book, lxw_worksheet* sheet, const SheetRows& 
     return LXW_NO_ERROR;
 }
 
+// Bytes the sheet's XML takes at most: each cell's text with its markup.
+std::uintmax_t SheetBytes(const SheetRows& rows, const SheetLayout& layout) {
+    constexpr std::uintmax_t kCellMarkup = 64;
+    constexpr std::uintmax_t kRowMarkup = 48;
+    std::uintmax_t bytes = 64 * 1024;
+    for (const std::string& title : layout.titleLines) bytes += title.size() * 3 + kCellMarkup;
+    for (int row = 0; row < rows.RowCount(); ++row) {
+        bytes += kRowMarkup;
+        for (int column = 0; column < rows.ColumnCount(); ++column) {
+            const std::size_t size = rows.Cell(row, column).size();
+            // A code-page byte takes up to three bytes of UTF-8.
+            if (size > 0) bytes += size * 3 + kCellMarkup;
+        }
+    }
+    return bytes;
+}
+
+// The writer does not report a failed write of its scratch files, so the
+// room for them (and for the archive beside them) is made sure of first.
+std::string RoomProblem(const fs::path& folder, std::uintmax_t sheetBytes) {
+    const std::uintmax_t needed = 2 * sheetBytes;
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    if (!error && space.available < needed)
+        return "Disk full: the workbook needs up to " + std::to_string(needed / 1000000 + 1) +
+               " MB in " + folder.string() + ", " + std::to_string(space.available / 1000000) +
+               " MB are free";
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        sheetBytes > limit.rlim_cur)
+        return "Disk full: the workbook's files may grow beyond the " +
+               std::to_string(limit.rlim_cur) + " bytes a file may have here";
+    return {};
+}
+
+// A written archive whose directory is whole; a write that failed unnoticed
+// leaves one that is not.
+bool WholeArchive(const fs::path& file) {
+    int error = 0;
+    zip_t* archive = zip_open(file.c_str(), ZIP_CHECKCONS | ZIP_RDONLY, &error);
+    if (archive == nullptr) return false;
+    zip_discard(archive);
+    return true;
+}
+
 }  // namespace
 
 std::string SheetText(std::string_view text) {
@@ -111,6 +158,8 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
                ", column " + std::to_string(layout.firstColumn) + ".";
     const fs::path temporary = TemporaryNameFor(path);
     const std::string folder = path.parent_path().empty() ? "." : path.parent_path().string();
+    if (std::string problem = RoomProblem(folder, SheetBytes(rows, layout)); !problem.empty())
+        return problem;
     lxw_workbook_options options{};
     // Rows go out as they are written, so memory stays flat for any plan size;
     // the writer's scratch files go beside the result, not into /tmp.
@@ -128,6 +177,10 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
     if (!written.empty() || error != LXW_NO_ERROR) {
         DeleteFile(temporary);
         return written.empty() ? Failure("write " + path.string(), error) : written;
+    }
+    if (!WholeArchive(temporary)) {
+        DeleteFile(temporary);
+        return "Cannot write " + path.string() + ": the written workbook is incomplete";
     }
     std::error_code renameError;
     fs::rename(temporary, path, renameError);

@@ -4,6 +4,7 @@
 #include "export/dbf_writer.h"
 #include "export/delimited_writer.h"
 #include "export/export_fields.h"
+#include "export/workbook_export.h"
 #include "file_size_limit.h"
 #include "platform/progress.h"
 #include "temp_folder.h"
@@ -118,15 +119,21 @@ TEST_F(ExportWriters, DbfOfAllFieldsHasTheFullHeaderAndRecordLengths) {
 TEST_F(ExportWriters, FailedWritesLeaveTheEarlierFileAndSayWhy) {
     std::vector<int> all(kExportFieldCount);
     for (int i = 0; i < kExportFieldCount; ++i) all[i] = i;
-    for (int i = 0; i < 3000; ++i) AddCargo(m_store, {{FieldCommodity, "RICE"}});
+    // Texts that do not compress away, so the workbook too outgrows the limit.
+    for (int i = 0; i < 3000; ++i) {
+        const std::string commodity = "RICE LOT " + std::to_string(i * 7919 % 100003);
+        AddCargo(m_store, {{FieldCommodity, commodity}});
+    }
     m_folder.Write("full.dbf", "earlier table");
     m_folder.Write("full.csv", "earlier text");
     ExportResult dbf;
     ExportResult csv;
+    std::string xlsx;
     {
-        FileSizeLimit limit(64 * 1024);
+        FileSizeLimit limit(16 * 1024);
         dbf = WriteDbf(Table(all), m_folder.File("full.dbf"), DbfDate{2026, 1, 2}, m_progress);
         csv = WriteDelimited(Table(all), Delimiter::Comma, m_folder.File("full.csv"));
+        xlsx = WriteScenarioWorkbook(Table(all), ExcelOptions{}, m_folder.File("full.xlsx"));
     }
     for (const ExportResult* result : {&dbf, &csv}) {
         EXPECT_EQ(result->failure.number, 61);
@@ -135,9 +142,10 @@ TEST_F(ExportWriters, FailedWritesLeaveTheEarlierFileAndSayWhy) {
         EXPECT_EQ(text.substr(0, 19), "Error exporting  61");
         EXPECT_NE(text.find("\r\nDisk full"), std::string::npos) << text;
     }
+    EXPECT_EQ(xlsx.substr(0, 9), "Disk full") << xlsx;
     EXPECT_EQ(m_folder.Read("full.dbf"), "earlier table");
     EXPECT_EQ(m_folder.Read("full.csv"), "earlier text");
-    // No temporary file is left behind.
+    // No workbook and no temporary file is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()),
                             std::filesystem::directory_iterator()),
               2);
