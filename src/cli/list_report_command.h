@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/statistics_tables.h"
 #include "reports/report_state.h"
 
 namespace quaymark {
@@ -21,6 +22,7 @@ struct ReportCommand {
     std::string status = "all";  // reefer list: all, live, dry, empty
     std::optional<std::string> container;
     std::optional<std::string> remark;  // container remarks: handling (default), special, ...
+    StatisticsOptions statistics;       // the Statistics windows' choices
     int fromPage = 1;
     int toPage = 1 << 30;
     std::string version;

@@ -11,6 +11,7 @@
 #include "cli/console_ui.h"
 #include "cli/export_command.h"
 #include "cli/plan_commands.h"
+#include "cli/stats_command.h"
 #include "cli/terminal_text.h"
 #include "platform/program_folder.h"
 #include "session/workspace.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     commands.push_back(std::make_unique<DecodeCommand>());
     commands.push_back(std::make_unique<DumpCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
+    commands.push_back(std::make_unique<StatsCommand>());
 #ifdef QUAYMARK_WITH_REPORTS
     commands.push_back(std::make_unique<ReportCliCommand>());
 #endif

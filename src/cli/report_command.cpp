@@ -26,14 +26,16 @@ CLI::App* ReportCliCommand::Add(CLI::App& app) {
     command->add_option("--remark", report.remark, "container remarks: the remark kind")
         ->check(CLI::IsMember(RemarkKindNames()));
     command->add_option("--pages", m_pages, "FROM-TO, the pages to draw");
+    AddStatisticsReportOptions(*command, report.statistics);
     return command;
 }
 
 std::string ReportCliCommand::CheckOptions() {
     if (!m_pages.empty() && !ReadPageRange(m_pages, m_command.fromPage, m_command.toPage))
         return "--pages takes FROM-TO, two page numbers from 1 with FROM not above TO: " + m_pages;
-    if (m_command.notPort && !m_command.port) return "--not needs --port";
-    return {};
+    if (m_command.notPort && !m_command.port && !m_command.statistics.loadPort)
+        return "--not needs --port or --load-port";
+    return CheckStatisticsOptions(m_command.statistics);
 }
 
 int ReportCliCommand::Run(CommandRun& run) {

@@ -1,6 +1,7 @@
 #include "cli/report_kinds.h"
 
 #include "cli/list_report_command.h"
+#include "cli/statistics_report_command.h"
 #include "cli/summary_report_command.h"
 
 namespace quaymark {
@@ -18,6 +19,11 @@ const std::vector<ReportKindEntry>& ReportKinds() {
         {"imdg-summary", ReportKind::ImdgSummary, RunSummaryReport},
         {"oog", ReportKind::OogSummary, RunSummaryReport},
         {"remarks", ReportKind::ContainerRemarks, RunSummaryReport},
+        {"general", ReportKind::GeneralStatistics, RunStatisticsReport},
+        {"tonnage", ReportKind::TonnageSheet, RunStatisticsReport},
+        {"types", ReportKind::ContainerTypeSummary, RunStatisticsReport},
+        {"transversal", ReportKind::TransversalMoments, RunStatisticsReport},
+        {"loadport", ReportKind::LoadPortSummary, RunStatisticsReport},
     };
     return kinds;
 }

@@ -1,26 +1,17 @@
 #pragma once
 
 #include <QPageLayout>
-#include <memory>
 
-#include "render/painter_surface.h"
+#include "render/pdf_surface.h"
 
 namespace quaymark {
 
-struct MeasuringDocument;
-
-// A page of a layout that is drawn nowhere, at the resolution of the PDF
-// printer: what a report is paginated on before any page is shown or
-// printed, so the preview counts the pages that print.
-class MeasuringSurface : public PainterSurface {
+// A page of a layout that is drawn nowhere, measured as a PDF page is: what a
+// report is paginated on before any page is shown or printed, so the preview
+// counts the pages that print and that a PDF holds.
+class MeasuringSurface : public PdfSurface {
   public:
-    explicit MeasuringSurface(const QPageLayout& layout);
-    ~MeasuringSurface() override;
-
-  private:
-    explicit MeasuringSurface(std::unique_ptr<MeasuringDocument> document);
-
-    std::unique_ptr<MeasuringDocument> m_document;
+    explicit MeasuringSurface(const QPageLayout& layout) : PdfSurface(layout) {}
 };
 
 }  // namespace quaymark

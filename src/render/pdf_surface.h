@@ -3,21 +3,65 @@
 #include <QPageLayout>
 #include <QString>
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "render/painter_surface.h"
+#include "reports/surface.h"
 
 namespace quaymark {
 
 struct PdfDocument;
+struct PdfFontFace;
 
-// A PDF file as a Surface. The pages go to a temporary file beside the target,
-// renamed over it on EndDoc; KillDoc, or a surface dropped before EndDoc,
-// leaves the folder as it was.
-class PdfSurface : public PainterSurface {
+// A PDF file as a Surface, written directly: page texts in the program's code
+// page (PDF's WinAnsiEncoding) with Liberation Sans embedded for "Arial",
+// lines and fills as PDF paths. Pages are drawn at the PDF printer's
+// resolution (pen widths are its device pixels) with its hatch and dot sizes,
+// so a PDF looks as a printed page. The pages go to a temporary file beside
+// the target, renamed over it on EndDoc; KillDoc, or a surface dropped before
+// EndDoc, leaves the folder as it was.
+class PdfSurface : public Surface {
   public:
     explicit PdfSurface(const QString& path, const QPageLayout& layout = DefaultLayout());
     ~PdfSurface() override;
+    PdfSurface(const PdfSurface&) = delete;
+    PdfSurface& operator=(const PdfSurface&) = delete;
 
+    double CurrentX() const override { return m_x; }
+    double CurrentY() const override { return m_y; }
+    void SetCurrentX(double x) override { m_x = x; }
+    void SetCurrentY(double y) override { m_y = y; }
+
+    void Print(std::string_view text) override;
+    void NewLine() override;
+    double TextWidth(std::string_view text) const override;
+    double TextHeight(std::string_view text) const override;
+
+    const SurfaceFont& Font() const override { return m_font; }
+    void SetFont(const SurfaceFont& font) override;
+
+    int DrawWidth() const override { return m_drawWidth; }
+    void SetDrawWidth(int width) override;
+    PenStyle DrawStyle() const override { return m_drawStyle; }
+    void SetDrawStyle(PenStyle style) override { m_drawStyle = style; }
+    FillStyle Fill() const override { return m_fill; }
+    void SetFill(FillStyle style) override { m_fill = style; }
+    BgrColor FillColor() const override { return m_fillColor; }
+    void SetFillColor(BgrColor color) override { m_fillColor = color; }
+    BgrColor ForeColor() const override { return m_foreColor; }
+    void SetForeColor(BgrColor color) override { m_foreColor = color; }
+
+    void Line(double x1, double y1, double x2, double y2, BgrColor color,
+              LineShape shape = LineShape::Line) override;
+    void Circle(double x, double y, double radius, BgrColor color, double startRadians = 0,
+                double endRadians = 0, double aspect = 1) override;
+
+    double ScaleWidth() const override { return m_drawableWidth; }
+    double ScaleHeight() const override { return m_drawableHeight; }
+
+    // Drops what the page holds so far.
+    void Cls() override;
+    void NewPage() override;
     void EndDoc() override;
     void KillDoc() override;
 
@@ -27,11 +71,48 @@ class PdfSurface : public PainterSurface {
     // A4 portrait with the margins of the PDF printer.
     static QPageLayout DefaultLayout();
 
+  protected:
+    // A page of layout measured only: nothing is written anywhere.
+    explicit PdfSurface(const QPageLayout& layout);
+
   private:
-    explicit PdfSurface(std::unique_ptr<PdfDocument> document);
+    PdfSurface(std::unique_ptr<PdfDocument> document, const QPageLayout& layout);
+
+    const PdfFontFace& Face() const;
+    bool Drawing() const;
+    void StartPageContent();
+    void FinishPage();
+    void SetStrokeColor(BgrColor color);
+    void SetFillColorOfContent(BgrColor color);
+    void SetPen(double width, bool dotted);
+    void AppendPoint(double x, double y);
+    void AppendEllipse(double x, double y, double halfWidth, double halfHeight);
+    void AppendArc(double x, double y, double halfWidth, double halfHeight, double startRadians,
+                   double endRadians);
+    void FillCurrentPath(const std::string& path, double left, double top, double right,
+                         double bottom);
+    void Hatch(double left, double top, double right, double bottom);
 
     std::unique_ptr<PdfDocument> m_document;
     QString m_error;
+    double m_drawableWidth = 0;
+    double m_drawableHeight = 0;
+
+    std::string m_content;  // the page being drawn
+    int m_faceIndex = 0;
+    BgrColor m_contentStroke = kBlack;
+    BgrColor m_contentFill = kBlack;
+    double m_contentPenWidth = -1;
+    int m_contentPenKind = -1;
+
+    double m_x = 0;
+    double m_y = 0;
+    SurfaceFont m_font;
+    int m_drawWidth = 1;
+    PenStyle m_drawStyle = PenStyle::Solid;
+    FillStyle m_fill = FillStyle::Transparent;
+    BgrColor m_fillColor = kBlack;
+    BgrColor m_foreColor = kBlack;
 };
 
 }  // namespace quaymark

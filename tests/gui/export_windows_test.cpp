@@ -22,7 +22,11 @@
 #include "export/scenario_file.h"
 #include "gui/export/export_window.h"
 #include "gui/export/transfer_start_dialog.h"
+#include "gui/reports/container_type_summary_window.h"
+#include "gui/reports/general_statistics_window.h"
+#include "gui/reports/load_port_summary_window.h"
 #include "gui/reports/oog_summary_window.h"
+#include "gui/reports/transversal_weight_window.h"
 #include "main_window_rig.h"
 #include "platform/document_opener.h"
 #include "question_queue.h"
@@ -98,6 +102,7 @@ class ExportWindowsTest : public QObject {
     void scenariosComeBackAsTheyWereClosed();
     void excelButtonTransfersTheGridWithItsTitle();
     void cancelledTransferWritesNothing();
+    void statisticsWindowsTransferTheirTables();
     void graspAndEaseaconFromTheMenu();
 
   private:
@@ -280,6 +285,37 @@ void ExportWindowsTest::cancelledTransferWritesNothing() {
     QCOMPARE(Space().settings.ReadSetting("Config", "ExcelRow", "", 255), std::string("9"));
     QCOMPARE(Space().settings.ReadSetting("Config", "ExcelFormat", "none", 255),
              std::string("none"));
+}
+
+void ExportWindowsTest::statisticsWindowsTransferTheirTables() {
+    RecordingOpener opener;
+    m_rig->workspace->documentOpener = &opener;
+    const SummaryWindowSources sources{*m_rig->workspace, m_rig->boxes, {}};
+    QWidget* owner = m_rig->window.get();
+    // Each window with its Excel-> button, made and shown by the factory.
+    const std::vector<std::function<std::unique_ptr<QDialog>()>> windows = {
+        [&] { return std::make_unique<GeneralStatisticsWindow>(sources, false, owner); },
+        [&] { return std::make_unique<GeneralStatisticsWindow>(sources, true, owner); },
+        [&] { return std::make_unique<ContainerTypeSummaryWindow>(sources, owner); },
+        [&] { return std::make_unique<LoadPortSummaryWindow>(sources, owner); },
+        [&] { return std::make_unique<TransversalWeightWindow>(sources, owner); },
+    };
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const std::unique_ptr<QDialog> window = windows[i]();
+        window->show();
+        QPushButton* excel = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("&Excel->")) excel = button;
+        QVERIFY(excel != nullptr);
+        QVERIFY2(excel->isVisible() && excel->isEnabled(), qPrintable(window->windowTitle()));
+        QVERIFY(AnswerModal<TransferStartDialog>(
+            [](TransferStartDialog& dialog) {
+                QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
+            },
+            [&] { QTest::mouseClick(excel, Qt::LeftButton); }));
+        QCOMPARE(opener.opened.size(), i + 1);
+        QVERIFY(fs::file_size(opener.opened.back()) > 0);
+    }
 }
 
 void ExportWindowsTest::graspAndEaseaconFromTheMenu() {

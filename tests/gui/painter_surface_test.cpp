@@ -129,7 +129,7 @@ void DrawTwoPages(Surface& surface) {
     surface.SetCurrentY(300);
     surface.Print("Page 1");
     surface.NewLine();
-    surface.Print("Caf\xE9 \x80");
+    surface.Print("Caf\xE9 (\x80) \\");
     surface.Line(900, 1560, surface.ScaleWidth() - 900, 1560, kBlack);
     surface.NewPage();
     surface.SetCurrentX(900);
@@ -141,9 +141,65 @@ void CheckTwoPages(const QString& path) {
     const QStringList pages = PdfPages(path);
     QCOMPARE(pages.size(), 2);
     QVERIFY2(pages[0].contains(QStringLiteral("Page 1")), qPrintable(pages[0]));
-    QVERIFY2(pages[0].contains(QStringLiteral("Caf\u00E9 \u20AC")), qPrintable(pages[0]));
+    QVERIFY2(pages[0].contains(QStringLiteral("Caf\u00E9 (\u20AC) \\")), qPrintable(pages[0]));
     QVERIFY2(pages[1].contains(QStringLiteral("Page 2")), qPrintable(pages[1]));
     QVERIFY(!pages[0].contains(QStringLiteral("Page 2")));
+}
+
+// The scenes a PDF page must show as the screen does, by row name.
+void DrawScene(Surface& surface, const QString& scene) {
+    surface.SetDrawWidth(2);
+    if (scene == QLatin1String("line")) surface.Line(600, 600, 5400, 3000, kBlack);
+    if (scene == QLatin1String("box")) surface.Line(600, 600, 5400, 3000, kBlack, LineShape::Box);
+    if (scene == QLatin1String("filled box"))
+        surface.Line(600, 600, 5400, 3000, 0x0000FF, LineShape::FilledBox);
+    if (scene == QLatin1String("hatched box")) {
+        surface.SetFill(FillStyle::DiagonalCross);
+        surface.SetFillColor(0x800000);
+        surface.Line(600, 600, 5400, 3000, kBlack, LineShape::Box);
+    }
+    if (scene == QLatin1String("filled circle")) {
+        surface.SetFill(FillStyle::Solid);
+        surface.SetFillColor(0x008000);
+        surface.Circle(3000, 3000, 1500, kBlack);
+    }
+    if (scene == QLatin1String("flat ellipse")) surface.Circle(3000, 3000, 2400, kBlack, 0, 0, 0.4);
+    if (scene == QLatin1String("arc across zero"))
+        surface.Circle(3000, 3000, 1500, kBlack, 1.5 * std::numbers::pi, 0.5 * std::numbers::pi);
+    if (scene == QLatin1String("pie")) {
+        surface.SetFill(FillStyle::Solid);
+        surface.SetFillColor(0xC0C0C0);
+        surface.Circle(3000, 3000, 1500, kBlack, -0.25 * std::numbers::pi, -std::numbers::pi);
+    }
+    if (scene == QLatin1String("bold underlined text")) {
+        SurfaceFont font;
+        font.points = 24;
+        font.bold = true;
+        font.underline = true;
+        surface.SetFont(font);
+        surface.SetCurrentX(600);
+        surface.SetCurrentY(600);
+        surface.Print("Bay 014 (Hold)");
+    }
+}
+
+// The share of inked pixels of one picture that have ink of the other within
+// two pixels; rasterisers smooth edges differently, and the PDF's pens are
+// printer pixels, a third of a screen pixel, drawn as a faint grey.
+double DarkShareMatched(const QImage& from, const QImage& to, const QRect& area) {
+    constexpr int kInk = 240;
+    int dark = 0, matched = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(from.pixel(x, y)) >= kInk) continue;
+            ++dark;
+            bool near = false;
+            for (int dy = -2; dy <= 2 && !near; ++dy)
+                for (int dx = -2; dx <= 2 && !near; ++dx)
+                    near = qGray(to.pixel(x + dx, y + dy)) < kInk;
+            matched += near;
+        }
+    return dark == 0 ? 0 : double(matched) / dark;
 }
 
 }  // namespace
@@ -170,6 +226,8 @@ class PainterSurfaceTest : public QObject {
     void textWidthGrowsWithLength();
 
     void hatchKeepsScreenSpacingOnPaper();
+    void pdfDrawsWhatTheScreenDraws_data();
+    void pdfDrawsWhatTheScreenDraws();
     void pdfPrinterPageIsPaperLessMargins_data();
     void pdfPrinterPageIsPaperLessMargins();
     void pdfHasPagesInOrderOnlyAfterEndDoc();
@@ -424,6 +482,47 @@ void PainterSurfaceTest::hatchKeepsScreenSpacingOnPaper() {
     for (qsizetype i = 1; i < lineStarts.size(); ++i)
         QVERIFY2(std::abs(lineStarts[i] - lineStarts[i - 1] - 8) <= 1,
                  qPrintable(QString::number(lineStarts[i])));
+}
+
+void PainterSurfaceTest::pdfDrawsWhatTheScreenDraws_data() {
+    QTest::addColumn<QString>("scene");
+    for (const char* scene : {"line", "box", "filled box", "hatched box", "filled circle",
+                              "flat ellipse", "arc across zero", "pie", "bold underlined text"})
+        QTest::newRow(scene) << QString::fromLatin1(scene);
+}
+
+// The PDF is written by its own surface, not by Qt's painter: every kind of
+// drawing must land where the screen puts it.
+void PainterSurfaceTest::pdfDrawsWhatTheScreenDraws() {
+    QFETCH(QString, scene);
+    test::TempFolder folder;
+    const QString path = PathOf(folder.File("scene.pdf"));
+    {
+        PdfSurface pdf(path);
+        DrawScene(pdf, scene);
+        pdf.EndDoc();
+    }
+    test::RunTool(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), path, PathOf(folder.File("scene"))});
+    // The drawable page starts 360 twips, 24 pixels, into the paper.
+    const QImage paper(PathOf(folder.File("scene.png")));
+    QVERIFY(!paper.isNull());
+    const QImage page = paper.copy(24, 24, 480, 480);
+    const QSizeF pageTwips(11186, 16118);
+    QImage screen = NewPagePicture(pageTwips, 1.0);
+    {
+        PainterSurface surface(screen, ScaleOfPicture(screen, pageTwips));
+        SurfaceFont font;
+        surface.SetFont(font);
+        DrawScene(surface, scene);
+        surface.EndDoc();
+    }
+    const QRect area(4, 4, 470, 470);
+    const double pdfOnScreen = DarkShareMatched(page, screen, area);
+    const double screenInPdf = DarkShareMatched(screen, page, area);
+    QVERIFY2(pdfOnScreen > 0.95 && screenInPdf > 0.95,
+             qPrintable(QStringLiteral("%1 %2").arg(pdfOnScreen).arg(screenInPdf)));
 }
 
 void PainterSurfaceTest::pdfPrinterPageIsPaperLessMargins_data() {

@@ -430,9 +430,9 @@ void SummaryWindowsTest::menuItemsOpenTheWindowsAfterALoad() {
     QVERIFY(menus.statistics->menuAction()->isEnabled());
     QVERIFY(menus.suezCanalReport->isEnabled());
     QVERIFY(menus.imdgCargoSummary->isEnabled());
-    for (QAction* later : menus.statistics->actions())
-        if (later != menus.imdgCargoSummary && !later->isSeparator())
-            QVERIFY2(!later->isEnabled(), qPrintable(later->text()));
+    // Every window of the Statistics menu exists now.
+    for (QAction* item : menus.statistics->actions())
+        if (!item->isSeparator()) QVERIFY2(item->isEnabled(), qPrintable(item->text()));
 
     QVERIFY(OpensAndCloses<SuezWindow>(menus.suezCanalReport));
     QVERIFY(OpensAndCloses<ImdgSummaryWindow>(menus.imdgCargoSummary));

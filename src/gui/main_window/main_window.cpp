@@ -124,8 +124,6 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
     // The dangerous goods and reefer lists wait for a plan that holds some.
     m_menus.imdgList->setEnabled(false);
     m_menus.reeferList->setEnabled(false);
-    for (QAction* action : m_menus.statistics->actions())
-        if (action != m_menus.imdgCargoSummary) action->setEnabled(false);
 }
 
 MainWindow::~MainWindow() = default;
@@ -326,6 +324,15 @@ void MainWindow::ConnectReports() {
     connect(m_menus.imdgCargoSummary, &QAction::triggered, this, &MainWindow::OpenImdgSummary);
     connect(m_menus.oogCargoSummary, &QAction::triggered, this, &MainWindow::OpenOogSummary);
     connect(m_menus.containerRemarks, &QAction::triggered, this, &MainWindow::OpenContainerRemarks);
+    connect(m_menus.generalStatistics, &QAction::triggered, this,
+            [this] { OpenGeneralStatistics(false); });
+    connect(m_menus.tonnageSheet, &QAction::triggered, this,
+            [this] { OpenGeneralStatistics(true); });
+    connect(m_menus.containerTypeSummary, &QAction::triggered, this,
+            &MainWindow::OpenContainerTypeSummary);
+    connect(m_menus.transversalWeight, &QAction::triggered, this,
+            &MainWindow::OpenTransversalWeights);
+    connect(m_menus.loadPortSummary, &QAction::triggered, this, &MainWindow::OpenLoadPortSummary);
 }
 
 void MainWindow::ConnectGrids() {

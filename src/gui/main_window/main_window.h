@@ -11,6 +11,7 @@
 #include "grid/grid.h"
 #include "gui/main_window/main_menus.h"
 #include "gui/main_window/main_window_layout.h"
+#include "gui/reports/report_window_parts.h"
 #include "platform/progress.h"
 #include "platform/questions.h"
 #include "reports/report_state.h"
@@ -109,6 +110,13 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void OpenExportWindow();
     void ExportGraspFile();
     void ExportEaseaconFile();
+    // Statistics menu: the general statistics (or straight on the tonnage
+    // sheet), the container type summary, the transversal weight
+    // distribution and the load port summary by operator.
+    void OpenGeneralStatistics(bool tonnage);
+    void OpenContainerTypeSummary();
+    void OpenTransversalWeights();
+    void OpenLoadPortSummary();
     // File > Exit; the close box runs the same exit.
     void ExitProgram();
 
@@ -132,6 +140,8 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The statistics preview over this window, for the Statistics windows.
+    ReportPreviewOpener StatisticsPreview();
     // GridsBusy for a scope: grid events are ignored until the views have
     // taken in every change made meanwhile.
     class GridsBusy;

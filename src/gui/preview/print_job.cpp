@@ -76,7 +76,7 @@ bool PrintJob::Run() {
         return false;
     }
 
-    std::unique_ptr<PainterSurface> surface;
+    std::unique_ptr<Surface> surface;
     PdfSurface* pdf = nullptr;
     if (target->pdfFile.isEmpty()) {
         m_controls.printer->setText(printer.outputFormat() == QPrinter::PdfFormat
