@@ -308,8 +308,11 @@ void ExportWindowsTest::statisticsWindowsTransferTheirTables() {
             if (button->text() == QStringLiteral("&Excel->")) excel = button;
         QVERIFY(excel != nullptr);
         QVERIFY2(excel->isVisible() && excel->isEnabled(), qPrintable(window->windowTitle()));
+        // Only the tonnage sheet (the second window) goes over plain.
+        const bool formattingOffered = i != 1;
         QVERIFY(AnswerModal<TransferStartDialog>(
-            [](TransferStartDialog& dialog) {
+            [&](TransferStartDialog& dialog) {
+                QCOMPARE(dialog.FormattingBox()->isVisible(), formattingOffered);
                 QTest::mouseClick(dialog.StartButton(), Qt::LeftButton);
             },
             [&] { QTest::mouseClick(excel, Qt::LeftButton); }));

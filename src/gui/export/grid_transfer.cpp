@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 void TransferGridToExcel(QWidget& window, Workspace& workspace, MessageBoxes& boxes,
                          const Grid& grid, const std::vector<std::string>& titleLines,
                          bool formattingAllowed) {
-    const std::optional<TransferStart> start = AskTransferStart(&window, workspace.settings);
+    const std::optional<TransferStart> start =
+        AskTransferStart(&window, workspace.settings, formattingAllowed);
     if (!start) return;
     std::string error;
     fs::path file;
@@ -29,7 +30,7 @@ void TransferGridToExcel(QWidget& window, Workspace& workspace, MessageBoxes& bo
         file = NewTransferPath(folder, ToCodePage(window.windowTitle()));
         error = made ? "Cannot make the folder " + folder.string() + ": " + made.message()
                      : WriteGridWorkbook(GridTransfer{grid, titleLines, start->row, start->column,
-                                                      start->formatting && formattingAllowed},
+                                                      start->formatting},
                                          file);
     }
     if (!error.empty()) {

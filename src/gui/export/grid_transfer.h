@@ -16,8 +16,8 @@ struct Workspace;
 // the grid as text into a new workbook in the Transfers folder of the program
 // folder, the title lines in the start column just above the start row when
 // they fit there, and opens the workbook with the desktop's spreadsheet
-// program. formattingAllowed false keeps the cells plain whatever is chosen
-// (the tonnage sheet). Errors are shown as "Error transfering data to Excel!".
+// program. formattingAllowed false hides the formatting choice and keeps the
+// cells plain (the tonnage sheet). Errors are shown as "Error transfering data to Excel!".
 //
 //     connect(ExcelButton(), &QPushButton::clicked, this, [this] {
 //         TransferGridToExcel(*this, m_workspace, m_boxes, m_grid, {"Title line"});

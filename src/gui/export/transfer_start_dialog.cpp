@@ -17,7 +17,8 @@
 
 namespace quaymark {
 
-TransferStartDialog::TransferStartDialog(Settings& settings, QWidget* parent)
+TransferStartDialog::TransferStartDialog(Settings& settings, bool formattingOffered,
+                                         QWidget* parent)
     : QDialog(parent),
       m_settings(settings),
       m_row(new QLineEdit(this)),
@@ -34,6 +35,7 @@ TransferStartDialog::TransferStartDialog(Settings& settings, QWidget* parent)
     m_column->setText(whole(settings.ReadSetting("Config", "ExcelCol", "1", 255)));
     const std::string format = settings.ReadSetting("Config", "ExcelFormat", "1", 255);
     m_formatting->setChecked(format != "0");
+    m_formatting->setVisible(formattingOffered);
     for (QLineEdit* box : {m_row, m_column}) SelectAllOnFocus::Install(box);
     m_row->setObjectName(QStringLiteral("inpRow"));
     m_column->setObjectName(QStringLiteral("inpCol"));
@@ -65,7 +67,7 @@ std::optional<TransferStart> TransferStartDialog::Choice() const {
     TransferStart start;
     start.row = TypedStartIndex(ToCodePage(m_row->text()), kSheetMaxRows);
     start.column = TypedStartIndex(ToCodePage(m_column->text()), kSheetMaxColumns);
-    start.formatting = m_formatting->isChecked();
+    start.formatting = m_formatting->isChecked() && !m_formatting->isHidden();
     return start;
 }
 
@@ -80,8 +82,9 @@ void TransferStartDialog::done(int result) {
     QDialog::done(result);
 }
 
-std::optional<TransferStart> AskTransferStart(QWidget* parent, Settings& settings) {
-    TransferStartDialog dialog(settings, parent);
+std::optional<TransferStart> AskTransferStart(QWidget* parent, Settings& settings,
+                                              bool formattingOffered) {
+    TransferStartDialog dialog(settings, formattingOffered, parent);
     dialog.exec();
     return dialog.Choice();
 }

@@ -27,7 +27,9 @@ class TransferStartDialog : public QDialog {
     Q_OBJECT
 
   public:
-    TransferStartDialog(Settings& settings, QWidget* parent);
+    // Without formattingOffered the formatting box is hidden (the table is
+    // sent plain whatever it says).
+    TransferStartDialog(Settings& settings, bool formattingOffered, QWidget* parent);
 
     // The choice after "&Start"; nothing after "&Cancel" or closing.
     std::optional<TransferStart> Choice() const;
@@ -50,6 +52,7 @@ class TransferStartDialog : public QDialog {
 };
 
 // Shows the dialog modally and returns the choice, or nothing when cancelled.
-std::optional<TransferStart> AskTransferStart(QWidget* parent, Settings& settings);
+std::optional<TransferStart> AskTransferStart(QWidget* parent, Settings& settings,
+                                              bool formattingOffered = true);
 
 }  // namespace quaymark
