@@ -11,6 +11,8 @@ packages=(
   clang libclang-rt-14-dev clang-format-14
   xvfb xauth fonts-liberation2 xdg-utils
   poppler-utils
+  libxlsxwriter-dev libzip-dev libpugixml-dev
+  shapelib python3-openpyxl libreoffice-calc libreoffice-base-drivers
 )
 
 missing=()

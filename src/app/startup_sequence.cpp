@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "desktop_registration.h"
+#include "gui/export/desktop_document_opener.h"
 #include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/message_boxes.h"
@@ -64,6 +65,11 @@ void StartUpSequence::Prepare() {
         m_ownFiles = std::make_unique<QtFileDialogs>(folder);
         m_options.files = m_ownFiles.get();
     }
+    if (!m_options.opener) {
+        m_ownOpener = std::make_unique<DesktopDocumentOpener>();
+        m_options.opener = m_ownOpener.get();
+    }
+    m_workspace->documentOpener = m_options.opener;
     m_window =
         std::make_unique<MainWindow>(*m_workspace, *m_run, *m_options.boxes, *m_options.files,
                                      m_options.layout.value_or(LayoutForScreen()));

@@ -14,6 +14,7 @@
 
 namespace quaymark {
 
+class DocumentOpener;
 class FileDialogs;
 class MainWindow;
 class MessageBoxes;
@@ -38,6 +39,8 @@ struct StartUpOptions {
     // Seams for the tests; Qt's own boxes and dialogs when null.
     MessageBoxes* boxes = nullptr;
     FileDialogs* files = nullptr;
+    // Opens written workbooks; the desktop's default application when null.
+    DocumentOpener* opener = nullptr;
 };
 
 // Start-up of the desktop program: the splash, the program folder and its
@@ -69,6 +72,7 @@ class StartUpSequence : public QObject {
     StartUpOptions m_options;
     std::unique_ptr<MessageBoxes> m_ownBoxes;
     std::unique_ptr<FileDialogs> m_ownFiles;
+    std::unique_ptr<DocumentOpener> m_ownOpener;
     std::unique_ptr<SplashScreen> m_splash;
     std::unique_ptr<Workspace> m_workspace;
     std::unique_ptr<ProgramRun> m_run;

@@ -18,9 +18,9 @@ AtomicFileWriter::AtomicFileWriter(fs::path path) : m_path(std::move(path)) {
 AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
 void AtomicFileWriter::Fail(std::string_view what, int error) {
-    if (m_error.empty())
-        m_error =
-            "Cannot " + std::string(what) + " " + m_path.string() + ": " + std::strerror(error);
+    if (!m_error.empty()) return;
+    m_errorNumber = error;
+    m_error = "Cannot " + std::string(what) + " " + m_path.string() + ": " + std::strerror(error);
 }
 
 void AtomicFileWriter::Write(std::string_view bytes) {

@@ -25,6 +25,8 @@ class AtomicFileWriter {
     void Abandon();
     // The first failure so far, or an empty text.
     const std::string& Error() const { return m_error; }
+    // The system's error number of that failure (errno), 0 without one.
+    int ErrorNumber() const { return m_errorNumber; }
 
   private:
     void Fail(std::string_view what, int error);
@@ -33,6 +35,7 @@ class AtomicFileWriter {
     std::filesystem::path m_temporary;
     std::FILE* m_file = nullptr;
     std::string m_error;
+    int m_errorNumber = 0;
 };
 
 }  // namespace quaymark

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/date_time_style.h"
+#include "platform/document_opener.h"
 #include "platform/page_setup_choice.h"
 #include "platform/settings.h"
 #include "store/cargo_store.h"
@@ -31,6 +32,9 @@ struct Workspace {
 
     bool printerAvailable = true;
     std::string excelVersion = "xlsx";
+    // Opens written workbooks with the desktop's application; none in tests
+    // and on the command line.
+    DocumentOpener* documentOpener = nullptr;
     std::string currentFileName;
     // Recent copy of the loaded BAPLIE file ("Recent0.Bpr"); empty after other formats.
     std::string currentBapliePath;

@@ -369,7 +369,7 @@ void ListWindowTest::printOpensThePreviewOfTheListsPages() {
         });
     QVERIFY(window);
     QVERIFY(window->PrintButton()->isEnabled());
-    QVERIFY(!window->ExcelButton()->isVisible());
+    QVERIFY(window->ExcelButton()->isVisible());
 
     QTest::mouseClick(window->PrintButton(), Qt::LeftButton);
 

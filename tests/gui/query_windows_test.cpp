@@ -217,7 +217,7 @@ void QueryWindowsTest::analysisCopyAndPrint() {
     window->show();
     QTRY_VERIFY(window->HasRun());
     QVERIFY(window->PrintButton()->isEnabled());
-    QVERIFY(!window->ExcelButton()->isVisibleTo(window.get()));
+    QVERIFY(window->ExcelButton()->isVisibleTo(window.get()));
     window->PrintButton()->click();
     QCOMPARE(opened, 1);
     QCOMPARE(kind, ReportKind::DataAnalysis);

@@ -201,7 +201,7 @@ void RemarksWindowsTest::oogSummaryOpensFromTheMenu() {
         if (FieldOf(i, FieldHeight) == "OOG") ids.emplace(FieldOf(i, FieldContainerId));
     const std::vector<std::string> shown = ColumnTexts(oog.List(), 2);
     QCOMPARE(std::set<std::string>(shown.begin(), shown.end()), ids);
-    QVERIFY(!oog.ExcelButton()->isVisible());
+    QVERIFY(oog.ExcelButton()->isVisible());
 }
 
 void RemarksWindowsTest::oogSummaryOfAPlanWithoutOversize() {

@@ -311,7 +311,7 @@ void SummaryWindowsTest::imdgSummaryCountsDeckAndHold() {
     QVERIFY(window->PortBox()->isVisible());
     QCOMPARE(window->PortBox()->currentText(), QStringLiteral("_All ports"));
     QVERIFY(!window->NotBox()->isEnabled());
-    QVERIFY(!window->ExcelButton()->isVisible());
+    QVERIFY(window->ExcelButton()->isVisible());
     QVERIFY(m_rig->boxes.shown.empty());
 }
 

@@ -116,9 +116,6 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
     // Nothing to show or act on before the first load.
     EnablePlanCommands(false);
 
-    // The windows these items open are not part of the program yet.
-    for (QAction* action : {m_menus.useExportScenario, m_menus.exportGrasp, m_menus.exportEaseacon})
-        action->setEnabled(false);
     // The dangerous goods and reefer lists wait for a plan that holds some.
     m_menus.imdgList->setEnabled(false);
     m_menus.reeferList->setEnabled(false);
@@ -287,6 +284,9 @@ void MainWindow::ConnectMenus() {
     connect(m_menus.containerDescription, &QAction::triggered, this,
             [this] { DescribeContainerRow(m_containers.Table().Row()); });
     connect(m_menus.pageSetup, &QAction::triggered, this, &MainWindow::PageSetup);
+    connect(m_menus.useExportScenario, &QAction::triggered, this, &MainWindow::OpenExportWindow);
+    connect(m_menus.exportGrasp, &QAction::triggered, this, &MainWindow::ExportGraspFile);
+    connect(m_menus.exportEaseacon, &QAction::triggered, this, &MainWindow::ExportEaseaconFile);
     ConnectReports();
 
     connect(m_menus.isoContainerTypes, &QAction::triggered, this, [this] {

@@ -110,6 +110,11 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void OpenRkem();
     void RemoveLineFeed();
     void RemapFields();
+    // File > Export Data: the Export window, the GRASP reefer file and the
+    // Easeacon condition files.
+    void OpenExportWindow();
+    void ExportGraspFile();
+    void ExportEaseaconFile();
     // Statistics menu: the general statistics (or straight on the tonnage
     // sheet), the container type summary, the transversal weight
     // distribution and the load port summary by operator.

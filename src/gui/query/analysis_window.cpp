@@ -14,6 +14,7 @@
 
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
+#include "gui/export/grid_transfer.h"
 #include "gui/grid/grid_view.h"
 #include "query/analysis_grid.h"
 #include "query/data_checks.h"
@@ -69,6 +70,10 @@ void AnalysisWindow::CreateControls() {
 
     connect(PrintButton(), &QPushButton::clicked, this, &AnalysisWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &AnalysisWindow::Copy);
+    connect(ExcelButton(), &QPushButton::clicked, this, [this] {
+        TransferGridToExcel(*this, m_sources.workspace, m_sources.boxes, m_analysis,
+                            {ToCodePage(windowTitle())});
+    });
     connect(CloseButton(), &QPushButton::clicked, this, &AnalysisWindow::reject);
     connect(m_view, &GridView::RowClicked, this,
             [this](int row) { ClickRow(row, QCursor::pos()); });

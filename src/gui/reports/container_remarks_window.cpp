@@ -6,6 +6,7 @@
 
 #include "gui/common/code_page_text.h"
 #include "gui/grid/grid_view.h"
+#include "reports/transfer_titles.h"
 #include "session/workspace.h"
 
 namespace quaymark {
@@ -33,6 +34,10 @@ ContainerRemarksWindow::ContainerRemarksWindow(StatisticsListSources sources, QW
 
 RemarkKind ContainerRemarksWindow::ChosenKind() const {
     return static_cast<RemarkKind>(m_kindBox->currentData().toInt());
+}
+
+std::string ContainerRemarksWindow::TransferTitle() const {
+    return ContainerRemarksTransferTitle(ToCodePage(m_kindBox->currentText()));
 }
 
 std::string ContainerRemarksWindow::PrintTitle() const {

@@ -26,6 +26,8 @@ class ContainerRemarksWindow : public StatisticsListWindow {
     const HeaderSort& Sort() const { return m_sort; }
     // "Container Remarks - " and the kind box's entry.
     std::string PrintTitle() const override;
+    // "OContainer remarks - " and the kind box's entry.
+    std::string TransferTitle() const override;
 
   private:
     void FillKindBox();

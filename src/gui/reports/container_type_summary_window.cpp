@@ -10,11 +10,13 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/export/grid_transfer.h"
 #include "gui/grid/grid_view.h"
 #include "reports/container_type_summary_page.h"
 #include "session/workspace.h"
 #include "statistics/container_type_summary.h"
 #include "statistics/stat_texts.h"
+#include "statistics/statistics_transfer_titles.h"
 
 namespace quaymark {
 
@@ -55,6 +57,8 @@ ContainerTypeSummaryWindow::ContainerTypeSummaryWindow(SummaryWindowSources sour
             &ContainerTypeSummaryWindow::Refresh);
     connect(PrintButton(), &QPushButton::clicked, this, &ContainerTypeSummaryWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &ContainerTypeSummaryWindow::Copy);
+    connect(m_buttons[2], &QPushButton::clicked, this,
+            &ContainerTypeSummaryWindow::TransferToExcel);
     connect(CloseButton(), &QPushButton::clicked, this, &ContainerTypeSummaryWindow::reject);
     Refresh();
 }
@@ -77,6 +81,11 @@ void ContainerTypeSummaryWindow::Print() {
     ContainerTypeSummaryPagedReport paged(m_summary, PageTitle(),
                                           PlanHeaderTextsNow(m_sources.workspace));
     m_sources.preview(paged);
+}
+
+void ContainerTypeSummaryWindow::TransferToExcel() {
+    TransferGridToExcel(*this, m_sources.workspace, m_sources.boxes, m_summary,
+                        {ContainerSummaryTransferTitle(ToCodePage(m_operator->currentText()))});
 }
 
 void ContainerTypeSummaryWindow::Copy() {

@@ -30,10 +30,13 @@ class ContainerTypeSummaryWindow : public QDialog {
     QComboBox* OperatorBox() const { return m_operator; }
     QPushButton* PrintButton() const { return m_buttons[0]; }
     QPushButton* CopyButton() const { return m_buttons[1]; }
+    QPushButton* ExcelButton() const { return m_buttons[2]; }
     QPushButton* CloseButton() const { return m_buttons[3]; }
 
     void Print();
     void Copy();
+    // Excel->: the table into a workbook, with the window's title lines.
+    void TransferToExcel();
 
   private:
     void Refresh();

@@ -16,11 +16,13 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/export/grid_transfer.h"
 #include "gui/grid/grid_view.h"
 #include "platform/numbers.h"
 #include "reports/general_statistics_page.h"
 #include "session/workspace.h"
 #include "statistics/stat_texts.h"
+#include "statistics/statistics_transfer_titles.h"
 
 namespace quaymark {
 
@@ -126,6 +128,7 @@ void GeneralStatisticsWindow::CreateControls() {
         ReportWindowButtons(*this, m_sources.workspace, static_cast<bool>(m_sources.preview));
     connect(PrintButton(), &QPushButton::clicked, this, &GeneralStatisticsWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &GeneralStatisticsWindow::Copy);
+    connect(m_buttons[2], &QPushButton::clicked, this, &GeneralStatisticsWindow::TransferToExcel);
     connect(CloseButton(), &QPushButton::clicked, this, &GeneralStatisticsWindow::reject);
 
     auto* side = new QVBoxLayout;
@@ -225,6 +228,18 @@ void GeneralStatisticsWindow::Print() {
         tonnage ? ReportKind::TonnageSheet : ReportKind::GeneralStatistics,
         tonnage ? m_tonnage : m_general, PageTitle(), PlanHeaderTextsNow(m_sources.workspace));
     m_sources.preview(paged);
+}
+
+void GeneralStatisticsWindow::TransferToExcel() {
+    if (ShowsTonnageSheet())
+        TransferGridToExcel(
+            *this, m_sources.workspace, m_sources.boxes, m_tonnage,
+            GeneralStatisticsTransferTitles(Criteria(), ToCodePage(m_operator->currentText())),
+            false);
+    else
+        TransferGridToExcel(
+            *this, m_sources.workspace, m_sources.boxes, m_general,
+            GeneralStatisticsTransferTitles(Criteria(), ToCodePage(m_operator->currentText())));
 }
 
 void GeneralStatisticsWindow::Copy() {

@@ -50,10 +50,13 @@ class GeneralStatisticsWindow : public QDialog {
     QComboBox* OwnerBox() const { return m_owner; }
     QPushButton* PrintButton() const { return m_buttons[0]; }
     QPushButton* CopyButton() const { return m_buttons[1]; }
+    QPushButton* ExcelButton() const { return m_buttons[2]; }
     QPushButton* CloseButton() const { return m_buttons[3]; }
 
     void Print();
     void Copy();
+    // Excel->: the table into a workbook, with the window's title lines.
+    void TransferToExcel();
 
   protected:
     void done(int result) override;
@@ -84,7 +87,7 @@ class GeneralStatisticsWindow : public QDialog {
     QCheckBox* m_dry = nullptr;
     QComboBox* m_operator = nullptr;
     QComboBox* m_owner = nullptr;
-    // cmdM: Print, Copy, Excel-> (hidden: no spreadsheet transfer yet), Close.
+    // cmdM: Print, Copy, Excel->, Close.
     std::array<QPushButton*, 4> m_buttons{};
 };
 

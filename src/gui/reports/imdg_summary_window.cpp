@@ -12,10 +12,12 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/export/grid_transfer.h"
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/message_boxes.h"
 #include "gui/reports/report_window_parts.h"
 #include "reports/imdg_summary_page.h"
+#include "reports/transfer_titles.h"
 #include "session/workspace.h"
 
 namespace quaymark {
@@ -68,6 +70,7 @@ void ImdgSummaryWindow::CreateControls() {
     });
     connect(PrintButton(), &QPushButton::clicked, this, &ImdgSummaryWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &ImdgSummaryWindow::Copy);
+    connect(ExcelButton(), &QPushButton::clicked, this, &ImdgSummaryWindow::TransferToExcel);
     connect(CloseButton(), &QPushButton::clicked, this, &ImdgSummaryWindow::reject);
 }
 
@@ -100,6 +103,11 @@ void ImdgSummaryWindow::Print() {
     if (!m_sources.preview || !PrintButton()->isEnabled()) return;
     ImdgSummaryPagedReport paged(m_summary, PageTitle(), PlanHeaderTextsNow(m_sources.workspace));
     m_sources.preview(paged);
+}
+
+void ImdgSummaryWindow::TransferToExcel() {
+    TransferGridToExcel(*this, m_sources.workspace, m_sources.boxes, m_summary,
+                        {ImdgSummaryTransferTitle(m_port, m_notBox->isChecked())});
 }
 
 void ImdgSummaryWindow::Copy() {

@@ -44,6 +44,7 @@ class ImdgSummaryWindow : public QDialog {
     // The buttons' commands.
     void Print();
     void Copy();
+    void TransferToExcel();
 
   private:
     void CreateControls();
@@ -61,7 +62,7 @@ class ImdgSummaryWindow : public QDialog {
     QLabel* m_portLabel = nullptr;
     QComboBox* m_portBox = nullptr;
     QCheckBox* m_notBox = nullptr;
-    // cmdM: Print, Copy, Excel-> (hidden: no spreadsheet transfer yet), Close.
+    // cmdM: Print, Copy, Excel->, Close.
     std::array<QPushButton*, 4> m_buttons{};
 };
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/export/grid_transfer.h"
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/message_boxes.h"
 #include "gui/reports/report_window_parts.h"
@@ -89,6 +90,7 @@ void ListWindow::CreateControls() {
     connect(m_statusBox, &QComboBox::currentIndexChanged, this, &ListWindow::OnStatusChosen);
     connect(PrintButton(), &QPushButton::clicked, this, &ListWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &ListWindow::Copy);
+    connect(ExcelButton(), &QPushButton::clicked, this, &ListWindow::TransferToExcel);
     connect(CloseButton(), &QPushButton::clicked, this, &ListWindow::reject);
 }
 
@@ -153,6 +155,11 @@ void ListWindow::Print() {
                           ListPreviewCaption(m_options.kind, m_report.titles),
                           PlanHeaderTextsNow(m_sources.workspace));
     m_sources.preview(paged);
+}
+
+void ListWindow::TransferToExcel() {
+    TransferGridToExcel(*this, m_sources.workspace, m_sources.boxes, m_report.list,
+                        {m_report.titles.caption});
 }
 
 void ListWindow::Copy() {

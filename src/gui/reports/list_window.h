@@ -59,6 +59,7 @@ class ListWindow : public QDialog {
     // The buttons' commands.
     void Print();
     void Copy();
+    void TransferToExcel();
 
   private:
     void CreateControls();
@@ -82,7 +83,7 @@ class ListWindow : public QDialog {
     // Label1(0) "Status", Label1(1) "Discharge port" (the legend on the stack
     // weight summary), Label1(2) and Label1(3) the stack limits, hidden.
     std::array<QLabel*, 4> m_labels{};
-    // cmdM: Print, Copy, Excel-> (hidden: no spreadsheet transfer yet), Close.
+    // cmdM: Print, Copy, Excel->, Close.
     std::array<QPushButton*, 4> m_buttons{};
 };
 

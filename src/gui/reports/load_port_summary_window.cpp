@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/export/grid_transfer.h"
 #include "gui/grid/grid_view.h"
 #include "reports/load_port_summary_page.h"
 #include "session/workspace.h"
@@ -58,6 +59,7 @@ LoadPortSummaryWindow::LoadPortSummaryWindow(SummaryWindowSources sources, QWidg
     });
     connect(PrintButton(), &QPushButton::clicked, this, &LoadPortSummaryWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &LoadPortSummaryWindow::Copy);
+    connect(m_buttons[2], &QPushButton::clicked, this, &LoadPortSummaryWindow::TransferToExcel);
     connect(CloseButton(), &QPushButton::clicked, this, &LoadPortSummaryWindow::reject);
     OnPortChosen();
 }
@@ -87,6 +89,10 @@ void LoadPortSummaryWindow::Print() {
     LoadPortSummaryPagedReport paged(m_summary, PageTitle(),
                                      PlanHeaderTextsNow(m_sources.workspace));
     m_sources.preview(paged);
+}
+
+void LoadPortSummaryWindow::TransferToExcel() {
+    TransferGridToExcel(*this, m_sources.workspace, m_sources.boxes, m_summary, {PageTitle()});
 }
 
 void LoadPortSummaryWindow::Copy() {

@@ -6,9 +6,12 @@
 
 #include "gui/common/code_page_text.h"
 #include "gui/grid/grid_view.h"
+#include "reports/transfer_titles.h"
 #include "session/workspace.h"
 
 namespace quaymark {
+
+std::string OogSummaryWindow::TransferTitle() const { return OogSummaryTransferTitle(); }
 
 OogSummaryWindow::OogSummaryWindow(StatisticsListSources sources, QWidget* parent)
     : StatisticsListWindow(std::move(sources), ReportKind::OogSummary, parent) {

@@ -23,6 +23,7 @@ class OogSummaryWindow : public StatisticsListWindow {
     const HeaderSort& Sort() const { return m_sort; }
     // lblTitle: the row count and the sort column.
     std::string PrintTitle() const override { return m_texts.title; }
+    std::string TransferTitle() const override;
 
   private:
     void OnColumnClicked(int col);

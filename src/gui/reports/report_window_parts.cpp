@@ -60,7 +60,7 @@ std::array<QPushButton*, 4> ReportWindowButtons(QWidget& window, const Workspace
     for (std::size_t i = 0; i < buttons.size(); ++i)
         buttons[i] = new QPushButton(QString::fromLatin1(captions[i]), &window);
     buttons[2]->setToolTip(FromCodePage("Version : " + workspace.excelVersion));
-    buttons[2]->hide();
+    buttons[2]->setEnabled(!workspace.excelVersion.empty());
     buttons[0]->setEnabled(workspace.printerAvailable && canPreview);
     return buttons;
 }

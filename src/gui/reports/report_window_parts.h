@@ -24,8 +24,9 @@ struct Workspace;
 using ReportPreviewOpener = std::function<void(PagedReport&)>;
 
 // The buttons "&Print", "C&opy", "&Excel->" and "&Close" of a report window:
-// Excel-> hidden until a spreadsheet transfer exists, Print enabled only with
-// a printer and a preview to open.
+// Excel-> enabled with a spreadsheet writer (TransferGridToExcel of
+// gui/export/grid_transfer.h does its work), Print enabled only with a
+// printer and a preview to open.
 std::array<QPushButton*, 4> ReportWindowButtons(QWidget& window, const Workspace& workspace,
                                                 bool canPreview);
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/export/grid_transfer.h"
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/main_window_layout.h"
 #include "gui/reports/report_window_parts.h"
@@ -48,6 +49,7 @@ void StatisticsListWindow::CreateControls() {
 
     connect(PrintButton(), &QPushButton::clicked, this, &StatisticsListWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &StatisticsListWindow::Copy);
+    connect(ExcelButton(), &QPushButton::clicked, this, &StatisticsListWindow::TransferToExcel);
     connect(CloseButton(), &QPushButton::clicked, this, &StatisticsListWindow::reject);
 }
 
@@ -66,6 +68,10 @@ void StatisticsListWindow::Print() {
     StatisticsListPagedReport paged(m_kind, m_list, PrintTitle(),
                                     PlanHeaderTextsNow(m_sources.workspace));
     m_sources.preview(paged);
+}
+
+void StatisticsListWindow::TransferToExcel() {
+    TransferGridToExcel(*this, m_sources.workspace, m_sources.boxes, m_list, {TransferTitle()});
 }
 
 void StatisticsListWindow::Copy() {

@@ -28,7 +28,7 @@ struct StatisticsListSources {
 
 // The frame the OOG summary and the container remarks share: the grid
 // grdStat over a row of the window's own controls and the buttons Print,
-// Copy, Excel-> (hidden: no spreadsheet transfer yet) and Close, in a fixed
+// Copy, Excel-> and Close, in a fixed
 // window centred on its parent. Print hands the statistics preview the
 // grid's pages under the window's title.
 class StatisticsListWindow : public QDialog {
@@ -47,10 +47,14 @@ class StatisticsListWindow : public QDialog {
 
     // The title the pages print.
     virtual std::string PrintTitle() const = 0;
+    // The title line above the table in a workbook; the print title unless
+    // the window has its own.
+    virtual std::string TransferTitle() const { return PrintTitle(); }
 
     // The buttons' commands.
     void Print();
     void Copy();
+    void TransferToExcel();
 
   protected:
     StatisticsListWindow(StatisticsListSources sources, ReportKind kind, QWidget* parent);

@@ -13,11 +13,13 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/export/grid_transfer.h"
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/message_boxes.h"
 #include "reports/transversal_pages.h"
 #include "session/workspace.h"
 #include "statistics/port_box_entries.h"
+#include "statistics/statistics_transfer_titles.h"
 
 namespace quaymark {
 
@@ -94,6 +96,7 @@ void TransversalWeightWindow::CreateControls() {
     connect(m_weightsBox, &QCheckBox::toggled, this, &TransversalWeightWindow::ShowWeights);
     connect(PrintButton(), &QPushButton::clicked, this, &TransversalWeightWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &TransversalWeightWindow::Copy);
+    connect(m_buttons[2], &QPushButton::clicked, this, &TransversalWeightWindow::TransferToExcel);
     connect(CloseButton(), &QPushButton::clicked, this, &TransversalWeightWindow::reject);
 }
 
@@ -206,6 +209,12 @@ void TransversalWeightWindow::Print() {
                                  TransversalMomentsTitle(m_portText, single, notPort), header,
                                  texts);
     m_sources.preview(paged);
+}
+
+void TransversalWeightWindow::TransferToExcel() {
+    TransferGridToExcel(*this, m_sources.workspace, m_sources.boxes, m_weights,
+                        {TransversalWeightsTransferTitle(m_portText, m_port.code.has_value(),
+                                                         m_notBox->isChecked())});
 }
 
 void TransversalWeightWindow::Copy() {

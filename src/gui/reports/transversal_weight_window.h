@@ -42,10 +42,13 @@ class TransversalWeightWindow : public QDialog {
     QLabel* SideLabel() const { return m_side; }
     QPushButton* PrintButton() const { return m_buttons[0]; }
     QPushButton* CopyButton() const { return m_buttons[1]; }
+    QPushButton* ExcelButton() const { return m_buttons[2]; }
     QPushButton* CloseButton() const { return m_buttons[3]; }
 
     void Print();
     void Copy();
+    // Excel->: the table into a workbook, with the window's title lines.
+    void TransferToExcel();
 
   protected:
     void done(int result) override;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "export/export_failure.h"
+#include "export/export_table.h"
+
+namespace quaymark {
+
+enum class Delimiter { Comma, Tab };
+
+// A header line of captions, then a line per container. Comma: every value in
+// double quotes as it stands, then ","; tab: every value then a tab. Every
+// line ends with its separator and CR LF; texts keep the plan's code page.
+ExportResult WriteDelimited(const ExportTable& table, Delimiter delimiter,
+                            const std::filesystem::path& path);
+
+}  // namespace quaymark

@@ -1,0 +1,48 @@
+#include "export/export_scenario.h"
+
+namespace quaymark {
+
+std::string_view KindText(ExportKind kind) {
+    switch (kind) {
+        case ExportKind::Dbf:
+            return "DBF";
+        case ExportKind::Csv:
+            return "CSV";
+        case ExportKind::Tab:
+            return "TAB";
+        case ExportKind::Excel:
+            return "Excel";
+    }
+    return "";
+}
+
+std::vector<int> ExportScenario::Fields() const {
+    std::vector<int> fields;
+    for (int slot = 0; slot < kUsedFieldSlots && fieldSlots[slot] >= 0; ++slot)
+        fields.push_back(fieldSlots[slot]);
+    return fields;
+}
+
+void ExportScenario::SetFields(const std::vector<int>& fields) {
+    for (int slot = 0; slot < kUsedFieldSlots; ++slot)
+        fieldSlots[slot] =
+            slot < static_cast<int>(fields.size()) ? static_cast<std::int16_t>(fields[slot]) : -1;
+}
+
+ExportScenario DefaultScenario(std::string_view programFolder) {
+    ExportScenario scenario;
+    scenario.name = "Default scenario";
+    scenario.SetFields({});
+    scenario.note = programFolder;
+    return scenario;
+}
+
+ExportScenario NewScenario(std::string_view name) {
+    ExportScenario scenario;
+    scenario.name = name;
+    scenario.SetFields({});
+    scenario.note = "Not exported";
+    return scenario;
+}
+
+}  // namespace quaymark

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "statistics/general_statistics.h"
+
+namespace quaymark {
+
+// The title lines the Statistics windows write above their tables in a
+// workbook.
+std::vector<std::string> GeneralStatisticsTransferTitles(const StatCriteria& criteria,
+                                                         std::string_view operatorText);
+std::string ContainerSummaryTransferTitle(std::string_view operatorText);
+std::string TransversalWeightsTransferTitle(std::string_view portBoxText, bool single,
+                                            bool notPort);
+
+}  // namespace quaymark
