@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "platform/windows1252.h"
+#include "render/hatch_lines.h"
 #include "render/qt_color.h"
 #include "render/qt_font.h"
 
@@ -46,35 +47,6 @@ Qt::BrushStyle PatternOf(FillStyle style) {
             return Qt::DiagCrossPattern;
     }
     return Qt::NoBrush;
-}
-
-// The lines of a hatch: across, upright, rising to the right and falling.
-struct HatchLines {
-    bool across = false;
-    bool upright = false;
-    bool rising = false;
-    bool falling = false;
-};
-
-HatchLines HatchLinesOf(FillStyle style) {
-    switch (style) {
-        case FillStyle::Horizontal:
-            return {.across = true};
-        case FillStyle::Vertical:
-            return {.upright = true};
-        case FillStyle::UpwardDiagonal:
-            return {.rising = true};
-        case FillStyle::DownwardDiagonal:
-            return {.falling = true};
-        case FillStyle::Cross:
-            return {.across = true, .upright = true};
-        case FillStyle::DiagonalCross:
-            return {.rising = true, .falling = true};
-        case FillStyle::Solid:
-        case FillStyle::Transparent:
-            break;
-    }
-    return {};
 }
 
 // The arc from start to end counter-clockwise. As in the program's drawing

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "render/hatch_lines.h"
 #include "render/page_layouts.h"
 #include "render/pdf_file_writer.h"
 #include "render/pdf_font_face.h"
@@ -45,34 +46,6 @@ void AppendColor(std::string& out, BgrColor color) {
         }
         out += ' ';
     }
-}
-
-struct HatchLines {
-    bool across = false;
-    bool upright = false;
-    bool rising = false;
-    bool falling = false;
-};
-
-HatchLines HatchLinesOf(FillStyle style) {
-    switch (style) {
-        case FillStyle::Horizontal:
-            return {.across = true};
-        case FillStyle::Vertical:
-            return {.upright = true};
-        case FillStyle::UpwardDiagonal:
-            return {.rising = true};
-        case FillStyle::DownwardDiagonal:
-            return {.falling = true};
-        case FillStyle::Cross:
-            return {.across = true, .upright = true};
-        case FillStyle::DiagonalCross:
-            return {.rising = true, .falling = true};
-        case FillStyle::Solid:
-        case FillStyle::Transparent:
-            break;
-    }
-    return {};
 }
 
 }  // namespace
