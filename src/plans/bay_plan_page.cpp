@@ -179,10 +179,16 @@ BayPlanCounts DrawBayPlanPage(Surface& surface, const PlanPageContext& context,
     return counts;
 }
 
+// On a page too short for the described grid the lines close up, leaving
+// room above for a stack of nine high cubes: it stops at the grid's described
+// top instead of running into the title.
 BayPageLines BayPageLinesOf(double pageHeight) {
     BayPageLines lines;
-    lines.bottom = std::min(lines.bottom, pageHeight - kRoomUnderGrid);
-    lines.pitch = (lines.bottom - lines.top) / kTiers;
+    if (pageHeight - kRoomUnderGrid >= lines.bottom) return lines;
+    const double describedTop = lines.top;
+    lines.bottom = pageHeight - kRoomUnderGrid;
+    lines.pitch = (lines.bottom - describedTop) / (kTiers * (1 + kHighCubeExtra));
+    lines.top = lines.bottom - kTiers * lines.pitch;
     return lines;
 }
 

@@ -145,7 +145,8 @@ TEST_F(BayPlanPageTest, OnTheA4PrintableAreaTheLinesCloseUpAboveTheStackWeights)
     RecordingSurface a4;
     const BayPageLines lines = BayPageLinesOf(a4.ScaleHeight());
     EXPECT_EQ(lines.bottom, a4.ScaleHeight() - 1100);
-    EXPECT_DOUBLE_EQ(lines.pitch, (lines.bottom - 2000) / 9);
+    EXPECT_DOUBLE_EQ(lines.pitch, (lines.bottom - 2000) / (9 * 1.1));
+    EXPECT_DOUBLE_EQ(lines.top, lines.bottom - 9 * lines.pitch);
     EXPECT_EQ(BayPageLinesOf(kTallPage).pitch, 1000);
     Stow(store, "001", "02", "80", {{FieldWeight, "21000"}});
     entries = SortedEntries(store);
@@ -163,6 +164,24 @@ TEST_F(BayPlanPageTest, OnTheA4PrintableAreaTheLinesCloseUpAboveTheStackWeights)
     ASSERT_EQ(weightsAt.size(), 2u);
     EXPECT_LT(weightsAt[0], lines.bottom);
     EXPECT_GE(weightsAt[1], lines.bottom);
+}
+
+TEST_F(BayPlanPageTest, OnTheA4PrintableAreaNineHighCubesStayUnderTheTitle) {
+    RecordingSurface a4;
+    for (const char* tier : {"80", "82", "84", "86", "88", "90", "92", "94", "96"})
+        Stow(store, "001", "02", tier, {{FieldHeight, "9.6"}});
+    entries = SortedEntries(store);
+    const BayGrid grid = FillEntrySide(store, entries, 0, BaySide::Deck, -1, &values);
+    DrawBayPlanPage(a4, Context(), {"001", BaySide::Deck, -1}, grid);
+    double highest = a4.ScaleHeight();
+    int boxes = 0;
+    for (const Line& line : a4.Lines()) {
+        if (line.shape != LineShape::Box || line.x1 != 6990) continue;
+        ++boxes;
+        highest = std::min({highest, line.y1, line.y2});
+    }
+    EXPECT_EQ(boxes, 9);
+    EXPECT_GE(highest, 2000 - 1e-6);
 }
 
 TEST(BayPlace, RightClickPlacesIgnoreTheHighCubeExtra) {
