@@ -131,8 +131,6 @@ void PainterSurface::SetFont(const SurfaceFont& font) {
     m_metrics = QFontMetricsF(m_qfont);
 }
 
-void PainterSurface::SetDrawWidth(int width) { m_drawWidth = std::max(1, width); }
-
 QPen PainterSurface::LinePen(BgrColor color) const {
     QPen pen(ToQColor(color), m_drawWidth);
     if (m_drawStyle == PenStyle::Dotted) {

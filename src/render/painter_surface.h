@@ -6,8 +6,8 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include "render/surface_state.h"
 #include "render/twip_scale.h"
-#include "reports/surface.h"
 
 class QPainterPath;
 class QPagedPaintDevice;
@@ -22,7 +22,7 @@ namespace quaymark {
 // resolution (on a screen picture at zoom z, 8 x z points keep a text's size
 // on the page). The painter is active from construction to EndDoc or KillDoc;
 // drawing after that does nothing.
-class PainterSurface : public Surface {
+class PainterSurface : public SurfaceState {
   public:
     // Any device, one page (a screen picture: see ScaleOfPicture).
     PainterSurface(QPaintDevice& device, const TwipScale& scale);
@@ -32,29 +32,12 @@ class PainterSurface : public Surface {
     PainterSurface(const PainterSurface&) = delete;
     PainterSurface& operator=(const PainterSurface&) = delete;
 
-    double CurrentX() const override { return m_x; }
-    double CurrentY() const override { return m_y; }
-    void SetCurrentX(double x) override { m_x = x; }
-    void SetCurrentY(double y) override { m_y = y; }
-
     void Print(std::string_view text) override;
     void NewLine() override;
     double TextWidth(std::string_view text) const override;
     double TextHeight(std::string_view text) const override;
 
-    const SurfaceFont& Font() const override { return m_font; }
     void SetFont(const SurfaceFont& font) override;
-
-    int DrawWidth() const override { return m_drawWidth; }
-    void SetDrawWidth(int width) override;
-    PenStyle DrawStyle() const override { return m_drawStyle; }
-    void SetDrawStyle(PenStyle style) override { m_drawStyle = style; }
-    FillStyle Fill() const override { return m_fill; }
-    void SetFill(FillStyle style) override { m_fill = style; }
-    BgrColor FillColor() const override { return m_fillColor; }
-    void SetFillColor(BgrColor color) override { m_fillColor = color; }
-    BgrColor ForeColor() const override { return m_foreColor; }
-    void SetForeColor(BgrColor color) override { m_foreColor = color; }
 
     void Line(double x1, double y1, double x2, double y2, BgrColor color,
               LineShape shape = LineShape::Line) override;
@@ -87,16 +70,8 @@ class PainterSurface : public Surface {
     double m_screenPixel;  // in device pixels
     QPainter m_painter;
 
-    double m_x = 0;
-    double m_y = 0;
-    SurfaceFont m_font;
     QFont m_qfont;
     QFontMetricsF m_metrics;
-    int m_drawWidth = 1;
-    PenStyle m_drawStyle = PenStyle::Solid;
-    FillStyle m_fill = FillStyle::Transparent;
-    BgrColor m_fillColor = kBlack;
-    BgrColor m_foreColor = kBlack;
 };
 
 }  // namespace quaymark

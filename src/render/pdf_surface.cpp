@@ -188,8 +188,6 @@ void PdfSurface::NewLine() {
     m_x = 0;
 }
 
-void PdfSurface::SetDrawWidth(int width) { m_drawWidth = std::max(1, width); }
-
 void PdfSurface::AppendPoint(double x, double y) {
     AppendPdfNumber(m_content, x);
     m_content += ' ';

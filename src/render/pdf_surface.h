@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/surface.h"
+#include "render/surface_state.h"
 
 namespace quaymark {
 
@@ -20,36 +20,19 @@ struct PdfFontFace;
 // so a PDF looks as a printed page. The pages go to a temporary file beside
 // the target, renamed over it on EndDoc; KillDoc, or a surface dropped before
 // EndDoc, leaves the folder as it was.
-class PdfSurface : public Surface {
+class PdfSurface : public SurfaceState {
   public:
     explicit PdfSurface(const QString& path, const QPageLayout& layout = DefaultLayout());
     ~PdfSurface() override;
     PdfSurface(const PdfSurface&) = delete;
     PdfSurface& operator=(const PdfSurface&) = delete;
 
-    double CurrentX() const override { return m_x; }
-    double CurrentY() const override { return m_y; }
-    void SetCurrentX(double x) override { m_x = x; }
-    void SetCurrentY(double y) override { m_y = y; }
-
     void Print(std::string_view text) override;
     void NewLine() override;
     double TextWidth(std::string_view text) const override;
     double TextHeight(std::string_view text) const override;
 
-    const SurfaceFont& Font() const override { return m_font; }
     void SetFont(const SurfaceFont& font) override;
-
-    int DrawWidth() const override { return m_drawWidth; }
-    void SetDrawWidth(int width) override;
-    PenStyle DrawStyle() const override { return m_drawStyle; }
-    void SetDrawStyle(PenStyle style) override { m_drawStyle = style; }
-    FillStyle Fill() const override { return m_fill; }
-    void SetFill(FillStyle style) override { m_fill = style; }
-    BgrColor FillColor() const override { return m_fillColor; }
-    void SetFillColor(BgrColor color) override { m_fillColor = color; }
-    BgrColor ForeColor() const override { return m_foreColor; }
-    void SetForeColor(BgrColor color) override { m_foreColor = color; }
 
     void Line(double x1, double y1, double x2, double y2, BgrColor color,
               LineShape shape = LineShape::Line) override;
@@ -104,15 +87,6 @@ class PdfSurface : public Surface {
     BgrColor m_contentFill = kBlack;
     double m_contentPenWidth = -1;
     int m_contentPenKind = -1;
-
-    double m_x = 0;
-    double m_y = 0;
-    SurfaceFont m_font;
-    int m_drawWidth = 1;
-    PenStyle m_drawStyle = PenStyle::Solid;
-    FillStyle m_fill = FillStyle::Transparent;
-    BgrColor m_fillColor = kBlack;
-    BgrColor m_foreColor = kBlack;
 };
 
 }  // namespace quaymark
