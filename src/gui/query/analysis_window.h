@@ -35,7 +35,7 @@ struct AnalysisWindowSources {
 // check with its count, its findings folded under it. The checks run once,
 // when the window first shows; a click on a title row folds or unfolds it, a
 // click on a finding describes its container.
-class AnalysisWindow : public QDialog, private Progress {
+class AnalysisWindow : public QDialog, public ReportButtonRow, private Progress {
     Q_OBJECT
 
   public:
@@ -47,10 +47,6 @@ class AnalysisWindow : public QDialog, private Progress {
     QLabel* StatusLabel() const { return m_status; }
     QLabel* HintLabel() const { return m_hint; }
     QGroupBox* ProgressFrame() const { return m_progressFrame; }
-    QPushButton* PrintButton() const { return m_buttons[0]; }
-    QPushButton* CopyButton() const { return m_buttons[1]; }
-    QPushButton* ExcelButton() const { return m_buttons[2]; }
-    QPushButton* CloseButton() const { return m_buttons[3]; }
     bool HasRun() const { return m_hasRun; }
 
     // Runs the checks and fills the table (once per opening, when shown).
@@ -82,7 +78,6 @@ class AnalysisWindow : public QDialog, private Progress {
     QLabel* m_hint = nullptr;
     QGroupBox* m_progressFrame = nullptr;
     QProgressBar* m_progress = nullptr;
-    std::array<QPushButton*, 4> m_buttons{};
     bool m_canPrint = false;
     bool m_hasRun = false;
 };

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "grid/grid.h"
+#include "gui/reports/report_window_parts.h"
 #include "gui/reports/summary_window_sources.h"
 
 class QComboBox;
@@ -16,7 +17,7 @@ class GridView;
 // csContSum: the containers full and empty by length, special kind and ISO
 // group, with their weights, for all operators or one. Print prints its one
 // page directly.
-class ContainerTypeSummaryWindow : public QDialog {
+class ContainerTypeSummaryWindow : public QDialog, public ReportButtonRow {
     Q_OBJECT
 
   public:
@@ -28,10 +29,6 @@ class ContainerTypeSummaryWindow : public QDialog {
     std::string PageTitle() const;
 
     QComboBox* OperatorBox() const { return m_operator; }
-    QPushButton* PrintButton() const { return m_buttons[0]; }
-    QPushButton* CopyButton() const { return m_buttons[1]; }
-    QPushButton* ExcelButton() const { return m_buttons[2]; }
-    QPushButton* CloseButton() const { return m_buttons[3]; }
 
     void Print();
     void Copy();
@@ -45,7 +42,6 @@ class ContainerTypeSummaryWindow : public QDialog {
     Grid m_summary;
     GridView* m_view = nullptr;
     QComboBox* m_operator = nullptr;
-    std::array<QPushButton*, 4> m_buttons{};
 };
 
 }  // namespace quaymark

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "grid/grid.h"
+#include "gui/reports/report_window_parts.h"
 #include "gui/reports/summary_window_sources.h"
 #include "statistics/general_statistics.h"
 
@@ -21,7 +22,7 @@ class GridView;
 // units or TEU, for the containers chosen by length or kind, full and/or
 // empty, operator and owner; and the tonnage sheet. Reads its choices from
 // the settings when it opens and writes them back when it closes.
-class GeneralStatisticsWindow : public QDialog {
+class GeneralStatisticsWindow : public QDialog, public ReportButtonRow {
     Q_OBJECT
 
   public:
@@ -48,10 +49,6 @@ class GeneralStatisticsWindow : public QDialog {
     QCheckBox* DryBox() const { return m_dry; }
     QComboBox* OperatorBox() const { return m_operator; }
     QComboBox* OwnerBox() const { return m_owner; }
-    QPushButton* PrintButton() const { return m_buttons[0]; }
-    QPushButton* CopyButton() const { return m_buttons[1]; }
-    QPushButton* ExcelButton() const { return m_buttons[2]; }
-    QPushButton* CloseButton() const { return m_buttons[3]; }
 
     void Print();
     void Copy();
@@ -88,7 +85,6 @@ class GeneralStatisticsWindow : public QDialog {
     QComboBox* m_operator = nullptr;
     QComboBox* m_owner = nullptr;
     // cmdM: Print, Copy, Excel->, Close.
-    std::array<QPushButton*, 4> m_buttons{};
 };
 
 }  // namespace quaymark

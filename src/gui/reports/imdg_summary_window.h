@@ -5,6 +5,7 @@
 #include <array>
 
 #include "grid/grid.h"
+#include "gui/reports/report_window_parts.h"
 #include "gui/reports/summary_window_sources.h"
 #include "reports/imdg_summary.h"
 #include "reports/list_port_choice.h"
@@ -21,7 +22,7 @@ class GridView;
 // csIMDGsum: the dangerous goods of the loaded plan counted by IMDG class, on
 // deck and in the hold, for every port, one port of discharge or all ports
 // but one; with the buttons Print, Copy and Close.
-class ImdgSummaryWindow : public QDialog {
+class ImdgSummaryWindow : public QDialog, public ReportButtonRow {
     Q_OBJECT
 
   public:
@@ -36,10 +37,6 @@ class ImdgSummaryWindow : public QDialog {
     GridView* SummaryView() const { return m_view; }
     QComboBox* PortBox() const { return m_portBox; }
     QCheckBox* NotBox() const { return m_notBox; }
-    QPushButton* PrintButton() const { return m_buttons[0]; }
-    QPushButton* CopyButton() const { return m_buttons[1]; }
-    QPushButton* ExcelButton() const { return m_buttons[2]; }
-    QPushButton* CloseButton() const { return m_buttons[3]; }
 
     // The buttons' commands.
     void Print();
@@ -63,7 +60,6 @@ class ImdgSummaryWindow : public QDialog {
     QComboBox* m_portBox = nullptr;
     QCheckBox* m_notBox = nullptr;
     // cmdM: Print, Copy, Excel->, Close.
-    std::array<QPushButton*, 4> m_buttons{};
 };
 
 }  // namespace quaymark

@@ -36,7 +36,7 @@ struct ListWindowSources {
 // frReports1: one list of the Reports menu in a grid, with the boxes that
 // refill it (discharge port, Not, reefer status) and the buttons Print, Copy
 // and Close. A header click re-sorts the lists that sort and renames them.
-class ListWindow : public QDialog {
+class ListWindow : public QDialog, public ReportButtonRow {
     Q_OBJECT
 
   public:
@@ -51,10 +51,6 @@ class ListWindow : public QDialog {
     QComboBox* PortBox() const { return m_portBox; }
     QCheckBox* NotBox() const { return m_notBox; }
     QComboBox* StatusBox() const { return m_statusBox; }
-    QPushButton* PrintButton() const { return m_buttons[0]; }
-    QPushButton* CopyButton() const { return m_buttons[1]; }
-    QPushButton* ExcelButton() const { return m_buttons[2]; }
-    QPushButton* CloseButton() const { return m_buttons[3]; }
 
     // The buttons' commands.
     void Print();
@@ -84,7 +80,6 @@ class ListWindow : public QDialog {
     // weight summary), Label1(2) and Label1(3) the stack limits, hidden.
     std::array<QLabel*, 4> m_labels{};
     // cmdM: Print, Copy, Excel->, Close.
-    std::array<QPushButton*, 4> m_buttons{};
 };
 
 // Reports menu: the list of kind in its window, shown modally. A list that

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "grid/grid.h"
+#include "gui/reports/report_window_parts.h"
 #include "gui/reports/summary_window_sources.h"
 #include "statistics/load_port_summary.h"
 
@@ -18,7 +19,7 @@ class GridView;
 // csLoadSumm: each operator's full and empty 20' and 40' cargo per port of
 // discharge, with port subtotals, a grand total and each operator's totals;
 // for every port of loading, one, or all but one.
-class LoadPortSummaryWindow : public QDialog {
+class LoadPortSummaryWindow : public QDialog, public ReportButtonRow {
     Q_OBJECT
 
   public:
@@ -30,10 +31,6 @@ class LoadPortSummaryWindow : public QDialog {
 
     QComboBox* PortBox() const { return m_portBox; }
     QCheckBox* NotBox() const { return m_notBox; }
-    QPushButton* PrintButton() const { return m_buttons[0]; }
-    QPushButton* CopyButton() const { return m_buttons[1]; }
-    QPushButton* ExcelButton() const { return m_buttons[2]; }
-    QPushButton* CloseButton() const { return m_buttons[3]; }
 
     void Print();
     void Copy();
@@ -50,7 +47,6 @@ class LoadPortSummaryWindow : public QDialog {
     GridView* m_view = nullptr;
     QComboBox* m_portBox = nullptr;
     QCheckBox* m_notBox = nullptr;
-    std::array<QPushButton*, 4> m_buttons{};
 };
 
 }  // namespace quaymark

@@ -30,6 +30,18 @@ using ReportPreviewOpener = std::function<void(PagedReport&)>;
 std::array<QPushButton*, 4> ReportWindowButtons(QWidget& window, const Workspace& workspace,
                                                 bool canPreview);
 
+// A report window's four buttons by what they do, for the window and its tests.
+class ReportButtonRow {
+  public:
+    QPushButton* PrintButton() const { return m_buttons[0]; }
+    QPushButton* CopyButton() const { return m_buttons[1]; }
+    QPushButton* ExcelButton() const { return m_buttons[2]; }
+    QPushButton* CloseButton() const { return m_buttons[3]; }
+
+  protected:
+    std::array<QPushButton*, 4> m_buttons{};
+};
+
 // The port box of a report window: "_All ports", then each discharge port of
 // the plan as code and name.
 QComboBox* NewPortBox(QWidget& window, Workspace& workspace);

@@ -7,6 +7,7 @@
 
 #include "grid/grid.h"
 #include "gui/reports/list_window.h"
+#include "gui/reports/report_window_parts.h"
 #include "reports/report_state.h"
 
 class QHBoxLayout;
@@ -31,7 +32,7 @@ struct StatisticsListSources {
 // Copy, Excel-> and Close, in a fixed
 // window centred on its parent. Print hands the statistics preview the
 // grid's pages under the window's title.
-class StatisticsListWindow : public QDialog {
+class StatisticsListWindow : public QDialog, public ReportButtonRow {
     Q_OBJECT
 
   public:
@@ -40,10 +41,6 @@ class StatisticsListWindow : public QDialog {
     ReportKind Kind() const { return m_kind; }
     const Grid& List() const { return m_list; }
     GridView* ListView() const { return m_view; }
-    QPushButton* PrintButton() const { return m_buttons[0]; }
-    QPushButton* CopyButton() const { return m_buttons[1]; }
-    QPushButton* ExcelButton() const { return m_buttons[2]; }
-    QPushButton* CloseButton() const { return m_buttons[3]; }
 
     // The title the pages print.
     virtual std::string PrintTitle() const = 0;
@@ -75,7 +72,6 @@ class StatisticsListWindow : public QDialog {
     GridView* m_view = nullptr;
     QHBoxLayout* m_controlRow = nullptr;
     int m_controlCount = 0;
-    std::array<QPushButton*, 4> m_buttons{};
 };
 
 }  // namespace quaymark

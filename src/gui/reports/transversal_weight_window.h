@@ -5,6 +5,7 @@
 #include <array>
 
 #include "grid/grid.h"
+#include "gui/reports/report_window_parts.h"
 #include "gui/reports/summary_window_sources.h"
 #include "statistics/transversal_weights.h"
 
@@ -22,7 +23,7 @@ class GridView;
 // moments it gives, and the list it would cause for GM 0.1 to 2.0 with the
 // user's ballast, fuel and light ship; for every port, one port of discharge
 // or all but one. Keeps the three figures in the settings.
-class TransversalWeightWindow : public QDialog {
+class TransversalWeightWindow : public QDialog, public ReportButtonRow {
     Q_OBJECT
 
   public:
@@ -40,10 +41,6 @@ class TransversalWeightWindow : public QDialog {
     // Cargo, Ballast, Fuel, Light Ship, Displacement.
     QLineEdit* Figure(int i) const { return m_figures[static_cast<std::size_t>(i)]; }
     QLabel* SideLabel() const { return m_side; }
-    QPushButton* PrintButton() const { return m_buttons[0]; }
-    QPushButton* CopyButton() const { return m_buttons[1]; }
-    QPushButton* ExcelButton() const { return m_buttons[2]; }
-    QPushButton* CloseButton() const { return m_buttons[3]; }
 
     void Print();
     void Copy();
@@ -79,7 +76,6 @@ class TransversalWeightWindow : public QDialog {
     QCheckBox* m_weightsBox = nullptr;
     std::array<QLineEdit*, 5> m_figures{};
     QLabel* m_side = nullptr;
-    std::array<QPushButton*, 4> m_buttons{};
 };
 
 }  // namespace quaymark
