@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -80,17 +79,13 @@ BayPlanWindow::Controls BayPlanWindow::NewControls() {
     c.colour->addItem(QStringLiteral("No Colors"));
     for (const ColourCriterion& criterion : kColourCriteria)
         c.colour->addItem(FromCodePage(criterion.text));
-    c.zoom->setObjectName(QStringLiteral("cmbZoom"));
-    c.zoom->setEditable(true);
-    c.zoom->setInsertPolicy(QComboBox::NoInsert);
-    c.zoom->addItems(ZoomEntries());
+    SetUpZoomBox(*c.zoom);
 
     const auto refill = [this] { FillAndDraw(); };
     connect(c.bay, &QComboBox::currentIndexChanged, this, refill);
     connect(c.side, &QComboBox::currentIndexChanged, this, refill);
     connect(c.colour, &QComboBox::currentIndexChanged, this, refill);
-    connect(c.zoom, &QComboBox::activated, this, &BayPlanWindow::ApplyZoomBox);
-    connect(c.zoom->lineEdit(), &QLineEdit::returnPressed, this, &BayPlanWindow::ApplyZoomBox);
+    OnZoomChosen(*c.zoom, *this, [this](double zoom) { ApplyZoom(zoom); });
     connect(c.previous, &QPushButton::clicked, this,
             [this] { m_controls.bay->setCurrentIndex(m_controls.bay->currentIndex() - 1); });
     connect(c.next, &QPushButton::clicked, this,
@@ -175,10 +170,7 @@ void BayPlanWindow::Draw() {
     m_picture->Show(report, 1, m_zoom);
 }
 
-void BayPlanWindow::ApplyZoomBox() {
-    const QString text = ZoomBoxText(m_controls.zoom->currentText());
-    m_controls.zoom->setEditText(text);
-    const double zoom = ZoomPercent(text) / 100.0;
+void BayPlanWindow::ApplyZoom(double zoom) {
     if (zoom == m_zoom) return;
     m_zoom = zoom;
     Draw();

@@ -66,7 +66,7 @@ class BayPlanWindow : public QDialog {
     void SelectFirstEntry(const std::string& bayFilter);
     void FillAndDraw();
     void Draw();
-    void ApplyZoomBox();
+    void ApplyZoom(double zoom);
     PlanPageContext Context(bool screen) const;
     void ShowLegend();
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -78,17 +77,13 @@ FullPlanWindow::Controls FullPlanWindow::NewControls() {
     c.useColours->setObjectName(QStringLiteral("chkColors"));
     c.grid->setObjectName(QStringLiteral("chkGrid"));
     c.grid->setChecked(true);
-    c.zoom->setObjectName(QStringLiteral("cmbZoom"));
-    c.zoom->setEditable(true);
-    c.zoom->setInsertPolicy(QComboBox::NoInsert);
-    c.zoom->addItems(ZoomEntries());
+    SetUpZoomBox(*c.zoom);
 
     const auto redraw = [this] { Draw(); };
     connect(c.colour, &QComboBox::currentIndexChanged, this, redraw);
     connect(c.useColours, &QCheckBox::toggled, this, redraw);
     connect(c.grid, &QCheckBox::toggled, this, redraw);
-    connect(c.zoom, &QComboBox::activated, this, &FullPlanWindow::ApplyZoomBox);
-    connect(c.zoom->lineEdit(), &QLineEdit::returnPressed, this, &FullPlanWindow::ApplyZoomBox);
+    OnZoomChosen(*c.zoom, *this, [this](double zoom) { ApplyZoom(zoom); });
     connect(c.previous, &QPushButton::clicked, this, [this] { ShowPage(m_page - 1); });
     connect(c.next, &QPushButton::clicked, this, [this] { ShowPage(m_page + 1); });
     connect(c.legend, &QPushButton::clicked, this, [this] {
@@ -154,10 +149,7 @@ void FullPlanWindow::Draw() {
     m_picture->Show(report, m_page, m_zoom);
 }
 
-void FullPlanWindow::ApplyZoomBox() {
-    const QString text = ZoomBoxText(m_controls.zoom->currentText());
-    m_controls.zoom->setEditText(text);
-    const double zoom = ZoomPercent(text) / 100.0;
+void FullPlanWindow::ApplyZoom(double zoom) {
     if (zoom == m_zoom) return;
     m_zoom = zoom;
     Draw();

@@ -60,7 +60,7 @@ class FullPlanWindow : public QDialog {
     void LayOut();
     void ReadSettings();
     void Draw();
-    void ApplyZoomBox();
+    void ApplyZoom(double zoom);
     FullPlanLook Look() const;
     PlanPageContext Context(bool screen) const;
 

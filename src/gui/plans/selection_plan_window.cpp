@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -90,10 +89,7 @@ SelectionPlanWindow::Controls SelectionPlanWindow::NewControls() {
         c.colours[k]->setMinimumWidth(24);
         c.colours[k]->installEventFilter(this);
     }
-    c.zoom->setObjectName(QStringLiteral("cmbZoom"));
-    c.zoom->setEditable(true);
-    c.zoom->setInsertPolicy(QComboBox::NoInsert);
-    c.zoom->addItems(ZoomEntries());
+    SetUpZoomBox(*c.zoom);
 
     connect(c.bay, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_controls.previous->setEnabled(index > 0);
@@ -102,9 +98,7 @@ SelectionPlanWindow::Controls SelectionPlanWindow::NewControls() {
     });
     connect(c.applyFilter, &QCheckBox::toggled, this, [this] { BuildSelector(); });
     connect(c.grid, &QCheckBox::toggled, this, [this] { Draw(); });
-    connect(c.zoom, &QComboBox::activated, this, &SelectionPlanWindow::ApplyZoomBox);
-    connect(c.zoom->lineEdit(), &QLineEdit::returnPressed, this,
-            &SelectionPlanWindow::ApplyZoomBox);
+    OnZoomChosen(*c.zoom, *this, [this](double zoom) { ApplyZoom(zoom); });
     connect(c.previous, &QPushButton::clicked, this,
             [this] { m_controls.bay->setCurrentIndex(m_controls.bay->currentIndex() - 1); });
     connect(c.next, &QPushButton::clicked, this,
@@ -193,10 +187,7 @@ void SelectionPlanWindow::Draw() {
     m_picture->Show(report, 1, m_zoom);
 }
 
-void SelectionPlanWindow::ApplyZoomBox() {
-    const QString text = ZoomBoxText(m_controls.zoom->currentText());
-    m_controls.zoom->setEditText(text);
-    const double zoom = ZoomPercent(text) / 100.0;
+void SelectionPlanWindow::ApplyZoom(double zoom) {
     if (zoom == m_zoom) return;
     m_zoom = zoom;
     Draw();

@@ -71,7 +71,7 @@ class SelectionPlanWindow : public QDialog {
     void BuildSelector();
     void Draw();
     void PaintColourLabels();
-    void ApplyZoomBox();
+    void ApplyZoom(double zoom);
     PlanPageContext Context(bool screen) const;
     BgrColor& ColourOf(int k);
 

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -92,20 +91,15 @@ ReportPreview::Controls ReportPreview::NewControls() {
                       Button(tr("&Print"), QStringLiteral("CmdPrint"), this),
                       Button(tr("Save as &PDF"), QStringLiteral("CmdSavePdf"), this),
                       Button(tr("&Close"), QStringLiteral("CmdClose"), this)};
-    controls.zoom->setObjectName(QStringLiteral("cmbZoom"));
+    SetUpZoomBox(*controls.zoom);
     controls.zoom->setToolTip(tr("Zoom"));
-    controls.zoom->setEditable(true);
-    controls.zoom->setInsertPolicy(QComboBox::NoInsert);
-    controls.zoom->addItems(ZoomEntries());
     controls.pageLabel->setObjectName(QStringLiteral("Label1"));
     if (m_kind == PreviewKind::List) {
         const QString printer = QPrinterInfo::defaultPrinterName();
         controls.print->setToolTip(printer.isEmpty() ? tr("PDF file") : printer);
     }
 
-    connect(controls.zoom, &QComboBox::activated, this, &ReportPreview::ApplyZoomBox);
-    connect(controls.zoom->lineEdit(), &QLineEdit::returnPressed, this,
-            &ReportPreview::ApplyZoomBox);
+    OnZoomChosen(*controls.zoom, *this, [this](double zoom) { ApplyZoom(zoom); });
     connect(controls.nextPage, &QPushButton::clicked, this, &ReportPreview::NextPage);
     connect(controls.lastPage, &QPushButton::clicked, this, &ReportPreview::PreviousPage);
     connect(controls.print, &QPushButton::clicked, this, &ReportPreview::Print);
@@ -147,11 +141,8 @@ void ReportPreview::ShowPage(int page) {
     m_controls.pageLabel->setText(tr("Page %1 From %2").arg(m_currentPage).arg(m_pageCount));
 }
 
-void ReportPreview::ApplyZoomBox() {
+void ReportPreview::ApplyZoom(double zoomScale) {
     if (!isVisible()) return;
-    const QString text = ZoomBoxText(m_controls.zoom->currentText());
-    m_controls.zoom->setEditText(text);
-    const double zoomScale = ZoomPercent(text) / 100.0;
     // The box also reports its text when it merely loses the focus.
     if (zoomScale == m_zoomScale) return;
     m_zoomScale = zoomScale;

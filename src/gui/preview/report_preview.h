@@ -69,7 +69,7 @@ class ReportPreview : public QDialog {
     Controls NewControls();
     void LayOut();
     void ReadZoom();
-    void ApplyZoomBox();
+    void ApplyZoom(double zoomScale);
     void NextPage();
     void PreviousPage();
     void Print();

@@ -1,7 +1,10 @@
 #include "gui/preview/zoom_box.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/numbers.h"
 
@@ -24,6 +27,23 @@ int ZoomPercent(const QString& text) {
 QString ZoomBoxText(const QString& text) {
     const QString trimmed = text.trimmed();
     return trimmed.endsWith(QLatin1Char('%')) ? trimmed : trimmed + QLatin1Char('%');
+}
+
+void SetUpZoomBox(QComboBox& box) {
+    box.setObjectName(QStringLiteral("cmbZoom"));
+    box.setEditable(true);
+    box.setInsertPolicy(QComboBox::NoInsert);
+    box.addItems(ZoomEntries());
+}
+
+void OnZoomChosen(QComboBox& box, QObject& context, std::function<void(double)> apply) {
+    auto chosen = [&box, apply = std::move(apply)] {
+        const QString text = ZoomBoxText(box.currentText());
+        box.setEditText(text);
+        apply(ZoomPercent(text) / 100.0);
+    };
+    QObject::connect(&box, &QComboBox::activated, &context, chosen);
+    QObject::connect(box.lineEdit(), &QLineEdit::returnPressed, &context, chosen);
 }
 
 }  // namespace quaymark

@@ -2,6 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QComboBox;
+class QObject;
 
 namespace quaymark {
 
@@ -17,5 +21,13 @@ int ZoomPercent(const QString& text);
 
 // A typed or saved zoom as the box shows it: "%" appended when missing.
 QString ZoomBoxText(const QString& text);
+
+// Makes box a zoom box: editable, with the entries, typed values kept out of
+// the list.
+void SetUpZoomBox(QComboBox& box);
+
+// Calls apply with the zoom (1 for 100%) each time an entry is picked or a
+// typed value is confirmed with Enter; the box then shows its text with "%".
+void OnZoomChosen(QComboBox& box, QObject& context, std::function<void(double)> apply);
 
 }  // namespace quaymark
