@@ -25,9 +25,6 @@ void CloseLocation(SegmentContext& c) {
         BlockedSlot slot;
         const std::string padded = "00000000" + at.cell;
         slot.slot = padded.substr(padded.size() - 7);
-        slot.bay = slot.slot.substr(0, 3);
-        slot.row = slot.slot.substr(3, 2);
-        slot.tier = slot.slot.substr(5, 2);
         slot.reason = at.blockReason;
         slot.blockedBy = at.blockedBy;
         c.store.AddBlockedSlot(std::move(slot));

@@ -165,7 +165,9 @@ TEST_P(Baplie3Samples, BlockedLocationsAreKeptApartFromTheContainers) {
     for (std::size_t i = 0; i < blocked.size(); ++i) {
         SCOPED_TRACE(blocked[i]["slot"].Text());
         EXPECT_EQ(kept[i].slot, blocked[i]["slot"].Text());
-        EXPECT_EQ(kept[i].bay + kept[i].row + kept[i].tier, blocked[i]["slot"].Text());
+        EXPECT_EQ(
+            std::string(kept[i].Bay()) + std::string(kept[i].Row()) + std::string(kept[i].Tier()),
+            blocked[i]["slot"].Text());
         EXPECT_EQ(kept[i].reason, blocked[i]["reason"].Text());
         EXPECT_EQ(kept[i].blockedBy,
                   blocked[i]["caused_by"].IsNull() ? "" : blocked[i]["caused_by"].Text());
