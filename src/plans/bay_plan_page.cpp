@@ -62,22 +62,7 @@ void DrawBars(Surface& surface, const BayCell& cell, double x, double y) {
 
 void DrawCellTexts(Surface& surface, const BayCell& cell, double tx, double ty, double h,
                    double pitch) {
-    if (cell.IsOverlap()) {
-        PrintLayout::At(surface, "Occupied", tx + 60, ty + 2 * h);
-        PrintLayout::At(surface, "by 40'", tx + 60, ty + 3 * h);
-        return;
-    }
-    const double right = tx + kTextRight;
-    PrintLayout::ToRight(surface, cell.lines[0], right, ty);
-    PrintLayout::At(surface, cell.lines[1], tx, ty + h);
-    PrintLayout::At(surface, cell.lines[2], tx, ty + 2 * h);
-    PrintLayout::ToRight(surface, cell.fullEmpty, right, ty + 2 * h);
-    PrintLayout::At(surface, cell.lines[3], tx, ty + 3 * h);
-    PrintLayout::At(surface, cell.lines[4], tx, ty + 4 * h);
-    PrintLayout::ToRight(surface, cell.lines[5], right, ty + 4 * h);
-    PrintLayout::At(surface, cell.lines[6], tx, ty + 5 * h);
-    PrintLayout::ToRight(surface, cell.lines[7], right, ty + 5 * h);
-    if (cell.lines[2] == "** Error **")
+    if (DrawBayCellTexts(surface, cell, tx, ty, h, tx + kTextRight))
         surface.Line(tx, ty, tx + kCellWidth, ty + 0.8 * pitch, kBlack);
 }
 
@@ -190,6 +175,26 @@ BayPageLines BayPageLinesOf(double pageHeight) {
     lines.pitch = (lines.bottom - describedTop) / (kTiers * (1 + kHighCubeExtra));
     lines.top = lines.bottom - kTiers * lines.pitch;
     return lines;
+}
+
+bool DrawBayCellTexts(Surface& surface, const BayCell& cell, double left, double top,
+                      double lineHeight, double right) {
+    const auto line = [&](int k) { return top + k * lineHeight; };
+    if (cell.IsOverlap()) {
+        PrintLayout::At(surface, "Occupied", left + 60, line(2));
+        PrintLayout::At(surface, "by 40'", left + 60, line(3));
+        return false;
+    }
+    PrintLayout::ToRight(surface, cell.lines[0], right, line(0));
+    PrintLayout::At(surface, cell.lines[1], left, line(1));
+    PrintLayout::At(surface, cell.lines[2], left, line(2));
+    PrintLayout::ToRight(surface, cell.fullEmpty, right, line(2));
+    PrintLayout::At(surface, cell.lines[3], left, line(3));
+    PrintLayout::At(surface, cell.lines[4], left, line(4));
+    PrintLayout::ToRight(surface, cell.lines[5], right, line(4));
+    PrintLayout::At(surface, cell.lines[6], left, line(5));
+    PrintLayout::ToRight(surface, cell.lines[7], right, line(5));
+    return cell.lines[2] == "** Error **";
 }
 
 BayPlace BayPlaceAt(double x, double y, double pageHeight) {

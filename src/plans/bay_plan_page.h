@@ -56,6 +56,13 @@ struct BayPlace {
 };
 BayPlace BayPlaceAt(double x, double y, double pageHeight);
 
+// The texts of an occupied cell from its top-left text corner, one line
+// apart: "Occupied by 40'" for a covered slot, else its lines, the right-hand
+// ones ending at right. True when the cell is an error cell, which its plan
+// crosses out.
+bool DrawBayCellTexts(Surface& surface, const BayCell& cell, double left, double top,
+                      double lineHeight, double right);
+
 // Which side or sides of each entry a bay plan printout shows.
 enum class BaySides { Both, DeckOnly, HoldOnly };
 

@@ -85,21 +85,7 @@ void DrawBars(const Pen& pen, double x, double y, bool is40, bool isHighCube, bo
 
 void DrawTexts(Surface& s, const BayCell& cell, double tx, double ty, double t, double right,
                double w, BgrColor colour) {
-    if (cell.IsOverlap()) {
-        PrintLayout::At(s, "Occupied", tx + 60, ty + 2 * t);
-        PrintLayout::At(s, "by 40'", tx + 60, ty + 3 * t);
-        return;
-    }
-    PrintLayout::ToRight(s, cell.lines[0], right, ty);
-    PrintLayout::At(s, cell.lines[1], tx, ty + t);
-    PrintLayout::At(s, cell.lines[2], tx, ty + 2 * t);
-    PrintLayout::ToRight(s, cell.fullEmpty, right, ty + 2 * t);
-    PrintLayout::At(s, cell.lines[3], tx, ty + 3 * t);
-    PrintLayout::At(s, cell.lines[4], tx, ty + 4 * t);
-    PrintLayout::ToRight(s, cell.lines[5], right, ty + 4 * t);
-    PrintLayout::At(s, cell.lines[6], tx, ty + 5 * t);
-    PrintLayout::ToRight(s, cell.lines[7], right, ty + 5 * t);
-    if (cell.lines[2] == "** Error **") s.Line(tx, ty, tx + w, ty + w, colour);
+    if (DrawBayCellTexts(s, cell, tx, ty, t, right)) s.Line(tx, ty, tx + w, ty + w, colour);
 }
 
 void DrawOutOfGauge(Surface& s, const CargoStore& store, int c, double x, double y, double w,
