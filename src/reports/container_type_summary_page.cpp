@@ -1,6 +1,5 @@
 #include "reports/container_type_summary_page.h"
 
-#include <utility>
 
 #include "grid/grid.h"
 #include "reports/page_layout.h"
@@ -54,23 +53,6 @@ void DrawContainerTypeSummaryPage(Surface& surface, const Grid& summary, std::st
                                 y + kRowStep);
         }
     }
-}
-
-ContainerTypeSummaryPagedReport::ContainerTypeSummaryPagedReport(const Grid& summary,
-                                                                 std::string title,
-                                                                 PageHeaderTexts header)
-    : m_summary(summary), m_title(std::move(title)), m_header(std::move(header)) {}
-
-int ContainerTypeSummaryPagedReport::Paginate(Surface& surface) {
-    SurfaceFont font;
-    surface.SetFont(font);
-    surface.SetFill(FillStyle::Transparent);
-    m_header.pageCount = 1;
-    return 1;
-}
-
-void ContainerTypeSummaryPagedReport::DrawPage(Surface& surface, int page) {
-    if (page == 1) DrawContainerTypeSummaryPage(surface, m_summary, m_title, m_header);
 }
 
 }  // namespace quaymark

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-#include "reports/paged_report.h"
-#include "reports/print_layout.h"
+#include "reports/one_grid_page_report.h"
 
 namespace quaymark {
 
@@ -17,21 +17,14 @@ void DrawContainerTypeSummaryPage(Surface& surface, const Grid& summary, std::st
                                   const PageHeaderTexts& header);
 
 // The container type summary, printed directly: one page.
-class ContainerTypeSummaryPagedReport : public PagedReport {
+class ContainerTypeSummaryPagedReport : public OneGridPageReport {
   public:
     // summary: the filled grid, which must outlive this; title:
     // ContainerTypeSummaryTitle.
-    ContainerTypeSummaryPagedReport(const Grid& summary, std::string title, PageHeaderTexts header);
-
-    ReportKind Kind() const override { return ReportKind::ContainerTypeSummary; }
-    std::string Caption() const override { return "Printing Container Summary"; }
-    int Paginate(Surface& surface) override;
-    void DrawPage(Surface& surface, int page) override;
-
-  private:
-    const Grid& m_summary;
-    std::string m_title;
-    PageHeaderTexts m_header;
+    ContainerTypeSummaryPagedReport(const Grid& summary, std::string title, PageHeaderTexts header)
+        : OneGridPageReport(ReportKind::ContainerTypeSummary, "Printing Container Summary",
+                            DrawContainerTypeSummaryPage, summary, std::move(title),
+                            std::move(header)) {}
 };
 
 }  // namespace quaymark

@@ -1,6 +1,5 @@
 #include "reports/imdg_summary_page.h"
 
-#include <utility>
 
 #include "grid/grid.h"
 #include "platform/numbers.h"
@@ -84,20 +83,6 @@ void DrawImdgSummaryPage(Surface& surface, const Grid& summary, std::string_view
     DrawGridLines(surface, box);
     DrawNotes(surface, summary, box.bottom);
     DrawCells(surface, summary, box);
-}
-
-ImdgSummaryPagedReport::ImdgSummaryPagedReport(const Grid& summary, std::string title,
-                                               PageHeaderTexts header)
-    : m_summary(summary), m_title(std::move(title)), m_header(std::move(header)) {}
-
-int ImdgSummaryPagedReport::Paginate(Surface& surface) {
-    surface.SetFont(SurfaceFont{});
-    m_header.pageCount = 1;
-    return 1;
-}
-
-void ImdgSummaryPagedReport::DrawPage(Surface& surface, int page) {
-    if (page == 1) DrawImdgSummaryPage(surface, m_summary, m_title, m_header);
 }
 
 }  // namespace quaymark

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
-#include "reports/paged_report.h"
-#include "reports/print_layout.h"
+#include "reports/one_grid_page_report.h"
 
 namespace quaymark {
 
@@ -19,20 +19,12 @@ void DrawImdgSummaryPage(Surface& surface, const Grid& summary, std::string_view
                          const PageHeaderTexts& header);
 
 // The statistics preview's IMDG summary: one page.
-class ImdgSummaryPagedReport : public PagedReport {
+class ImdgSummaryPagedReport : public OneGridPageReport {
   public:
     // summary: the filled grid, which must outlive this; title: ImdgSummaryTitle.
-    ImdgSummaryPagedReport(const Grid& summary, std::string title, PageHeaderTexts header);
-
-    ReportKind Kind() const override { return ReportKind::ImdgSummary; }
-    std::string Caption() const override { return "Preview"; }
-    int Paginate(Surface& surface) override;
-    void DrawPage(Surface& surface, int page) override;
-
-  private:
-    const Grid& m_summary;
-    std::string m_title;
-    PageHeaderTexts m_header;
+    ImdgSummaryPagedReport(const Grid& summary, std::string title, PageHeaderTexts header)
+        : OneGridPageReport(ReportKind::ImdgSummary, "Preview", DrawImdgSummaryPage, summary,
+                            std::move(title), std::move(header)) {}
 };
 
 }  // namespace quaymark
