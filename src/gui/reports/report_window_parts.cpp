@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QTime>
@@ -28,8 +29,10 @@ constexpr std::string_view kCopiedText = "Table content copied to clipboard!";
 }  // namespace
 
 void PlaceReportWindow(QDialog& window, int widthTwips, int heightTwips) {
-    window.setFixedSize(TwipsToPixels(widthTwips, window.logicalDpiX()),
-                        TwipsToPixels(heightTwips, window.logicalDpiY()));
+    QSize size(TwipsToPixels(widthTwips, window.logicalDpiX()),
+               TwipsToPixels(heightTwips, window.logicalDpiY()));
+    if (window.layout() != nullptr) size = size.expandedTo(window.layout()->minimumSize());
+    window.setFixedSize(size);
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     if (!owner) return;
     window.move(owner->frameGeometry().center() - QPoint(window.width() / 2, window.height() / 2));

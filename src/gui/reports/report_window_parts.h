@@ -46,7 +46,8 @@ class ReportButtonRow {
 // the plan as code and name.
 QComboBox* NewPortBox(QWidget& window, Workspace& workspace);
 
-// A report window's fixed size, given in twips, centred on its owner.
+// A report window's fixed size, given in twips, centred on its owner; grown
+// where the desktop's font needs more room than its laid-out controls had.
 void PlaceReportWindow(QDialog& window, int widthTwips, int heightTwips);
 
 // The page header and footer texts of the loaded plan, printed now by this
