@@ -1,6 +1,5 @@
 #include "reports/container_type_summary_page.h"
 
-
 #include "grid/grid.h"
 #include "reports/page_layout.h"
 #include "reports/surface.h"

@@ -1,6 +1,5 @@
 #include "reports/imdg_summary_page.h"
 
-
 #include "grid/grid.h"
 #include "platform/numbers.h"
 #include "reports/imdg_summary.h"
