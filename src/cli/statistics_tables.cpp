@@ -160,8 +160,7 @@ StatisticsTables TransversalTables(const Workspace& workspace, const StatisticsO
                     {"Light Ship", options.lightShip},
                     {"Displacement", list.displacement},
                     {"Heeling moment", FormatNumber(heeling.heelingMoment, "#####0.0")},
-                    {"Side", heeling.SideText()},
-                    {"Outside rows", IntText(weights.Order().outside)}};
+                    {"Side", heeling.SideText()}};
     tables.tables.push_back(std::move(weightTable));
     tables.tables.push_back(std::move(momentTable));
     tables.tables.push_back(std::move(listTable));

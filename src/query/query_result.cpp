@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/numbers.h"
+#include "store/teu.h"
 
 namespace quaymark {
 
@@ -38,7 +39,7 @@ std::string QueryResultLabel(const QueryTotals& totals) {
     if (totals.units == 0) return std::string(kNoQueryResult);
     return " Found " + IntText(totals.units) + " units; 20FT = " + IntText(totals.units20) + " / " +
            Tonnes(totals.weight20) + ";  40FT = " + IntText(totals.units40) + " / " +
-           Tonnes(totals.weight40) + ";  TEUS = " + IntText(totals.Teu()) + " / " +
+           Tonnes(totals.weight40) + ";  TEUS = " + IntText(totals.teu) + " / " +
            Tonnes(totals.weight20 + totals.weight40);
 }
 
@@ -53,6 +54,7 @@ QueryTotals RunQuery(CargoStore& store, Query& query, const HeaderSort& sort, Gr
         if (!match) continue;
         AddResultRow(store, i, grid);
         ++totals.units;
+        totals.teu += TeuOf(store, i);
         const double weight = LeadingNumber(store.Field(i, FieldWeight));
         if (store.Field(i, FieldSize) == "20") {
             ++totals.units20;

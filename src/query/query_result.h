@@ -24,7 +24,7 @@ struct QueryTotals {
     int units40 = 0;
     double weight20 = 0;
     double weight40 = 0;
-    int Teu() const { return units20 + 2 * units40; }
+    int teu = 0;
 };
 
 // " Found 3 units; 20FT = 1 / 12.0;  40FT = 2 / 40.5;  TEUS = 5 / 52.5", or

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "reports/stack_weight_pages.h"
 #include "reports/surface.h"
 
 namespace quaymark {
@@ -14,13 +15,32 @@ ListDocument PaginateListOn(Surface& surface, const Grid& list, ReportKind kind)
     surface.SetFont(font);
     ListDocument document;
     document.lineHeight = ListLineHeight(surface);
+    if (kind == ReportKind::StackWeightSummary) {
+        document.pages = PaginateStackWeightRows(list, document.lineHeight, surface);
+        document.bands = StackWeightBands(list, surface.ScaleWidth());
+        return document;
+    }
     document.pages = PaginateList(list, 1, document.lineHeight, surface.ScaleHeight(), kind);
     return document;
 }
 
+int ListDocument::PageCount() const {
+    return static_cast<int>(pages.size() * std::max<std::size_t>(bands.size(), 1));
+}
+
+PageRange ListDocument::RowsOf(int page) const {
+    const std::size_t perRows = std::max<std::size_t>(bands.size(), 1);
+    return pages[static_cast<std::size_t>(page - 1) / perRows];
+}
+
+std::optional<ColumnBand> ListDocument::BandOf(int page) const {
+    if (bands.empty()) return std::nullopt;
+    return bands[static_cast<std::size_t>(page - 1) % bands.size()];
+}
+
 int DrawListPages(Surface& surface, const ListDocument& document, ListPage page, int from, int to,
                   const std::function<bool(int page)>& keepGoing) {
-    const int count = static_cast<int>(document.pages.size());
+    const int count = document.PageCount();
     from = std::max(from, 1);
     to = std::min(to, count);
     page.lineHeight = document.lineHeight;
@@ -29,7 +49,8 @@ int DrawListPages(Surface& surface, const ListDocument& document, ListPage page,
         if (keepGoing && !keepGoing(n)) break;
         if (drawn > 0) surface.NewPage();
         page.page = n;
-        page.rows = document.pages[static_cast<std::size_t>(n - 1)];
+        page.rows = document.RowsOf(n);
+        page.band = document.BandOf(n);
         DrawListPage(surface, page);
         ++drawn;
     }

@@ -5,6 +5,7 @@
 #include "grid/grid.h"
 #include "platform/numbers.h"
 #include "reports/page_layout.h"
+#include "reports/stack_weight_pages.h"
 #include "reports/surface.h"
 
 namespace quaymark {
@@ -25,14 +26,7 @@ void DrawNotes(Surface& surface, const ListPage& page) {
                             " containers with unidentified class",
                         kLeftMargin, y);
     } else if (page.kind == ReportKind::StackWeightSummary) {
-        PrintLayout::At(
-            surface,
-            page.notes->stackLegend + "; bold numbers are stacks that exeed preset weight limits:",
-            kLeftMargin, y);
-        PrintLayout::WrappText(surface, page.notes->stackHoldLimits, 13600, y - 120,
-                               kListTableRight, y + 1000, 0);
-        PrintLayout::WrappText(surface, page.notes->stackDeckLimits, 11600, y - 120,
-                               kListTableRight, y + 1000, 0);
+        DrawStackWeightNotes(surface, *page.notes);
     }
 }
 
@@ -77,12 +71,14 @@ std::vector<int> ListColumnEdges(const Grid& list, ReportKind kind) {
 void DrawListPage(Surface& surface, const ListPage& page) {
     const Grid& list = *page.list;
     PrintLayout::Header(surface, page.page, page.title, *page.header);
-    const std::vector<int> edges = ListColumnEdges(list, page.kind);
+    std::vector<int> edges = ListColumnEdges(list, page.kind);
+    if (page.band) edges = BandEdges(edges, *page.band);
+    const auto printed = [&page](int col) { return !page.band || page.band->Holds(col); };
     const SurfaceFont base = surface.Font();
 
     double y = kTableTop;
     for (int c = 0; c < list.Cols(); ++c)
-        PrintListCell(surface, list, 0, c, edges, y, page.lineHeight);
+        if (printed(c)) PrintListCell(surface, list, 0, c, edges, y, page.lineHeight);
     y += page.lineHeight;
     surface.Line(edges.back(), y, edges.front(), y, kBlack);
 
@@ -90,6 +86,7 @@ void DrawListPage(Surface& surface, const ListPage& page) {
         y += page.lineHeight;
         const bool wrapped = list.RowData(row) == kWrappedRow;
         for (int c = 0; c < list.Cols(); ++c) {
+            if (!printed(c)) continue;
             SetListCellStyle(surface, list, row, c, base);
             if (wrapped && c == 1 && list.Cols() > 2) {
                 PrintLayout::WrappText(surface, list.TextView(row, c), edges[1] + kCellInset, y,

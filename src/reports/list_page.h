@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "reports/column_bands.h"
 
 #include "reports/pagination.h"
 #include "reports/print_layout.h"
@@ -30,6 +33,8 @@ struct ListPage {
     ReportKind kind = ReportKind::ContainerList;
     const Grid* list = nullptr;  // the list window's grid
     PageRange rows;              // the body rows of this page
+    // The columns of this page when the table is cut into bands.
+    std::optional<ColumnBand> band;
     int page = 1;
     std::string_view title;  // the print title (lblHeader)
     int lineHeight = 240;    // row step, twips
@@ -59,7 +64,8 @@ void SetListCellStyle(Surface& surface, const Grid& list, int row, int col,
 // Draws one page of a list: header and footer, the table head by each
 // column's alignment, a rule, the page's rows with their cells' bold and
 // underline (a row whose data is -9999 word-wraps its second cell), and the
-// notes of the IMDG list and the stack weight summary.
+// notes of the IMDG list and the stack weight summary. A banded page prints
+// the row titles and its band's columns only.
 void DrawListPage(Surface& surface, const ListPage& page);
 
 }  // namespace quaymark

@@ -8,12 +8,12 @@
 
 #include "platform/numbers.h"
 #include "platform/settings.h"
+#include "store/rows_across.h"
 
 namespace quaymark {
 
 namespace {
 
-constexpr int kFirstOutsideRow = 21;
 constexpr int kBayColWidth = 750;
 constexpr int kRowColWidth = 640;
 constexpr double kNoLimit = 1000;
@@ -26,32 +26,6 @@ int WholeNumber(std::string_view text) {
 }
 
 bool OnDeck(std::string_view tier) { return tier > std::string_view("79"); }
-
-std::string TwoDigits(int number) {
-    return std::string(1, char('0' + number / 10)) + char('0' + number % 10);
-}
-
-// The row numbers in column order: even rows from the outermost in to 02,
-// then 00 when used, then odd rows from 01 out.
-class RowColumns {
-  public:
-    RowColumns(int highest, bool centreLine) {
-        const int outermost = highest + highest % 2;
-        for (int row = outermost; row >= 2; row -= 2) m_rows.push_back(row);
-        if (centreLine) m_rows.push_back(0);
-        for (int row = 1; row < outermost; row += 2) m_rows.push_back(row);
-        m_columns.fill(-1);
-        for (int i = 0; i < Count(); ++i) m_columns[m_rows[i]] = i;
-    }
-    int Count() const { return static_cast<int>(m_rows.size()); }
-    int RowAt(int column) const { return m_rows[column]; }
-    // -1 for a row that has no column.
-    int ColumnOf(int row) const { return row >= 0 && row < kFirstOutsideRow ? m_columns[row] : -1; }
-
-  private:
-    std::vector<int> m_rows;
-    std::array<int, kFirstOutsideRow + 1> m_columns{};
-};
 
 // Stack weights in kilograms, one line per bay and deck or hold, in the order
 // of the grid rows: bay 0 deck, bay 0 hold, bay 1 deck, ...
@@ -102,10 +76,10 @@ double LimitOf(const StackLimits& limits, std::string_view bay, bool deck) {
     return forty ? limits.hold40 : limits.hold20;
 }
 
-void WriteGrid(const std::vector<std::string>& bays, const RowColumns& rows,
+void WriteGrid(const std::vector<std::string>& bays, const RowsAcross& rows,
                const StackTable& table, const StackLimits& limits, Grid& grid) {
     std::string format = "^Bay/Row";
-    for (int col = 0; col < rows.Count(); ++col) format += "|>" + TwoDigits(rows.RowAt(col));
+    for (int col = 0; col < rows.Count(); ++col) format += "|>" + rows.CodeAt(col);
     std::vector<int> widths(1 + rows.Count(), kRowColWidth);
     widths[0] = kBayColWidth;
     SetUpListGrid(grid, format, widths);
@@ -140,19 +114,7 @@ StackLimits ReadStackLimits(const Settings& settings) {
 StackWeightSummary FillStackWeightSummary(CargoStore& store, const StackLimits& limits,
                                           Grid& grid) {
     StackWeightSummary summary;
-    int highest = 0;
-    bool centreLine = false;
-    for (int c = 1; c <= store.ContainerCount(); ++c) {
-        const std::string_view row = store.Field(c, FieldRow);
-        const int number = WholeNumber(row);
-        if (number >= kFirstOutsideRow) {
-            ++summary.outsideRows;
-            continue;
-        }
-        highest = std::max(highest, number);
-        centreLine = centreLine || row == "00";
-    }
-    const RowColumns rows(highest, centreLine);
+    const RowsAcross rows(store);
 
     const std::vector<std::string> bays = store.DistinctValues(FieldBay);
     StackTable table(2 * static_cast<int>(bays.size()), rows.Count());
@@ -176,12 +138,6 @@ StackWeightSummary FillStackWeightSummary(CargoStore& store, const StackLimits& 
                          "Limit 40' Hold = " + LimitText(limits.hold40);
     summary.titles = {"Stack Weight", "Stack weight - " + summary.legend};
     return summary;
-}
-
-std::string OutsideRowsWarning(int outsideRows) {
-    return IntText(outsideRows) +
-           " container(s) are positioned otside row 20, this might be container still on the "
-           "pier so it is not calculated!";
 }
 
 }  // namespace quaymark

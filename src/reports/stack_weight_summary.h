@@ -26,8 +26,6 @@ StackLimits ReadStackLimits(const Settings& settings);
 // What the stack weight window shows beside its grid and prints under it.
 struct StackWeightSummary {
     ListTitles titles;
-    // Containers in row 21 or beyond, left out (most likely still on the pier).
-    int outsideRows = 0;
     std::string legend;      // the underline legend (Label1(1))
     std::string deckLimits;  // "Limit 20' Deck = ..." (Label1(2))
     std::string holdLimits;  // "Limit 20' Hold = ..." (Label1(3))
@@ -40,8 +38,5 @@ struct StackWeightSummary {
 // bays carries the heavier neighbour too and is underlined; a stack above
 // its limit is bold. Sorts the store's DisplayIndex by bay.
 StackWeightSummary FillStackWeightSummary(CargoStore& store, const StackLimits& limits, Grid& grid);
-
-// The warning shown when outsideRows is above 0.
-std::string OutsideRowsWarning(int outsideRows);
 
 }  // namespace quaymark

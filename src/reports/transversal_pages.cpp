@@ -1,8 +1,10 @@
 #include "reports/transversal_pages.h"
 
 #include <utility>
+#include <vector>
 
 #include "grid/grid.h"
+#include "reports/column_bands.h"
 #include "reports/page_layout.h"
 #include "reports/statistics_list_page.h"
 #include "reports/surface.h"
@@ -17,32 +19,44 @@ constexpr std::array<const char*, 5> kListCaptions = {"Cargo", "Ballast", "Fuel"
 
 double LineTop(const Surface& surface, double y) { return y + (h - surface.TextHeight("Wg")) / 2; }
 
-void DrawWeightsPage(Surface& surface, const Grid& grid, PageRange rows) {
+// The weight table's columns, all 712 twips wide, from the left margin.
+std::vector<int> WeightColumnEdges(const Grid& grid) {
     constexpr int w = 712;
+    std::vector<int> edges;
+    for (int c = 0; c <= grid.Cols(); ++c) edges.push_back(kLeftMargin + c * w);
+    return edges;
+}
+
+// The bays down the page's rows and the band's row columns across, the bay
+// column repeated on every band.
+void DrawWeightsPage(Surface& surface, const Grid& grid, PageRange rows, const ColumnBand& band) {
+    const std::vector<int> x = BandEdges(WeightColumnEdges(grid), band);
     const double bottom = (rows.last - rows.first + 2) * h + kTableTop;
-    const double right = grid.Cols() * w + kLeftMargin;
+    const double right = x.back();
     surface.SetDrawStyle(PenStyle::Dotted);
     for (double y = kTableTop + h; y <= bottom - h; y += h)
         surface.Line(kLeftMargin, y, right, y, kGridGrey);
-    for (double x = kLeftMargin + w; x <= right - w; x += w)
-        surface.Line(x, kTableTop + h, x, bottom, kGridGrey);
+    for (int c = band.first + 1; c <= band.last; ++c)
+        surface.Line(x[c], kTableTop + h, x[c], bottom, kGridGrey);
     surface.SetDrawStyle(PenStyle::Solid);
     surface.Line(kLeftMargin, kTableTop, right, bottom, kBlack, LineShape::Box);
     surface.Line(kLeftMargin, kTableTop + h, right, kTableTop + h, kBlack);
-    surface.Line(kLeftMargin + w, kTableTop, kLeftMargin + w, bottom, kBlack);
+    surface.Line(x[1], kTableTop, x[1], bottom, kBlack);
     if (rows.last == grid.Rows() - 1)
         surface.Line(kLeftMargin, bottom - h, right, bottom - h, kBlack);
 
     for (int c = 0; c < grid.Cols(); ++c)
-        PrintLayout::Center(surface, grid.TextView(0, c), kLeftMargin + c * w,
-                            kLeftMargin + (c + 1) * w, kTableTop, kTableTop + h);
+        if (band.Holds(c))
+            PrintLayout::Center(surface, grid.TextView(0, c), x[c], x[c + 1], kTableTop,
+                                kTableTop + h);
     int k = 1;
     for (int r = rows.first; r <= rows.last; ++r, ++k) {
         const double y = 1830 + k * h;
-        PrintLayout::Center(surface, grid.TextView(r, 0), kLeftMargin, kLeftMargin + w, y, y + h);
+        PrintLayout::Center(surface, grid.TextView(r, 0), x[0], x[1], y, y + h);
         for (int c = 1; c < grid.Cols(); ++c)
-            PrintLayout::ToRight(surface, grid.TextView(r, c), kLeftMargin + (c + 1) * w + 30,
-                                 LineTop(surface, y));
+            if (band.Holds(c))
+                PrintLayout::ToRight(surface, grid.TextView(r, c), x[c + 1] + 30,
+                                     LineTop(surface, y));
     }
 }
 
@@ -115,18 +129,24 @@ TransversalPagedReport::TransversalPagedReport(ReportKind kind, const Grid& tabl
 int TransversalPagedReport::Paginate(Surface& surface) {
     surface.SetFont(SurfaceFont{});
     m_pages = PaginateList(m_table, 1, kStatisticsLineHeight, surface.ScaleHeight(), m_kind);
-    m_header.pageCount = static_cast<int>(m_pages.size());
+    // A ship of 20 rows and more is wider than the page: its rows go on in
+    // further bands of columns.
+    m_bands = m_kind == ReportKind::TransversalWeights
+                  ? SplitColumnBands(WeightColumnEdges(m_table), 1, surface.ScaleWidth())
+                  : std::vector<ColumnBand>{{1, 1, m_table.Cols() - 1}};
+    m_header.pageCount = static_cast<int>(m_pages.size() * m_bands.size());
     return m_header.pageCount;
 }
 
 void TransversalPagedReport::DrawPage(Surface& surface, int page) {
-    if (page < 1 || page > static_cast<int>(m_pages.size())) return;
+    if (page < 1 || page > m_header.pageCount || m_bands.empty()) return;
     PrintLayout::Header(surface, page, m_title, m_header);
-    const PageRange rows = m_pages[static_cast<std::size_t>(page - 1)];
+    const auto sheet = static_cast<std::size_t>(page - 1);
+    const PageRange rows = m_pages[sheet / m_bands.size()];
     if (m_kind == ReportKind::TransversalMoments)
         DrawMomentsPage(surface, m_table, rows, m_texts);
     else
-        DrawWeightsPage(surface, m_table, rows);
+        DrawWeightsPage(surface, m_table, rows, m_bands[sheet % m_bands.size()]);
 }
 
 }  // namespace quaymark

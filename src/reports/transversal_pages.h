@@ -2,7 +2,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "reports/column_bands.h"
 #include "reports/paged_report.h"
 #include "reports/pagination.h"
 #include "reports/print_layout.h"
@@ -44,6 +46,7 @@ class TransversalPagedReport : public PagedReport {
     PageHeaderTexts m_header;
     TransversalListTexts m_texts;
     PageTable m_pages;
+    std::vector<ColumnBand> m_bands;  // each page of rows prints every band
 };
 
 }  // namespace quaymark

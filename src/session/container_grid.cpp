@@ -8,6 +8,7 @@
 #include "platform/text_helpers.h"
 #include "session/filter_lists.h"
 #include "store/container_description.h"
+#include "store/teu.h"
 
 namespace quaymark {
 
@@ -93,7 +94,7 @@ GridFillResult ContainerGrid::FillGrid(bool bQuery, bool bLabelQuery) {
         if (bQuery && !m_store.QueryMatch(i)) continue;
         containers.push_back(i);
         weight += LeadingNumber(m_store.Field(i, FieldWeight));
-        teu += m_store.Field(i, FieldSize) == "20" ? 1 : 2;
+        teu += TeuOf(m_store, i);
     }
     ShowSortArrow();
     Populate(SortedBySortColumn(containers));

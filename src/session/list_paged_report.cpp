@@ -10,16 +10,17 @@ ListPagedReport::ListPagedReport(const ListReport& report, ReportKind kind, std:
 
 int ListPagedReport::Paginate(Surface& surface) {
     m_document = PaginateListOn(surface, m_report.list, m_kind);
-    m_header.pageCount = static_cast<int>(m_document.pages.size());
+    m_header.pageCount = m_document.PageCount();
     return m_header.pageCount;
 }
 
 void ListPagedReport::DrawPage(Surface& surface, int page) {
-    if (page < 1 || page > static_cast<int>(m_document.pages.size())) return;
+    if (page < 1 || page > m_document.PageCount()) return;
     ListPage listPage;
     listPage.kind = m_kind;
     listPage.list = &m_report.list;
-    listPage.rows = m_document.pages[static_cast<std::size_t>(page - 1)];
+    listPage.rows = m_document.RowsOf(page);
+    listPage.band = m_document.BandOf(page);
     listPage.page = page;
     listPage.title = m_report.titles.printTitle;
     listPage.lineHeight = m_document.lineHeight;

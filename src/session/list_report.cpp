@@ -76,7 +76,6 @@ ListReport BuildListReport(Workspace& workspace, const ContainerGrid& containers
             report.notes.stackLegend = stack.legend;
             report.notes.stackDeckLimits = stack.deckLimits;
             report.notes.stackHoldLimits = stack.holdLimits;
-            if (stack.outsideRows > 0) report.warning = OutsideRowsWarning(stack.outsideRows);
             break;
         }
         default:

@@ -36,9 +36,6 @@ struct ListReport {
     // Why the list cannot be shown (no container chosen for the data sheet,
     // a port the plan does not hold); empty when it can.
     std::string problem;
-    // A warning to show beside it (containers outside row 20 on the stack
-    // weight summary).
-    std::string warning;
 };
 
 // Fills the list of options.kind from the loaded plan as the main window

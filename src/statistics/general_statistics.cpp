@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
 #include "statistics/stat_texts.h"
+#include "store/teu.h"
 
 namespace quaymark {
 
@@ -201,7 +202,7 @@ void GeneralStatistics::AddToMatrix(StatMatrix& matrix, StatDisplay display, int
                                  LeadingNumber(m_store.Field(container, FieldWeight)));
             break;
         case StatDisplay::Teus:
-            cell += m_store.Field(container, FieldSize) == "20" ? 1 : 2;
+            cell += TeuOf(m_store, container);
             break;
         default:
             cell += 1;

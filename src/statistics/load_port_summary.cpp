@@ -5,6 +5,7 @@
 
 #include "platform/numbers.h"
 #include "statistics/stat_texts.h"
+#include "store/teu.h"
 
 namespace quaymark {
 
@@ -23,6 +24,8 @@ constexpr int kWeight = 12;
 constexpr std::uint32_t kTotalsBack = 0xFFFFC0;    // RGB (192, 255, 255)
 constexpr std::uint32_t kSubtotalBack = 0xC0E0FF;  // RGB (255, 224, 192)
 constexpr std::string_view kSection = "\xA7";
+// The columns counted per entry, summed into subtotals and operator totals.
+constexpr std::array<int, 9> kSummedColumns = {2, 3, 4, 5, 6, 7, 8, 9, kSlots};
 
 int PlaceIn(const std::vector<std::string>& list, std::string_view value) {
     return static_cast<int>(std::lower_bound(list.begin(), list.end(), value) - list.begin());
@@ -30,7 +33,8 @@ int PlaceIn(const std::vector<std::string>& list, std::string_view value) {
 
 std::uint8_t ColumnGroup(const CargoStore& store, int c) {
     const bool empty = store.Field(c, FieldLoaded) == "MT";
-    const bool forty = store.Field(c, FieldSize) == "40";
+    // 45' and every other length but 20' stand in the 40' columns.
+    const bool forty = store.Field(c, FieldSize) != "20";
     return static_cast<std::uint8_t>((forty ? 6 : 2) + (empty ? 2 : 0));
 }
 
@@ -66,7 +70,7 @@ LoadPortSummary::LoadPortSummary(const CargoStore& store)
         if (newPort || carrier != store.Field(order[i - 1], FieldCarrier))
             m_rows.push_back(
                 {std::string(pod), std::string(carrier), PlaceIn(m_operators, carrier)});
-        m_entries.push_back({ColumnGroup(store, c),
+        m_entries.push_back({ColumnGroup(store, c), static_cast<std::uint8_t>(TeuOf(store, c)),
                              kLoadSummaryFirstRow + static_cast<int>(m_rows.size()) - 1,
                              PlaceIn(m_pols, store.Field(c, FieldLoadPort)),
                              RoundHalfEven(LeadingNumber(store.Field(c, FieldWeight)))});
@@ -131,8 +135,9 @@ void LoadPortSummary::Refresh(const PortFilter& loadPorts, Grid& grid) const {
         if (!loadPorts.Takes(pol)) continue;
         at(entry.row, entry.group) += 1;
         at(entry.row, entry.group + 1) += entry.weight;
+        at(entry.row, kSlots) += entry.slots;
     }
-    for (int col = 2; col < kContainers; ++col) {
+    for (int col : kSummedColumns) {
         long long sum = 0;
         for (int row = kLoadSummaryFirstRow; row < m_grandRow; ++row) {
             if (grid.RowData(row) >= kSubtotalMark) {
@@ -152,7 +157,6 @@ void LoadPortSummary::Refresh(const PortFilter& loadPorts, Grid& grid) const {
     for (int row = kLoadSummaryFirstRow; row < rows; ++row) {
         at(row, kContainers) = at(row, 2) + at(row, 4) + at(row, 6) + at(row, 8);
         at(row, kWeight) = at(row, 3) + at(row, 5) + at(row, 7) + at(row, 9);
-        at(row, kSlots) = at(row, 2) + at(row, 4) + 2 * (at(row, 6) + at(row, 8));
         for (int col = 2; col <= kContainers; ++col) {
             const long long value = at(row, col);
             std::string text;

@@ -22,9 +22,9 @@ inline constexpr std::string_view kAllLoadPortsEntry = "_All Load ports";
 
 // For each port of discharge and each operator with cargo for it, the count
 // and weight of full and empty 20' and 40' containers (45' and other lengths
-// count with the 20'), with slots, port subtotals, a grand total and each
-// operator's totals. Every container counts, whatever the query filter says.
-// The store must outlive this and not change meanwhile.
+// count with the 40'), with slots (TEU, as the port summary counts them),
+// port subtotals, a grand total and each operator's totals. Every container counts, whatever the
+// query filter says. The store must outlive this and not change meanwhile.
 class LoadPortSummary {
   public:
     explicit LoadPortSummary(const CargoStore& store);
@@ -42,6 +42,7 @@ class LoadPortSummary {
   private:
     struct LoadEntry {
         std::uint8_t group;  // first column of its pair: 2, 4, 6 or 8
+        std::uint8_t slots;  // its TEU
         int row;
         int loadPort;
         long long weight;

@@ -6,6 +6,7 @@
 
 #include "grid/grid_sort.h"
 #include "platform/numbers.h"
+#include "store/teu.h"
 
 namespace quaymark {
 
@@ -54,12 +55,11 @@ void Count(const CargoStore& store, int number, Counters& row) {
         if (store.Field(number, FieldSize) == "20") {
             ++row[Units20];
             row[Weight20] += weight;
-            row[Teu] += 1;
         } else {
             ++row[Units40];
             row[Weight40] += weight;
-            row[Teu] += 2;
         }
+        row[Teu] += TeuOf(store, number);
         ++row[group == "RF" ? Reefers : Dry];
         if (!store.Field(number, FieldClass).empty()) ++row[Classed];
         ++row[store.Field(number, FieldLoaded) == "MT" ? Empty : Full];

@@ -7,12 +7,12 @@
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
 #include "statistics/stat_texts.h"
+#include "store/rows_across.h"
 
 namespace quaymark {
 
 namespace {
 
-constexpr int kFirstOutsideRow = 21;
 constexpr double kRowSpacing = 2.4425;  // metres: a 2.438 m box and its gap
 constexpr double kHalfBox = 1.2;
 constexpr int kColWidth = 735;
@@ -20,10 +20,6 @@ constexpr int kMomentWidth = 1000;
 constexpr int kGmSteps = 20;
 constexpr std::uint32_t kTotalsBack = 0xFFFFC0;  // RGB (192, 255, 255)
 constexpr double kDegreesPerRadian = 57.29578;
-
-std::string TwoDigits(int row) {
-    return std::string{static_cast<char>('0' + row / 10), static_cast<char>('0' + row % 10)};
-}
 
 // Adds to a kilogram sum that stays whole, rounding halves to even each time.
 void AddRounded(long long& sum, double amount) {
@@ -47,29 +43,12 @@ std::string PortText(std::string_view portBoxText, bool single, bool notPort) {
 }  // namespace
 
 RowOrder BuildRowOrder(const CargoStore& store) {
+    const RowsAcross rows(store);
     RowOrder order;
-    int highest = 0;
-    for (int c = 1; c <= store.ContainerCount(); ++c) {
-        const std::string_view row = store.Field(c, FieldRow);
-        const int number = static_cast<int>(LeadingNumber(row));
-        if (number >= kFirstOutsideRow) {
-            ++order.outside;
-            continue;
-        }
-        highest = std::max(highest, number);
-        if (row == "00") order.centreRow = true;
-    }
-    if (highest % 2 != 0) ++highest;
-    for (int row = highest; row >= 2; row -= 2) order.codes.push_back(TwoDigits(row));
-    if (order.centreRow) order.codes.push_back("00");
-    for (int row = 1; row < highest; row += 2) order.codes.push_back(TwoDigits(row));
+    order.centreRow = rows.CentreRow();
+    for (int column = 0; column < rows.Count(); ++column)
+        order.codes.push_back(rows.CodeAt(column));
     return order;
-}
-
-std::string OutsideBreadthWarning(int outside) {
-    return IntText(outside) +
-           " container(s) are positioned otside row 20, this might be container still on the "
-           "pier so it is not taken in calculation!";
 }
 
 double RowLeverArm(const RowOrder& order, int col) {
@@ -155,7 +134,6 @@ HeelingResult TransversalWeights::Compute(const PortFilter& ports, Grid& weights
     for (int c = 1; c <= m_store.ContainerCount(); ++c) {
         if (!ports.Takes(m_store.Field(c, FieldDischargePort))) continue;
         const std::string_view row = m_store.Field(c, FieldRow);
-        if (LeadingNumber(row) >= kFirstOutsideRow) continue;
         const int col = CodeIndex(m_orderText, row);
         if (col == 0) continue;
         const auto bay = std::lower_bound(m_bays.begin(), m_bays.end(), m_store.Field(c, FieldBay));

@@ -12,19 +12,15 @@ namespace quaymark {
 
 // The ship's rows across the weight table, port side to starboard: the even
 // rows from the highest down to 02, the centre row "00" when the plan uses it,
-// then the odd rows from 01 up. Rows from 21 on are outside the ship's
-// breadth (cargo still on the quay) and are left out.
+// then the odd rows from 01 up. Every row the plan uses has its column, so
+// today's ships of 22 rows and more weigh in whole.
 struct RowOrder {
     std::vector<std::string> codes;
     bool centreRow = false;
-    int outside = 0;  // containers in row 21 or above
 
     int RowCount() const { return static_cast<int>(codes.size()); }
 };
 RowOrder BuildRowOrder(const CargoStore& store);
-
-// The warning shown when the window opens on a plan with such containers.
-std::string OutsideBreadthWarning(int outside);
 
 // Lever arm in metres of the row at column k (from 1) of the order, 0 for the
 // centre row; negative on the port side.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,14 +100,55 @@ TEST_F(ListPageTest, NotesUnderTheImdgListAndTheStackWeights) {
     EXPECT_EQ(imdg.x, 900);
     EXPECT_EQ(imdg.y, RecordingSurface::kDefaultHeight - 1000);
 
+    // The legend on one line at the left margin, the limits from 11600 and
+    // 13600, when the texts fit there.
     RecordingSurface stack;
     page.kind = ReportKind::StackWeightSummary;
-    notes.stackLegend = "Underlined numbers represents 40FT container loaded on top of 20FT";
+    notes.stackLegend = "Underlined 40FT";
+    notes.stackDeckLimits = "Deck = 10\r\nDeck = 20\r\n";
+    notes.stackHoldLimits = "Hold = 5";
     DrawListPage(stack, page);
-    EXPECT_NE(
-        stack.FindText("Underlined numbers represents 40FT container loaded on top of 20FT; bold "
-                       "numbers are stacks that exeed preset weight limits:"),
-        nullptr);
+    const double y = RecordingSurface::kDefaultHeight - 1000;
+    const auto* legend =
+        stack.FindText("Underlined 40FT; bold numbers are stacks that exeed preset weight limits:");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->x, 900);
+    EXPECT_EQ(legend->y, y);
+    // WrappText puts a space before each block.
+    ASSERT_NE(stack.FindText("Deck "), nullptr);
+    EXPECT_EQ(stack.FindText("Deck ")->x, 11600 + 100);
+    EXPECT_EQ(stack.FindText("Deck ")->y, y - 120);
+    ASSERT_NE(stack.FindText("Hold "), nullptr);
+    EXPECT_EQ(stack.FindText("Hold ")->x, 13600 + 100);
+
+    // The recording surface's wide characters leave the whole legend no room
+    // on one line and the limits none at their places: the limits move left
+    // to end at 15152 and the legend wraps left of them.
+    RecordingSurface wide;
+    notes.stackLegend = "Underlined numbers represents 40FT container loaded on top of 20FT";
+    notes.stackDeckLimits = "Limit 20' Deck = 10\r\nLimit 40' Deck = 20\r\n";
+    notes.stackHoldLimits = "Limit 20' Hold = N/A\r\nLimit 40' Hold = 25.5";
+    DrawListPage(wide, page);
+    // " Limit 40' Hold = 25.5" is 2200 wide, " Limit 20' Deck = 10" 2000.
+    const double holdLeft = 15152 - 2200;
+    const double deckLeft = holdLeft - 120 - 2000;
+    double legendRight = 0;
+    std::string legendText;
+    for (const auto& text : wide.Texts()) {
+        const bool legendLine = text.y >= y && static_cast<int>(text.y - y) % 200 == 0;
+        if (legendLine && text.y < wide.ScaleHeight() - 600) {
+            legendRight = std::max(legendRight, text.x + 100 * double(text.text.size()));
+            legendText += text.text;
+        }
+    }
+    EXPECT_EQ(legendText,
+              " Underlined numbers represents 40FT container loaded on top of 20FT; bold numbers "
+              "are stacks that exeed preset weight limits:");
+    EXPECT_LE(legendRight, deckLeft - 120);
+    ASSERT_NE(wide.FindText("Hold "), nullptr);
+    EXPECT_EQ(wide.FindText("Hold ")->x, holdLeft + 1100);
+    ASSERT_NE(wide.FindText("Deck "), nullptr);
+    EXPECT_EQ(wide.FindText("Deck ")->x, deckLeft + 1100);
 }
 
 }  // namespace

@@ -64,16 +64,50 @@ TEST(LoadPortSummaryTest, LengthsFullAndEmptyFallInTheirColumnsAndSlotsCountFort
     Add(store, "NLRTM", "MSK", "DEHAM", "40", "", "20000");
     Add(store, "NLRTM", "MSK", "DEHAM", "40", "", "10000");
     Add(store, "NLRTM", "MSK", "DEHAM", "20", "MT", "2000");
-    // A 45' counts with the 20' and as one slot.
     Add(store, "NLRTM", "CMA", "DEHAM", "45", "", "30000");
     Add(store, "NLRTM", "CMA", "DEHAM", "40", "MT", "4000");
     const Grid grid = Summarise(store);
     EXPECT_EQ(ListRow(grid, 2),
-              (Texts{"NLRTM", "CMA", "1", "30.0", "", "", "", "", "1", "4.0", "2", "3", "34.0"}));
+              (Texts{"NLRTM", "CMA", "", "", "", "", "1", "30.0", "1", "4.0", "2", "4", "34.0"}));
     EXPECT_EQ(ListRow(grid, 3),
               (Texts{"NLRTM", "MSK", "", "", "1", "2.0", "2", "30.0", "", "", "3", "5", "32.0"}));
-    EXPECT_EQ(ListRow(grid, 4), (Texts{"NLRTM", "\xA7", "1", "30.0", "1", "2.0", "2", "30.0", "1",
-                                       "4.0", "5", "8", "66.0"}));
+    EXPECT_EQ(ListRow(grid, 4), (Texts{"NLRTM", "\xA7", "", "", "1", "2.0", "3", "60.0", "1", "4.0",
+                                       "5", "9", "66.0"}));
+}
+
+// A 45' box once stood in the 20' columns at one slot, so a plan's slots fell
+// short of its TEU. Every length but 20' is a 40' here, as in the port
+// summary, and slots are the port summary's TEU: break bulk takes none.
+TEST(LoadPortSummaryTest, EveryLengthButTwentyFootIsAFortyAndSlotsAreTeu) {
+    struct Case {
+        std::string_view size;
+        std::string_view group;
+        std::string_view loaded;
+        int cntrColumn;
+        std::string slots;
+    };
+    const std::vector<Case> cases = {
+        {"20", "GP", "", 2, "1"}, {"20", "GP", "MT", 4, "1"}, {"40", "GP", "", 6, "2"},
+        {"45", "GP", "", 6, "2"}, {"45", "RF", "MT", 8, "2"}, {"", "GP", "", 6, "2"},
+        {"", "Bulk", "", 6, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + "/" + std::string(c.group) + "/" +
+                     std::string(c.loaded));
+        CargoStore store;
+        AddCargo(store, {{FieldDischargePort, "NLRTM"},
+                         {FieldCarrier, "MSK"},
+                         {FieldSize, c.size},
+                         {FieldGroupType, c.group},
+                         {FieldLoaded, c.loaded},
+                         {FieldWeight, "1000"}});
+        const Grid grid = Summarise(store);
+        for (int col = 2; col <= 8; col += 2)
+            EXPECT_EQ(grid.TextMatrix(2, col), col == c.cntrColumn ? "1" : "") << col;
+        EXPECT_EQ(grid.TextMatrix(2, 11), c.slots);
+        EXPECT_EQ(grid.TextMatrix(4, 11), c.slots);  // the grand total
+        EXPECT_EQ(grid.TextMatrix(5, 11), c.slots);  // the operator's total
+    }
 }
 
 class LoadPortGroupsTest : public ::testing::Test {

@@ -76,8 +76,8 @@ TEST_F(StackWeightTest, ColumnsRunFromOutermostEvenRowAcrossToOutermostOddRow) {
         {{"05", "00", "02"}, {"Bay/Row", "06", "04", "02", "00", "01", "03", "05"}},
         {{"04"}, {"Bay/Row", "04", "02", "01", "03"}},
         {{"00"}, {"Bay/Row", "00"}},
-        {{"20", "21"}, {"Bay/Row", "20", "18", "16", "14", "12", "10", "08", "06", "04", "02",
-                        "01",      "03", "05", "07", "09", "11", "13", "15", "17", "19"}},
+        {{"20", "21"}, {"Bay/Row", "22", "20", "18", "16", "14", "12", "10", "08", "06", "04", "02",
+                        "01",      "03", "05", "07", "09", "11", "13", "15", "17", "19", "21"}},
     };
     for (const Case& c : cases) {
         store.ResetStore();
@@ -87,17 +87,21 @@ TEST_F(StackWeightTest, ColumnsRunFromOutermostEvenRowAcrossToOutermostOddRow) {
     }
 }
 
-TEST_F(StackWeightTest, ContainersBeyondRowTwentyAreCountedOutAndNotWeighed) {
+// Rows 21 and up were once left out as cargo "still on the pier"; on today's
+// ships they are the outer stacks and weigh like any other.
+TEST_F(StackWeightTest, RowsBeyondTwentyAreWeighedInTheirOwnColumns) {
     Add("001", "02", "82", "1000");
     Add("001", "21", "82", "9000");
-    Add("003", "24", "04", "9000");
-    const StackWeightSummary summary = Fill();
-    EXPECT_EQ(summary.outsideRows, 2);
-    EXPECT_EQ(ListRow(grid, 0), (Texts{"Bay/Row", "02", "01"}));
-    EXPECT_EQ(ListColumn(grid, 1), (Texts{"1.0", "--", "--", "--"}));
-    EXPECT_EQ(OutsideRowsWarning(summary.outsideRows),
-              "2 container(s) are positioned otside row 20, this might be container still on the "
-              "pier so it is not calculated!");
+    Add("003", "24", "04", "7000");
+    Fill();
+    const Texts head = ListRow(grid, 0);
+    EXPECT_EQ(head.size(), 25u);
+    EXPECT_EQ(head[1], "24");
+    EXPECT_EQ(head[2], "22");
+    EXPECT_EQ(head.back(), "23");
+    EXPECT_EQ(head[23], "21");
+    EXPECT_EQ(ListColumn(grid, 1), (Texts{"--", "--", "--", "7.0"}));   // row 24, 003 Hold
+    EXPECT_EQ(ListColumn(grid, 23), (Texts{"9.0", "--", "--", "--"}));  // row 21, 001 Deck
 }
 
 TEST_F(StackWeightTest, StacksAboveTheirLimitAreBoldAndTheLabelsNameTheLimits) {

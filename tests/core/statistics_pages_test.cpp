@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "statistics/general_statistics.h"
 #include "statistics/load_port_summary.h"
 #include "statistics/transversal_weights.h"
+#include "text_clashes.h"
 
 namespace quaymark::test {
 namespace {
@@ -165,6 +167,46 @@ TEST_F(TransversalPagesTest, WeightsAreRightAlignedThirtyTwipsPastTheirCell) {
     for (const Line& line : surface.Lines())
         totalsRule |= line.pen.style == PenStyle::Solid && line.y1 == 2400 && line.y2 == 2400;
     EXPECT_TRUE(totalsRule);
+}
+
+// On a ship of 20 rows and more the table once ran past the paper's edge and
+// lost its "Total" column: its rows go on in further bands of columns, each
+// with the bay column again.
+TEST(TransversalWideShipPageTest, EveryColumnPrintsInsideThePageInBands) {
+    struct Case {
+        int rows;
+        int pages;
+    };
+    for (const Case c : {Case{18, 1}, Case{20, 2}, Case{24, 2}}) {
+        SCOPED_TRACE(c.rows);
+        CargoStore store;
+        for (int row = 1; row <= c.rows; ++row)
+            AddCargo(store,
+                     {{FieldBay, "01"},
+                      {FieldRow, std::string(1, char('0' + row / 10)) + char('0' + row % 10)},
+                      {FieldWeight, std::to_string(1000 * (100 + row))}});
+        Grid weights, moments, list;
+        const TransversalWeights transversal(store);
+        transversal.SetUpGrids(weights, moments, list);
+        transversal.Compute({}, weights, moments);
+        TransversalPagedReport report(ReportKind::TransversalWeights, weights,
+                                      TransversalWeightsTitle("_All ports", false, false), {});
+        RecordingSurface surface;
+        ASSERT_EQ(report.Paginate(surface), c.pages);
+        for (int page = 1; page <= c.pages; ++page) {
+            if (page > 1) surface.NewPage();
+            report.DrawPage(surface, page);
+        }
+        EXPECT_EQ(TextClashes(surface), std::vector<std::string>{});
+        std::map<std::string, int> seen;
+        for (const Text& text : surface.Texts()) ++seen[text.text];
+        EXPECT_EQ(seen["Total"], 1);
+        EXPECT_EQ(seen["Bay/Row"], c.pages);
+        for (int row = 1; row <= c.rows; ++row)
+            EXPECT_EQ(seen[std::to_string(100 + row) + ".0"], 2);
+        for (const Line& line : surface.Lines())
+            EXPECT_LE(std::max(line.x1, line.x2), surface.ScaleWidth());
+    }
 }
 
 TEST_F(TransversalPagesTest, MomentsPageCarriesTheListAndTheFigures) {

@@ -15,6 +15,7 @@
 #include "statistics/general_statistics.h"
 #include "statistics/load_port_summary.h"
 #include "statistics/port_summary.h"
+#include "statistics/transversal_weights.h"
 #include "temp_folder.h"
 
 namespace quaymark::test {
@@ -23,7 +24,6 @@ namespace {
 constexpr int kUnitsCol = 1;
 constexpr int kTeuCol = 2;
 constexpr int kWeightCol = 3;
-constexpr int kBreakBulkUnitsCol = 13;
 
 class StatisticsRealFile : public ::testing::TestWithParam<const char*> {
   protected:
@@ -71,14 +71,9 @@ TEST_P(StatisticsRealFile, GeneralStatisticsAgreeWithThePortSummary) {
     statistics.FillGeneralGrid(grid, {StatDisplay::Weight});
     EXPECT_EQ(GrandTotal(grid), PortTotal(kWeightCol));
 
-    // The port summary gives break bulk no TEU; the statistics count every
-    // length but 20' as two.
+    // TEU by one rule: break bulk takes none, in the port summary and here.
     statistics.FillGeneralGrid(grid, {StatDisplay::Teus});
-    const std::string breakBulk = PortTotal(kBreakBulkUnitsCol);
-    if (breakBulk.empty() || breakBulk == "0")
-        EXPECT_EQ(GrandTotal(grid), PortTotal(kTeuCol));
-    else
-        EXPECT_GT(std::stoll(GrandTotal(grid)), std::stoll(PortTotal(kTeuCol)));
+    EXPECT_EQ(GrandTotal(grid), PortTotal(kTeuCol));
 }
 
 TEST_P(StatisticsRealFile, TypeAndLoadPortSummariesCountEveryUnitOnce) {
@@ -95,7 +90,23 @@ TEST_P(StatisticsRealFile, TypeAndLoadPortSummariesCountEveryUnitOnce) {
         if (load.RowData(row) == kGrandTotalMark) grandRow = row;
     ASSERT_GT(grandRow, 0);
     EXPECT_EQ(load.TextMatrix(grandRow, 10), PortTotal(kUnitsCol));
+    EXPECT_EQ(load.TextMatrix(grandRow, 11), PortTotal(kTeuCol));
     EXPECT_EQ(load.TextMatrix(grandRow, 12), PortTotal(kWeightCol));
+}
+
+// Every box with a bay and a row weighs in the transversal distribution,
+// however far out its row: the whole cargo's tonnes, as the port summary
+// counts them.
+TEST_P(StatisticsRealFile, TransversalWeightsCountEveryRow) {
+    const CargoStore& store = workspace.store;
+    for (int c = 1; c <= store.ContainerCount(); ++c)
+        if (store.Field(c, FieldBay).empty() || store.Field(c, FieldRow).size() != 2)
+            GTEST_SKIP() << "a box without a bay or row";
+    const TransversalWeights transversal(store);
+    Grid weights, moments, list;
+    transversal.SetUpGrids(weights, moments, list);
+    transversal.Compute({}, weights, moments);
+    EXPECT_EQ(GrandTotal(weights), PortTotal(kWeightCol));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,16 +37,22 @@ TEST(TransversalWeightsTest, RowsRunFromPortToStarboardWithTheCentreRowBetween) 
         std::vector<std::string_view> rows;
         Texts codes;
         bool centre;
-        int outside;
     };
     const std::vector<Case> cases = {
         {{"15", "01"},
          {"16", "14", "12", "10", "08", "06", "04", "02", "01", "03", "05", "07", "09", "11", "13",
           "15"},
-         false,
-         0},
-        {{"00", "03"}, {"04", "02", "00", "01", "03"}, true, 0},
-        {{"22", "01", "21"}, {"02", "01"}, false, 2},
+         false},
+        {{"00", "03"}, {"04", "02", "00", "01", "03"}, true},
+        // Today's ships are 22 rows and more across: every row has its place.
+        {{"21", "00"},
+         {"22", "20", "18", "16", "14", "12", "10", "08", "06", "04", "02", "00",
+          "01", "03", "05", "07", "09", "11", "13", "15", "17", "19", "21"},
+         true},
+        {{"24", "01"},
+         {"24", "22", "20", "18", "16", "14", "12", "10", "08", "06", "04", "02",
+          "01", "03", "05", "07", "09", "11", "13", "15", "17", "19", "21", "23"},
+         false},
     };
     for (const Case& c : cases) {
         CargoStore store;
@@ -53,11 +60,43 @@ TEST(TransversalWeightsTest, RowsRunFromPortToStarboardWithTheCentreRowBetween) 
         const RowOrder order = BuildRowOrder(store);
         EXPECT_EQ(order.codes, c.codes);
         EXPECT_EQ(order.centreRow, c.centre);
-        EXPECT_EQ(order.outside, c.outside);
     }
-    EXPECT_EQ(OutsideBreadthWarning(2),
-              "2 container(s) are positioned otside row 20, this might be container still on the "
-              "pier so it is not taken in calculation!");
+}
+
+// Rows 21 and up were once left out as cargo "still on the pier": a heavy box
+// in an outer port row then heeled the ship the wrong way.
+TEST(TransversalWeightsTest, OuterRowsWeighInOnTheirOwnSide) {
+    struct Case {
+        std::string_view heavyRow;
+        std::string side;
+        std::string totalWeight;
+    };
+    const std::vector<Case> cases = {
+        {"22", "<- To Port", "50.0"},
+        {"21", "To Stbd ->", "50.0"},
+        {"02", "<- To Port", "50.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heavyRow);
+        CargoStore store;
+        Add(store, "01", "01", "20000");
+        Add(store, "01", "00", "5000");
+        Add(store, "03", c.heavyRow, "25000");
+        const Computed computed = ComputeAll(store);
+        EXPECT_EQ(computed.result.SideText(), c.side);
+        const Grid& w = computed.weights;
+        EXPECT_EQ(w.TextMatrix(w.Rows() - 1, w.Cols() - 1), c.totalWeight);
+        // The heavy box stands in its own row's column.
+        const Texts head = ListRow(w, 0);
+        const auto col =
+            std::find(head.begin(), head.end(), std::string(c.heavyRow)) - head.begin();
+        EXPECT_EQ(w.TextMatrix(2, static_cast<int>(col)), "25.0");
+    }
+    // Row 22, 12 rows out from the centre row: 25 000 kg x (12 x 2.4425 - 1.2) m.
+    CargoStore store;
+    Add(store, "01", "00", "1000");
+    Add(store, "01", "22", "25000");
+    EXPECT_EQ(ComputeAll(store).result.portTotal, 702750);
 }
 
 TEST(TransversalWeightsTest, LeverArmsGrowByRowWidthFromTheCentreLine) {
@@ -121,7 +160,7 @@ TEST(TransversalWeightsTest, CellsRoundHalvesToEvenAfterEachAddition) {
     EXPECT_EQ(c.result.starboardTotal, 24850);
 }
 
-TEST(TransversalWeightsTest, PortChoiceAndOutsideRowsDecideWhichBoxesCount) {
+TEST(TransversalWeightsTest, PortChoiceAndRowCodesDecideWhichBoxesCount) {
     CargoStore store;
     Add(store, "01", "01", "1000", "NLRTM");
     Add(store, "01", "02", "2000", "SGSIN");
@@ -132,10 +171,11 @@ TEST(TransversalWeightsTest, PortChoiceAndOutsideRowsDecideWhichBoxesCount) {
         std::string total;
     };
     const std::vector<Case> cases = {
-        {{}, "3.0"}, {{"NLRTM", false}, "1.0"}, {{"NLRTM", true}, "2.0"}, {{"USNYC", false}, ""}};
+        {{}, "7.0"}, {{"NLRTM", false}, "5.0"}, {{"NLRTM", true}, "2.0"}, {{"USNYC", false}, ""}};
     for (const Case& c : cases) {
         const Computed computed = ComputeAll(store, c.ports);
-        EXPECT_EQ(computed.weights.TextMatrix(2, 3), c.total);
+        const Grid& w = computed.weights;
+        EXPECT_EQ(w.TextMatrix(2, w.Cols() - 1), c.total);
     }
 }
 

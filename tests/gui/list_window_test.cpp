@@ -75,7 +75,7 @@ class ListWindowTest : public QObject {
     void copyPutsTheWholeTableOnTheClipboard();
     void printOpensThePreviewOfTheListsPages();
     void containerDataWithoutAChosenRowWarns();
-    void stackWeightWarnsOnceOfContainersOutsideTheRows();
+    void stackWeightCountsOuterRowsWithoutAWarning();
     void reportsMenuFollowsTheLoadedPlan();
     void reportsMenuStaysOffWithoutPrinter();
     void theWindowIsDrawn();
@@ -394,16 +394,15 @@ void ListWindowTest::containerDataWithoutAChosenRowWarns() {
     QCOMPARE(m_rig->boxes.shown[0].text, Text(kNoContainerChosen));
 }
 
-void ListWindowTest::stackWeightWarnsOnceOfContainersOutsideTheRows() {
+void ListWindowTest::stackWeightCountsOuterRowsWithoutAWarning() {
     OpenPlan(WithContainerOutsideTheRows(m_rig->planBytes));
 
     const SeenList seen = OpenFromMenu(m_rig->window->Menus().stackWeightSummary);
 
     QVERIFY(seen.opened);
-    QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
-    QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Warning);
-    QVERIFY(m_rig->boxes.shown[0].text.startsWith(
-        QStringLiteral("1 container(s) are positioned otside row 20")));
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t{0});
+    const std::unique_ptr<ListWindow> window = ShowList(ReportKind::StackWeightSummary);
+    QCOMPARE(window->Report().list.TextMatrix(0, 1), std::string("22"));
 }
 
 void ListWindowTest::reportsMenuFollowsTheLoadedPlan() {

@@ -175,9 +175,6 @@ void OpenListWindow(QWidget* parent, ListWindowSources sources, ReportKind kind)
                           FromCodePage(report.problem));
         return;
     }
-    if (!report.warning.empty())
-        boxes.ShowMessage(parent, MessageKind::Warning, FromCodePage(kBoxTitle),
-                          FromCodePage(report.warning));
     window.exec();
 }
 

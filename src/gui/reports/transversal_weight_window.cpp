@@ -28,7 +28,6 @@ namespace {
 constexpr int kWidthTwips = 12600;
 constexpr int kHeightTwips = 8400;
 constexpr std::string_view kConfig = "Config";
-constexpr std::string_view kBoxTitle = "Transverse weight";
 constexpr std::string_view kCopyTitle = "Weight";
 constexpr int kSettingSize = 20;
 constexpr std::array<const char*, 5> kCaptions = {"Cargo", "Ballast", "Fuel", "Light Ship",
@@ -48,9 +47,6 @@ TransversalWeightWindow::TransversalWeightWindow(SummaryWindowSources sources, Q
     m_transversal.SetUpGrids(m_weights, m_moments, m_list);
     CreateControls();
     PlaceReportWindow(*this, kWidthTwips, kHeightTwips);
-    if (const int outside = m_transversal.Order().outside; outside > 0)
-        m_sources.boxes.ShowMessage(this, MessageKind::Warning, FromCodePage(kBoxTitle),
-                                    FromCodePage(OutsideBreadthWarning(outside)));
     OnPortChosen();
     for (const auto& [index, key] : kTypedFigures)
         m_figures[static_cast<std::size_t>(index)]->setText(
