@@ -135,7 +135,7 @@ void LoadPortSummary::Refresh(const PortFilter& loadPorts, Grid& grid) const {
         if (!loadPorts.Takes(pol)) continue;
         at(entry.row, entry.group) += 1;
         at(entry.row, entry.group + 1) += entry.weight;
-        at(entry.row, kSlots) += entry.slots;
+        at(entry.row, kSlots) += entry.teu;
     }
     for (int col : kSummedColumns) {
         long long sum = 0;

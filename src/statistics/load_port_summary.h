@@ -42,7 +42,7 @@ class LoadPortSummary {
   private:
     struct LoadEntry {
         std::uint8_t group;  // first column of its pair: 2, 4, 6 or 8
-        std::uint8_t slots;  // its TEU
+        std::uint8_t teu;    // the slots it takes
         int row;
         int loadPort;
         long long weight;
