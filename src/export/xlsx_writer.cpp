@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/file_helpers.h"
@@ -41,9 +42,14 @@ class CellText {
     std::string m_buffer;
 };
 
+// The writer's own text, led by what the system's reason means to the user
+// ("Disk full", "Permission denied") when there is one.
 std::string Failure(std::string_view what, lxw_error error) {
-    return "Cannot " + std::string(what) + ": " + lxw_strerror(error) +
-           (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : std::string());
+    const int reason = errno;
+    const std::string text = "Cannot " + std::string(what) + ": " + lxw_strerror(error);
+    if (reason == 0) return text;
+    return std::string(WriteFailureSummary(reason)) + " (" + text + ": " + std::strerror(reason) +
+           ")";
 }
 
 void FitColumns(lxw_worksheet* sheet, const SheetRows& rows, int firstColumn) {
@@ -93,38 +99,86 @@ lxw_error WriteBlock(lxw_workbook* book, lxw_worksheet* sheet, const SheetRows& 
     return LXW_NO_ERROR;
 }
 
-// Bytes the sheet's XML takes at most: each cell's text with its markup.
+// Bytes a text takes in the sheet's XML: UTF-8, with "&", "<" and ">"
+// escaped; the bytes 0x80 to 0x9F of the code page take three bytes of UTF-8,
+// the others above 0x7F two.
+std::uintmax_t XmlTextBytes(std::string_view text) {
+    std::uintmax_t bytes = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '&')
+            bytes += 5;
+        else if (byte == '<' || byte == '>')
+            bytes += 4;
+        else
+            bytes += byte < 0x80 ? 1 : (byte < 0xA0 ? 3 : 2);
+    }
+    return bytes;
+}
+
+std::uintmax_t DecimalDigits(std::uintmax_t value) {
+    std::uintmax_t digits = 1;
+    for (; value >= 10; value /= 10) ++digits;
+    return digits;
+}
+
+// Bytes the sheet's XML takes at most: each cell as an inline string
+// <c r="AB12" s="1" t="inlineStr"><is><t xml:space="preserve">...</t></is></c>
+// and each row as <row r="12" spans="1:45">...</row>, with the sheet's own
+// head and tail.
 std::uintmax_t SheetBytes(const SheetRows& rows, const SheetLayout& layout) {
-    constexpr std::uintmax_t kCellMarkup = 64;
+    constexpr std::uintmax_t kCellMarkup = 80;
     constexpr std::uintmax_t kRowMarkup = 48;
-    std::uintmax_t bytes = 64 * 1024;
-    for (const std::string& title : layout.titleLines) bytes += title.size() * 3 + kCellMarkup;
+    constexpr std::uintmax_t kSheetMarkup = 4096;
+    const auto lastRow =
+        static_cast<std::uintmax_t>(layout.firstRow) + static_cast<std::uintmax_t>(rows.RowCount());
+    // Reference and row number at their longest: three letters and the digits.
+    const std::uintmax_t rowDigits = DecimalDigits(lastRow);
+    std::uintmax_t bytes = kSheetMarkup;
+    for (const std::string& title : layout.titleLines)
+        bytes += kRowMarkup + 2 * rowDigits + kCellMarkup + XmlTextBytes(title);
     for (int row = 0; row < rows.RowCount(); ++row) {
-        bytes += kRowMarkup;
+        bytes += kRowMarkup + rowDigits;
         for (int column = 0; column < rows.ColumnCount(); ++column) {
-            const std::size_t size = rows.Cell(row, column).size();
-            // A code-page byte takes up to three bytes of UTF-8.
-            if (size > 0) bytes += size * 3 + kCellMarkup;
+            const std::string_view cell = rows.Cell(row, column);
+            if (!cell.empty() || (row == 0 && layout.basicFormatting))
+                bytes += kCellMarkup + rowDigits + XmlTextBytes(cell);
         }
     }
     return bytes;
 }
 
-// The writer does not report a failed write of its scratch files, so the
-// room for them (and for the archive beside them) is made sure of first.
+// The writer's scratch files: the rows as they are written, then the whole
+// sheet assembled beside them before it goes into the archive. It does not
+// report a failed write of either, so the room for them is made sure of
+// first; the archive's own writes are checked by the writer.
+constexpr std::uintmax_t kScratchCopies = 2;
+
 std::string RoomProblem(const fs::path& folder, std::uintmax_t sheetBytes) {
-    const std::uintmax_t needed = 2 * sheetBytes;
+    const std::uintmax_t needed = kScratchCopies * sheetBytes;
     std::error_code error;
     const fs::space_info space = fs::space(folder, error);
     if (!error && space.available < needed)
         return "Disk full: the workbook needs up to " + std::to_string(needed / 1000000 + 1) +
-               " MB in " + folder.string() + ", " + std::to_string(space.available / 1000000) +
-               " MB are free";
+               " MB in " + folder.string() + " while it is written, " +
+               std::to_string(space.available / 1000000) + " MB are free";
     rlimit limit{};
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         sheetBytes > limit.rlim_cur)
         return "Disk full: the workbook's files may grow beyond the " +
                std::to_string(limit.rlim_cur) + " bytes a file may have here";
+    return {};
+}
+
+// The temporary workbook made empty, which tells at once whether the folder
+// takes files at all: a read-only or forbidden folder is not a full disk.
+std::string CreationProblem(const fs::path& temporary, const fs::path& path) {
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) {
+        const int reason = errno;
+        return WriteFailureText(reason) + ": cannot create " + path.string();
+    }
+    std::fclose(file);
     return {};
 }
 
@@ -158,8 +212,11 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
                ", column " + std::to_string(layout.firstColumn) + ".";
     const fs::path temporary = TemporaryNameFor(path);
     const std::string folder = path.parent_path().empty() ? "." : path.parent_path().string();
-    if (std::string problem = RoomProblem(folder, SheetBytes(rows, layout)); !problem.empty())
+    if (std::string problem = CreationProblem(temporary, path); !problem.empty()) return problem;
+    if (std::string problem = RoomProblem(folder, SheetBytes(rows, layout)); !problem.empty()) {
+        DeleteFile(temporary);
         return problem;
+    }
     lxw_workbook_options options{};
     // Rows go out as they are written, so memory stays flat for any plan size;
     // the writer's scratch files go beside the result, not into /tmp.
@@ -167,7 +224,11 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
     options.tmpdir = const_cast<char*>(folder.c_str());
     errno = 0;
     lxw_workbook* book = workbook_new_opt(temporary.c_str(), &options);
-    if (book == nullptr) return "Cannot create " + path.string() + ": " + std::strerror(errno);
+    if (book == nullptr) {
+        DeleteFile(temporary);
+        return "Cannot create " + path.string() + ": " + std::strerror(errno);
+    }
+    errno = 0;
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     lxw_error error =
         sheet == nullptr ? LXW_ERROR_MEMORY_MALLOC_FAILED : WriteBlock(book, sheet, rows, layout);
