@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -100,9 +101,10 @@ lxw_error WriteBlock(lxw_workbook* book, lxw_worksheet* sheet, const SheetRows& 
 }
 
 // Bytes a text takes in the sheet's XML: UTF-8, with "&", "<" and ">"
-// escaped; the bytes 0x80 to 0x9F of the code page take three bytes of UTF-8,
-// the others above 0x7F two.
-std::uintmax_t XmlTextBytes(std::string_view text) {
+// escaped and the control characters that SheetText drops left out. The bytes
+// 0x80 to 0x9F of the code page take three bytes of UTF-8 (two for the five
+// that the code page leaves undefined), the others above 0x7F two.
+std::uintmax_t XmlTextBytes(std::string_view text, bool atMost) {
     std::uintmax_t bytes = 0;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -110,8 +112,10 @@ std::uintmax_t XmlTextBytes(std::string_view text) {
             bytes += 5;
         else if (byte == '<' || byte == '>')
             bytes += 4;
+        else if (byte < 0x20)
+            bytes += c == '\t' || c == '\n' || c == '\r' ? 1 : 0;
         else
-            bytes += byte < 0x80 ? 1 : (byte < 0xA0 ? 3 : 2);
+            bytes += byte < 0x80 ? 1 : (byte >= 0xA0 ? 2 : (atMost ? 3 : 2));
     }
     return bytes;
 }
@@ -122,40 +126,77 @@ std::uintmax_t DecimalDigits(std::uintmax_t value) {
     return digits;
 }
 
-// Bytes the sheet's XML takes at most: each cell as an inline string
-// <c r="AB12" s="1" t="inlineStr"><is><t xml:space="preserve">...</t></is></c>
-// and each row as <row r="12" spans="1:45">...</row>, with the sheet's own
-// head and tail.
-std::uintmax_t SheetBytes(const SheetRows& rows, const SheetLayout& layout) {
-    constexpr std::uintmax_t kCellMarkup = 80;
-    constexpr std::uintmax_t kRowMarkup = 48;
-    constexpr std::uintmax_t kSheetMarkup = 4096;
-    const auto lastRow =
-        static_cast<std::uintmax_t>(layout.firstRow) + static_cast<std::uintmax_t>(rows.RowCount());
-    // Reference and row number at their longest: three letters and the digits.
-    const std::uintmax_t rowDigits = DecimalDigits(lastRow);
-    std::uintmax_t bytes = kSheetMarkup;
-    for (const std::string& title : layout.titleLines)
-        bytes += kRowMarkup + 2 * rowDigits + kCellMarkup + XmlTextBytes(title);
-    for (int row = 0; row < rows.RowCount(); ++row) {
-        bytes += kRowMarkup + rowDigits;
-        for (int column = 0; column < rows.ColumnCount(); ++column) {
-            const std::string_view cell = rows.Cell(row, column);
-            if (!cell.empty() || (row == 0 && layout.basicFormatting))
-                bytes += kCellMarkup + rowDigits + XmlTextBytes(cell);
+// Letters of a column's name: A to Z, AA to ZZ, then three.
+std::uintmax_t ColumnLetters(int column) { return column <= 26 ? 1 : (column <= 702 ? 2 : 3); }
+
+// Bytes of the sheet's XML, at least and at most.
+struct SheetSize {
+    std::uintmax_t least = 0;
+    std::uintmax_t most = 0;
+};
+
+// One cell as an inline string, <c r="AB12" s="1" t="inlineStr"><is><t>
+// ...</t></is></c>; the format and the xml:space="preserve" that a text with
+// a blank at either end gets count only at most.
+void AddCell(SheetSize& size, std::string_view text, std::uintmax_t referenceBytes,
+             bool formatted) {
+    constexpr std::uintmax_t kCellMarkup = 42;
+    constexpr std::uintmax_t kFormatMarkup = 6;
+    constexpr std::uintmax_t kPreserveMarkup = 21;
+    const bool preserve =
+        !text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) ||
+                          std::isspace(static_cast<unsigned char>(text.back())));
+    // An empty formatted cell is written short, as a blank.
+    if (!text.empty()) size.least += kCellMarkup + referenceBytes + XmlTextBytes(text, false);
+    size.most += kCellMarkup + referenceBytes + XmlTextBytes(text, true) +
+                 (formatted ? kFormatMarkup : 0) + (preserve ? kPreserveMarkup : 0);
+}
+
+void AddRow(SheetSize& size, std::uintmax_t digits) {
+    constexpr std::uintmax_t kRowMarkup = 16;  // <row r="12">...</row>
+    size.least += kRowMarkup + digits;
+    size.most += kRowMarkup + digits;
+}
+
+// The sheet's XML: at least its rows and cells, at most with the sheet's
+// head, tail and column widths too.
+SheetSize SheetBytes(const SheetRows& rows, const SheetLayout& layout) {
+    constexpr std::uintmax_t kSheetMarkup = 8192;
+    constexpr std::uintmax_t kColumnWidthMarkup = 64;
+    const auto rowDigits = [](int row) { return DecimalDigits(static_cast<std::uintmax_t>(row)); };
+    SheetSize size;
+    size.most = kSheetMarkup + kColumnWidthMarkup * static_cast<std::uintmax_t>(rows.ColumnCount());
+    const int titles = static_cast<int>(layout.titleLines.size());
+    if (layout.firstRow > titles) {
+        for (int i = 0; i < titles; ++i) {
+            const std::uintmax_t digits = rowDigits(layout.firstRow - titles + i);
+            AddRow(size, digits);
+            AddCell(size, layout.titleLines[static_cast<std::size_t>(i)],
+                    ColumnLetters(layout.firstColumn) + digits, false);
         }
     }
-    return bytes;
+    for (int row = 0; row < rows.RowCount(); ++row) {
+        const std::uintmax_t digits = rowDigits(layout.firstRow + row);
+        const bool header = row == 0 && layout.basicFormatting;
+        AddRow(size, digits);
+        for (int column = 0; column < rows.ColumnCount(); ++column) {
+            const std::string_view cell = rows.Cell(row, column);
+            if (!cell.empty() || header)
+                AddCell(size, cell, ColumnLetters(layout.firstColumn + column) + digits, header);
+        }
+    }
+    return size;
 }
 
 // The writer's scratch files: the rows as they are written, then the whole
 // sheet assembled beside them before it goes into the archive. It does not
-// report a failed write of either, so the room for them is made sure of
-// first; the archive's own writes are checked by the writer.
+// report a failed write of either, so their room is made sure of first (with
+// a sixteenth more for the archive's own head and the file system's blocks),
+// and the sheet in the archive is measured afterwards.
 constexpr std::uintmax_t kScratchCopies = 2;
 
 std::string RoomProblem(const fs::path& folder, std::uintmax_t sheetBytes) {
-    const std::uintmax_t needed = kScratchCopies * sheetBytes;
+    const std::uintmax_t needed = kScratchCopies * sheetBytes + sheetBytes / 16;
     std::error_code error;
     const fs::space_info space = fs::space(folder, error);
     if (!error && space.available < needed)
@@ -182,14 +223,18 @@ std::string CreationProblem(const fs::path& temporary, const fs::path& path) {
     return {};
 }
 
-// A written archive whose directory is whole; a write that failed unnoticed
-// leaves one that is not.
-bool WholeArchive(const fs::path& file) {
+// A written archive whose directory is whole and whose sheet holds at least
+// every row and cell; a scratch write that failed unnoticed leaves rows out.
+bool WholeArchive(const fs::path& file, std::uintmax_t leastSheetBytes) {
     int error = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_CHECKCONS | ZIP_RDONLY, &error);
     if (archive == nullptr) return false;
+    zip_stat_t sheet;
+    zip_stat_init(&sheet);
+    const bool whole = zip_stat(archive, "xl/worksheets/sheet1.xml", 0, &sheet) == 0 &&
+                       (sheet.valid & ZIP_STAT_SIZE) != 0 && sheet.size >= leastSheetBytes;
     zip_discard(archive);
-    return true;
+    return whole;
 }
 
 }  // namespace
@@ -213,7 +258,8 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
     const fs::path temporary = TemporaryNameFor(path);
     const std::string folder = path.parent_path().empty() ? "." : path.parent_path().string();
     if (std::string problem = CreationProblem(temporary, path); !problem.empty()) return problem;
-    if (std::string problem = RoomProblem(folder, SheetBytes(rows, layout)); !problem.empty()) {
+    const SheetSize sheetSize = SheetBytes(rows, layout);
+    if (std::string problem = RoomProblem(folder, sheetSize.most); !problem.empty()) {
         DeleteFile(temporary);
         return problem;
     }
@@ -239,9 +285,9 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
         DeleteFile(temporary);
         return written.empty() ? Failure("write " + path.string(), error) : written;
     }
-    if (!WholeArchive(temporary)) {
+    if (!WholeArchive(temporary, sheetSize.least)) {
         DeleteFile(temporary);
-        return "Cannot write " + path.string() + ": the written workbook is incomplete";
+        return "Disk full (cannot write " + path.string() + ": the written workbook is incomplete)";
     }
     std::error_code renameError;
     fs::rename(temporary, path, renameError);
