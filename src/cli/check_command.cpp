@@ -73,11 +73,12 @@ CLI::App* CheckCommand::Add(CLI::App& app) {
     command->add_option("FILE", m_file, "BAPLIE file")->required();
     command->add_option("--format", m_format, "text or json")
         ->check(CLI::IsMember({"text", "json"}));
+    m_input.AddTo(*command);
     return command;
 }
 
 int CheckCommand::Run(CommandRun& run) {
-    const int status = LoadPlanForCommand(run, m_file);
+    const int status = LoadPlanForCommand(run, m_file, m_input.Format());
     if (status != kExitLoaded) return status;
     NoProgress progress;
     const std::vector<CheckResult> results = RunDataChecks(run.workspace.store, progress);

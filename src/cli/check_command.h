@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/cli_command.h"
+#include "cli/plan_loading.h"
 
 namespace quaymark {
 
@@ -22,6 +23,7 @@ class CheckCommand : public CliCommand {
   private:
     std::string m_file;
     std::string m_format = "text";
+    InputFormatOption m_input;
 };
 
 }  // namespace quaymark

@@ -66,6 +66,7 @@ CLI::App* ExportCommand::Add(CLI::App& app) {
                      "Output file (for easeacon the condition file; the hazardous file "
                      "goes beside it)")
         ->required();
+    m_input.AddTo(*command);
     return command;
 }
 
@@ -123,11 +124,13 @@ int ExportCommand::Run(CommandRun& run) {
             for (int i = 0; i < kExportFieldCount; ++i) fields.push_back(i);
         scenario.SetFields(fields);
     }
+    // Without a scenario the workbook names its columns, as CSV and DBF do.
+    if (m_scenario.empty()) scenario.excel.flags[2] = 1;
     if (std::optional<ExportKind> kind = TableKind(m_kind)) scenario.kind = *kind;
     if (m_gridRows) scenario.currentGridOnly = 1;
     if (!m_template.empty()) scenario.excel.templatePath = m_template;
 
-    const int status = LoadPlanForCommand(run, m_file);
+    const int status = LoadPlanForCommand(run, m_file, m_input.Format());
     if (status != kExitLoaded) return status;
     const CargoStore& store = workspace.store;
     if (m_kind == "grasp") {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_command.h"
+#include "cli/plan_loading.h"
 
 namespace quaymark {
 
@@ -26,6 +27,7 @@ class ExportCommand : public CliCommand {
     bool m_gridRows = false;
     std::string m_output;
     std::vector<int> m_fields;
+    InputFormatOption m_input;
 };
 
 }  // namespace quaymark

@@ -195,7 +195,8 @@ PlanProblem WritePdf(PagedReport& report, const std::string& file, int from, int
         return {PageProblem(pages, from)};
     }
     PrintReportPages(pdf, report, pages, from, to);
-    if (!pdf.ErrorString().isEmpty()) return {pdf.ErrorString().toStdString(), false};
+    if (!pdf.ErrorString().isEmpty())
+        return {"Cannot write " + file + ": " + pdf.ErrorString().toStdString(), false};
     return {"", false};
 }
 

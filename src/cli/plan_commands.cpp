@@ -9,15 +9,6 @@
 
 namespace quaymark {
 
-void InputFormatOption::AddTo(CLI::App& command) {
-    command.add_option("--input-format", name, "baplie (colon records included) or rkem")
-        ->check(CLI::IsMember({"baplie", "rkem"}));
-}
-
-PlanFormat InputFormatOption::Format() const {
-    return name == "rkem" ? PlanFormat::Rkem : PlanFormat::Baplie;
-}
-
 CLI::App* DecodeCommand::Add(CLI::App& app) {
     auto* command =
         app.add_subcommand("decode", "Decode FILE and show the header and decode summary");

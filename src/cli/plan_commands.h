@@ -3,17 +3,9 @@
 #include <string>
 
 #include "cli/cli_command.h"
-#include "session/open_plan.h"
+#include "cli/plan_loading.h"
 
 namespace quaymark {
-
-// What --input-format names: "baplie" (colon-record files are known by their
-// first record) or "rkem" (a LoadStar list).
-struct InputFormatOption {
-    std::string name = "baplie";
-    void AddTo(CLI::App& command);
-    PlanFormat Format() const;
-};
 
 // quaymark-cli decode FILE [--input-format baplie|rkem]: the header and decode summary.
 class DecodeCommand : public CliCommand {

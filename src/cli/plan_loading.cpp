@@ -25,6 +25,15 @@ void LoadReferenceData(Workspace& workspace) {
 
 }  // namespace
 
+void InputFormatOption::AddTo(CLI::App& command) {
+    command.add_option("--input-format", name, "baplie (colon records included) or rkem")
+        ->check(CLI::IsMember({"baplie", "rkem"}));
+}
+
+PlanFormat InputFormatOption::Format() const {
+    return name == "rkem" ? PlanFormat::Rkem : PlanFormat::Baplie;
+}
+
 int LoadPlanForCommand(CommandRun& run, const std::string& file, PlanFormat format) {
     LoadReferenceData(run.workspace);
     run.console.SetStatusText(StatusText::Middle, "Decoding file :  " + file);

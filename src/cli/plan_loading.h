@@ -7,6 +7,15 @@
 
 namespace quaymark {
 
+// What --input-format names: "baplie" (colon-record files are known by their
+// first record) or "rkem" (a LoadStar list). Every command that opens a plan
+// declares it.
+struct InputFormatOption {
+    std::string name = "baplie";
+    void AddTo(CLI::App& command);
+    PlanFormat Format() const;
+};
+
 // Loads the reference data and opens file as the File menu does (the status
 // text announces the file first); problems go to standard error. Returns
 // kExitLoaded or kExitNotLoaded.

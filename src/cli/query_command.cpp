@@ -63,6 +63,7 @@ CLI::App* QueryCommand::Add(CLI::App& app) {
     m_app->add_option("--or", m_or, "a further condition joined by OR");
     m_app->add_option("--not", m_not, "a further condition joined by NOT");
     m_app->add_option("--format", m_format, "json or csv")->check(CLI::IsMember({"json", "csv"}));
+    m_input.AddTo(*m_app);
     return m_app;
 }
 
@@ -98,7 +99,7 @@ std::string QueryCommand::CheckOptions() {
 }
 
 int QueryCommand::Run(CommandRun& run) {
-    const int status = LoadPlanForCommand(run, m_file);
+    const int status = LoadPlanForCommand(run, m_file, m_input.Format());
     if (status != kExitLoaded) return status;
     Grid grid;
     SetUpQueryResultGrid(grid);

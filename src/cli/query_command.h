@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/cli_command.h"
+#include "cli/plan_loading.h"
 #include "query/query.h"
 
 namespace quaymark {
@@ -25,6 +26,7 @@ class QueryCommand : public CliCommand {
     std::vector<std::string> m_and, m_or, m_not;
     std::string m_format = "json";
     Query m_query;
+    InputFormatOption m_input;
 };
 
 }  // namespace quaymark

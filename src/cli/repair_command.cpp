@@ -25,7 +25,7 @@ int RepairCommand::Run(CommandRun& run) {
     std::cout << "Removed characters : " << repair.removed << '\n'
               << "Cleared  " << repair.ClearedLines() << " lines." << '\n'
               << "Segment terminator : "
-              << (repair.separatorMode ? "inserted in place of CR" : "kept") << '\n';
+              << (repair.separatorMode ? "inserted in place of line breaks" : "kept") << '\n';
     return kExitLoaded;
 }
 

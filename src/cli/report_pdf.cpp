@@ -51,7 +51,8 @@ ReportOutcome WriteReportPdf(const Workspace& workspace, const ReportCommand& co
                 true};
     }
     PrintReportPages(pdf, report, pages, command.fromPage, command.toPage);
-    if (!pdf.ErrorString().isEmpty()) return {pdf.ErrorString().toStdString(), false};
+    if (!pdf.ErrorString().isEmpty())
+        return {"Cannot write " + command.output + ": " + pdf.ErrorString().toStdString(), false};
     return {};
 }
 

@@ -20,6 +20,7 @@ CLI::App* StatsCommand::Add(CLI::App& app) {
     AddStatisticsOptions(*command, m_options);
     command->add_option("--format", m_format, "text, csv or json")
         ->check(CLI::IsMember({"text", "csv", "json"}));
+    m_input.AddTo(*command);
     return command;
 }
 
@@ -30,7 +31,7 @@ std::string StatsCommand::CheckOptions() {
 }
 
 int StatsCommand::Run(CommandRun& run) {
-    const int status = LoadPlanForCommand(run, m_file);
+    const int status = LoadPlanForCommand(run, m_file, m_input.Format());
     if (status != kExitLoaded) return status;
     const StatisticsTables tables =
         ComputeStatisticsTables(run.workspace, *StatisticsKindNamed(m_kind), m_options);

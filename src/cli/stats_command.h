@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/cli_command.h"
+#include "cli/plan_loading.h"
 #include "cli/statistics_tables.h"
 
 namespace quaymark {
@@ -22,6 +23,7 @@ class StatsCommand : public CliCommand {
     std::string m_kind;
     std::string m_format = "text";
     StatisticsOptions m_options;
+    InputFormatOption m_input;
 };
 
 }  // namespace quaymark

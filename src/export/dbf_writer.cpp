@@ -10,6 +10,12 @@ namespace quaymark {
 
 namespace {
 
+// The language driver byte (offset 29): the texts are Windows-1252, and a
+// reader told nothing takes them for its own code page. 0x03 is the xBase
+// code page mark of Windows ANSI (1252), the one LibreOffice reads; ESRI's
+// 0x57 for ANSI it does not know.
+constexpr char kWindows1252Driver = 0x03;
+
 void Put16(std::string& out, int value) {
     out += static_cast<char>(value & 0xFF);
     out += static_cast<char>((value >> 8) & 0xFF);
@@ -39,7 +45,9 @@ void AppendHeader(std::string& out, const ExportTable& table, DbfDate date) {
     Put32(out, static_cast<std::uint32_t>(table.containers.size()));
     Put16(out, 32 * fieldCount + 33);
     Put16(out, recordLength);
-    out.append(20, '\0');
+    out.append(17, '\0');
+    out += kWindows1252Driver;
+    out.append(2, '\0');
     for (int field : table.fields) {
         const ExportField& exportField = ExportFields()[field];
         std::string name(exportField.dbfName);

@@ -6,15 +6,39 @@ namespace quaymark {
 
 namespace {
 
-void AppendValue(std::string& out, std::string_view value, Delimiter delimiter) {
-    if (delimiter == Delimiter::Comma) {
+// Every value is quoted, so a comma or a line break inside stays in its
+// field; a quote inside is doubled (RFC 4180).
+void AppendQuoted(std::string& out, std::string_view value) {
+    out += '"';
+    for (std::size_t quote = value.find('"'); quote != std::string_view::npos;
+         quote = value.find('"')) {
+        out.append(value.data(), quote + 1);
         out += '"';
-        out += value;
-        out += "\",";
-    } else {
-        out += value;
-        out += '\t';
+        value.remove_prefix(quote + 1);
     }
+    out += value;
+    out += "\",";
+}
+
+// A tab-delimited line has no quoting, so a tab or a line break inside a
+// value becomes one blank (a CR LF too) rather than a new field or line.
+void AppendTabbed(std::string& out, std::string_view value) {
+    for (std::size_t at = value.find_first_of("\t\r\n"); at != std::string_view::npos;
+         at = value.find_first_of("\t\r\n")) {
+        out.append(value.data(), at);
+        out += ' ';
+        const bool crLf = value[at] == '\r' && at + 1 < value.size() && value[at + 1] == '\n';
+        value.remove_prefix(at + (crLf ? 2 : 1));
+    }
+    out += value;
+    out += '\t';
+}
+
+void AppendValue(std::string& out, std::string_view value, Delimiter delimiter) {
+    if (delimiter == Delimiter::Comma)
+        AppendQuoted(out, value);
+    else
+        AppendTabbed(out, value);
 }
 
 }  // namespace

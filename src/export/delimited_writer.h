@@ -10,8 +10,9 @@ namespace quaymark {
 enum class Delimiter { Comma, Tab };
 
 // A header line of captions, then a line per container. Comma: every value in
-// double quotes as it stands, then ","; tab: every value then a tab. Every
-// line ends with its separator and CR LF; texts keep the plan's code page.
+// double quotes, a quote inside doubled, then ","; tab: every value, with a
+// tab or line break inside turned into a blank, then a tab. Every line ends
+// with its separator and CR LF; texts keep the plan's code page.
 ExportResult WriteDelimited(const ExportTable& table, Delimiter delimiter,
                             const std::filesystem::path& path);
 

@@ -76,8 +76,30 @@ std::string HeaderLines(const CargoStore& store) {
     return out;
 }
 
+constexpr std::size_t kWeightDigits = 5;
+constexpr std::size_t kOverweightListed = 10;
+
+// Whole kilograms, rounded and zero-filled; longer than the field when the
+// weight does not fit it.
 std::string Weight(const CargoStore& store, int n) {
-    return std::string(Last("00000" + std::string(store.Field(n, FieldWeight)), 5));
+    return FormatNumber(LeadingNumber(store.Field(n, FieldWeight)), "00000");
+}
+
+std::string OverweightLine(const CargoStore& store, int n) {
+    return std::string(store.Field(n, FieldContainerId)) + " at " +
+           std::string(store.Field(n, FieldSlot)) + ": " +
+           std::string(store.Field(n, FieldWeight)) + " kg";
+}
+
+std::string OverweightText(const CargoStore& store, const std::vector<int>& overweight) {
+    std::string text =
+        "The condition file holds weights of 0 to 99999 kg; the weight of these containers "
+        "does not fit:";
+    for (std::size_t i = 0; i < overweight.size() && i < kOverweightListed; ++i)
+        text += "\r\n" + OverweightLine(store, overweight[i]);
+    if (overweight.size() > kOverweightListed)
+        text += "\r\nand " + std::to_string(overweight.size() - kOverweightListed) + " more";
+    return text;
 }
 
 void AppendCondition(std::string& out, const CargoStore& store, int n) {
@@ -130,7 +152,9 @@ EaseaconFiles BuildEaseacon(const CargoStore& store) {
     EaseaconFiles files;
     files.condition = HeaderLines(store);
     files.hazardous = files.condition;
+    std::vector<int> overweight;
     for (int n : order) {
+        if (Weight(store, n).size() > kWeightDigits) overweight.push_back(n);
         AppendCondition(files.condition, store, n);
         if (store.Field(n, FieldClass).empty()) continue;
         AppendHazardous(files.hazardous, store, n);
@@ -142,6 +166,7 @@ EaseaconFiles BuildEaseacon(const CargoStore& store) {
     files.hazardous += "***END OF HAZ-FILE   DATA RECORDS =  ";
     files.hazardous += FormatText(std::to_string(files.hazardousRecords), "@@@");
     files.hazardous += kTrailerTail;
+    if (!overweight.empty()) files.problem = OverweightText(store, overweight);
     return files;
 }
 
@@ -158,6 +183,11 @@ EaseaconResult ExportEaseacon(const CargoStore& store, const fs::path& path) {
     result.conditionPath = path.string();
     result.hazardousPath = HazardousPathFor(path).string();
     EaseaconFiles files = BuildEaseacon(store);
+    // A weight cut to five digits would load the ship wrongly: nothing is written.
+    if (!files.problem.empty()) {
+        result.refusal = std::move(files.problem);
+        return result;
+    }
     // The hazardous file is committed only after the condition file, so a
     // failure of the larger one leaves both earlier files in place.
     AtomicFileWriter condition(path);
@@ -182,6 +212,7 @@ std::string EaseaconDoneText(const EaseaconResult& result) {
 }
 
 std::string EaseaconErrorText(const EaseaconResult& result) {
+    if (!result.refusal.empty()) return result.refusal;
     if (result.failure.DiskFull())
         return "File :" + result.conditionPath +
                "  Could not be saved, disk is full.\r\nReplace disk and convert again ";

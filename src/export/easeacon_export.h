@@ -16,6 +16,8 @@ struct EaseaconFiles {
     // The dangerous containers, with the same header lines.
     std::string hazardous;
     int hazardousRecords = 0;
+    // Empty, or the containers whose weight does not fit the five-digit field.
+    std::string problem;
 };
 EaseaconFiles BuildEaseacon(const CargoStore& store);
 
@@ -27,14 +29,18 @@ struct EaseaconResult {
     std::string conditionPath;
     std::string hazardousPath;
     ExportFailure failure;
-    bool Ok() const { return failure.number == 0; }
+    // Why nothing was written although the disk would have taken it.
+    std::string refusal;
+    bool Ok() const { return failure.number == 0 && refusal.empty(); }
 };
 // Writes both files; either both replace their earlier files or neither does.
+// A plan with a weight the files cannot hold writes neither.
 EaseaconResult ExportEaseacon(const CargoStore& store, const std::filesystem::path& path);
 
 // The message after writing: where the two files are.
 std::string EaseaconDoneText(const EaseaconResult& result);
-// The message of a failure: the disk-full text, or number and description.
+// The message of a failure: the refusal, the disk-full text, or number and
+// description.
 std::string EaseaconErrorText(const EaseaconResult& result);
 
 }  // namespace quaymark

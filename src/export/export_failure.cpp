@@ -2,34 +2,31 @@
 
 #include <cerrno>
 
+#include "platform/file_helpers.h"
+
 namespace quaymark {
 
 ExportFailure FailureFromSystem(int systemError, const std::string& detail) {
     ExportFailure failure;
-    std::string_view summary;
     switch (systemError) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
             failure.number = 61;
-            summary = "Disk full";
             break;
         case EACCES:
         case EPERM:
         case EROFS:
             failure.number = 70;
-            summary = "Permission denied";
             break;
         case ENOENT:
         case ENOTDIR:
             failure.number = 76;
-            summary = "Path not found";
             break;
         default:
             failure.number = 75;
-            summary = "Path/File access error";
     }
-    failure.description = std::string(summary) + " (" + detail + ")";
+    failure.description = std::string(WriteFailureSummary(systemError)) + " (" + detail + ")";
     return failure;
 }
 

@@ -5,7 +5,9 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/file_helpers.h"
@@ -41,9 +43,14 @@ class CellText {
     std::string m_buffer;
 };
 
+// The writer's own text, led by what the system's reason means to the user
+// ("Disk full", "Permission denied") when there is one.
 std::string Failure(std::string_view what, lxw_error error) {
-    return "Cannot " + std::string(what) + ": " + lxw_strerror(error) +
-           (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : std::string());
+    const int reason = errno;
+    const std::string text = "Cannot " + std::string(what) + ": " + lxw_strerror(error);
+    if (reason == 0) return text;
+    return std::string(WriteFailureSummary(reason)) + " (" + text + ": " + std::strerror(reason) +
+           ")";
 }
 
 void FitColumns(lxw_worksheet* sheet, const SheetRows& rows, int firstColumn) {
@@ -93,33 +100,109 @@ lxw_error WriteBlock(lxw_workbook* book, lxw_worksheet* sheet, const SheetRows& 
     return LXW_NO_ERROR;
 }
 
-// Bytes the sheet's XML takes at most: each cell's text with its markup.
-std::uintmax_t SheetBytes(const SheetRows& rows, const SheetLayout& layout) {
-    constexpr std::uintmax_t kCellMarkup = 64;
-    constexpr std::uintmax_t kRowMarkup = 48;
-    std::uintmax_t bytes = 64 * 1024;
-    for (const std::string& title : layout.titleLines) bytes += title.size() * 3 + kCellMarkup;
-    for (int row = 0; row < rows.RowCount(); ++row) {
-        bytes += kRowMarkup;
-        for (int column = 0; column < rows.ColumnCount(); ++column) {
-            const std::size_t size = rows.Cell(row, column).size();
-            // A code-page byte takes up to three bytes of UTF-8.
-            if (size > 0) bytes += size * 3 + kCellMarkup;
-        }
+// Bytes a text takes in the sheet's XML: UTF-8, with "&", "<" and ">"
+// escaped and the control characters that SheetText drops left out. The bytes
+// 0x80 to 0x9F of the code page take three bytes of UTF-8 (two for the five
+// that the code page leaves undefined), the others above 0x7F two.
+std::uintmax_t XmlTextBytes(std::string_view text, bool atMost) {
+    std::uintmax_t bytes = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '&')
+            bytes += 5;
+        else if (byte == '<' || byte == '>')
+            bytes += 4;
+        else if (byte < 0x20)
+            bytes += c == '\t' || c == '\n' || c == '\r' ? 1 : 0;
+        else
+            bytes += byte < 0x80 ? 1 : (byte >= 0xA0 ? 2 : (atMost ? 3 : 2));
     }
     return bytes;
 }
 
-// The writer does not report a failed write of its scratch files, so the
-// room for them (and for the archive beside them) is made sure of first.
+std::uintmax_t DecimalDigits(std::uintmax_t value) {
+    std::uintmax_t digits = 1;
+    for (; value >= 10; value /= 10) ++digits;
+    return digits;
+}
+
+// Letters of a column's name: A to Z, AA to ZZ, then three.
+std::uintmax_t ColumnLetters(int column) { return column <= 26 ? 1 : (column <= 702 ? 2 : 3); }
+
+// Bytes of the sheet's XML, at least and at most.
+struct SheetSize {
+    std::uintmax_t least = 0;
+    std::uintmax_t most = 0;
+};
+
+// One cell as an inline string, <c r="AB12" s="1" t="inlineStr"><is><t>
+// ...</t></is></c>; the format and the xml:space="preserve" that a text with
+// a blank at either end gets count only at most.
+void AddCell(SheetSize& size, std::string_view text, std::uintmax_t referenceBytes,
+             bool formatted) {
+    constexpr std::uintmax_t kCellMarkup = 42;
+    constexpr std::uintmax_t kFormatMarkup = 6;
+    constexpr std::uintmax_t kPreserveMarkup = 21;
+    const bool preserve =
+        !text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) ||
+                          std::isspace(static_cast<unsigned char>(text.back())));
+    // An empty formatted cell is written short, as a blank.
+    if (!text.empty()) size.least += kCellMarkup + referenceBytes + XmlTextBytes(text, false);
+    size.most += kCellMarkup + referenceBytes + XmlTextBytes(text, true) +
+                 (formatted ? kFormatMarkup : 0) + (preserve ? kPreserveMarkup : 0);
+}
+
+void AddRow(SheetSize& size, std::uintmax_t digits) {
+    constexpr std::uintmax_t kRowMarkup = 16;  // <row r="12">...</row>
+    size.least += kRowMarkup + digits;
+    size.most += kRowMarkup + digits;
+}
+
+// The sheet's XML: at least its rows and cells, at most with the sheet's
+// head, tail and column widths too.
+SheetSize SheetBytes(const SheetRows& rows, const SheetLayout& layout) {
+    constexpr std::uintmax_t kSheetMarkup = 8192;
+    constexpr std::uintmax_t kColumnWidthMarkup = 64;
+    const auto rowDigits = [](int row) { return DecimalDigits(static_cast<std::uintmax_t>(row)); };
+    SheetSize size;
+    size.most = kSheetMarkup + kColumnWidthMarkup * static_cast<std::uintmax_t>(rows.ColumnCount());
+    const int titles = static_cast<int>(layout.titleLines.size());
+    if (layout.firstRow > titles) {
+        for (int i = 0; i < titles; ++i) {
+            const std::uintmax_t digits = rowDigits(layout.firstRow - titles + i);
+            AddRow(size, digits);
+            AddCell(size, layout.titleLines[static_cast<std::size_t>(i)],
+                    ColumnLetters(layout.firstColumn) + digits, false);
+        }
+    }
+    for (int row = 0; row < rows.RowCount(); ++row) {
+        const std::uintmax_t digits = rowDigits(layout.firstRow + row);
+        const bool header = row == 0 && layout.basicFormatting;
+        AddRow(size, digits);
+        for (int column = 0; column < rows.ColumnCount(); ++column) {
+            const std::string_view cell = rows.Cell(row, column);
+            if (!cell.empty() || header)
+                AddCell(size, cell, ColumnLetters(layout.firstColumn + column) + digits, header);
+        }
+    }
+    return size;
+}
+
+// The writer's scratch files: the rows as they are written, then the whole
+// sheet assembled beside them before it goes into the archive. It does not
+// report a failed write of either, so their room is made sure of first (with
+// a sixteenth more for the archive's own head and the file system's blocks),
+// and the sheet in the archive is measured afterwards.
+constexpr std::uintmax_t kScratchCopies = 2;
+
 std::string RoomProblem(const fs::path& folder, std::uintmax_t sheetBytes) {
-    const std::uintmax_t needed = 2 * sheetBytes;
+    const std::uintmax_t needed = kScratchCopies * sheetBytes + sheetBytes / 16;
     std::error_code error;
     const fs::space_info space = fs::space(folder, error);
     if (!error && space.available < needed)
         return "Disk full: the workbook needs up to " + std::to_string(needed / 1000000 + 1) +
-               " MB in " + folder.string() + ", " + std::to_string(space.available / 1000000) +
-               " MB are free";
+               " MB in " + folder.string() + " while it is written, " +
+               std::to_string(space.available / 1000000) + " MB are free";
     rlimit limit{};
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         sheetBytes > limit.rlim_cur)
@@ -128,14 +211,30 @@ std::string RoomProblem(const fs::path& folder, std::uintmax_t sheetBytes) {
     return {};
 }
 
-// A written archive whose directory is whole; a write that failed unnoticed
-// leaves one that is not.
-bool WholeArchive(const fs::path& file) {
+// The temporary workbook made empty, which tells at once whether the folder
+// takes files at all: a read-only or forbidden folder is not a full disk.
+std::string CreationProblem(const fs::path& temporary, const fs::path& path) {
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) {
+        const int reason = errno;
+        return WriteFailureText(reason) + ": cannot create " + path.string();
+    }
+    std::fclose(file);
+    return {};
+}
+
+// A written archive whose directory is whole and whose sheet holds at least
+// every row and cell; a scratch write that failed unnoticed leaves rows out.
+bool WholeArchive(const fs::path& file, std::uintmax_t leastSheetBytes) {
     int error = 0;
     zip_t* archive = zip_open(file.c_str(), ZIP_CHECKCONS | ZIP_RDONLY, &error);
     if (archive == nullptr) return false;
+    zip_stat_t sheet;
+    zip_stat_init(&sheet);
+    const bool whole = zip_stat(archive, "xl/worksheets/sheet1.xml", 0, &sheet) == 0 &&
+                       (sheet.valid & ZIP_STAT_SIZE) != 0 && sheet.size >= leastSheetBytes;
     zip_discard(archive);
-    return true;
+    return whole;
 }
 
 }  // namespace
@@ -158,8 +257,12 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
                ", column " + std::to_string(layout.firstColumn) + ".";
     const fs::path temporary = TemporaryNameFor(path);
     const std::string folder = path.parent_path().empty() ? "." : path.parent_path().string();
-    if (std::string problem = RoomProblem(folder, SheetBytes(rows, layout)); !problem.empty())
+    if (std::string problem = CreationProblem(temporary, path); !problem.empty()) return problem;
+    const SheetSize sheetSize = SheetBytes(rows, layout);
+    if (std::string problem = RoomProblem(folder, sheetSize.most); !problem.empty()) {
+        DeleteFile(temporary);
         return problem;
+    }
     lxw_workbook_options options{};
     // Rows go out as they are written, so memory stays flat for any plan size;
     // the writer's scratch files go beside the result, not into /tmp.
@@ -167,7 +270,11 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
     options.tmpdir = const_cast<char*>(folder.c_str());
     errno = 0;
     lxw_workbook* book = workbook_new_opt(temporary.c_str(), &options);
-    if (book == nullptr) return "Cannot create " + path.string() + ": " + std::strerror(errno);
+    if (book == nullptr) {
+        DeleteFile(temporary);
+        return "Cannot create " + path.string() + ": " + std::strerror(errno);
+    }
+    errno = 0;
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     lxw_error error =
         sheet == nullptr ? LXW_ERROR_MEMORY_MALLOC_FAILED : WriteBlock(book, sheet, rows, layout);
@@ -178,9 +285,9 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
         DeleteFile(temporary);
         return written.empty() ? Failure("write " + path.string(), error) : written;
     }
-    if (!WholeArchive(temporary)) {
+    if (!WholeArchive(temporary, sheetSize.least)) {
         DeleteFile(temporary);
-        return "Cannot write " + path.string() + ": the written workbook is incomplete";
+        return "Disk full (cannot write " + path.string() + ": the written workbook is incomplete)";
     }
     std::error_code renameError;
     fs::rename(temporary, path, renameError);

@@ -17,6 +17,28 @@ std::string Failure(const fs::path& path, std::string_view what, int error) {
 
 }  // namespace
 
+std::string_view WriteFailureSummary(int systemError) {
+    switch (systemError) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return "Disk full";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return "Permission denied";
+        case ENOENT:
+        case ENOTDIR:
+            return "Path not found";
+        default:
+            return "Path/File access error";
+    }
+}
+
+std::string WriteFailureText(int systemError) {
+    return std::string(WriteFailureSummary(systemError)) + " (" + std::strerror(systemError) + ")";
+}
+
 fs::path TemporaryNameFor(const fs::path& path) {
     std::random_device random;
     char suffix[24];

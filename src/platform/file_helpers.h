@@ -29,6 +29,14 @@ inline constexpr std::uintmax_t kNoSizeLimit = static_cast<std::uintmax_t>(-1);
 FileRead ReadFile(const std::filesystem::path& path, std::uintmax_t sizeLimit = kNoSizeLimit);
 // A free name beside path, so that a final rename stays on one file system.
 std::filesystem::path TemporaryNameFor(const std::filesystem::path& path);
+// What a failed write means to the user, by the system's error number: "Disk
+// full" (also for a file larger than may be written here), "Permission
+// denied", "Path not found", or "Path/File access error".
+std::string_view WriteFailureSummary(int systemError);
+// The summary followed by the system's own text: "Disk full (No space left on
+// device)".
+std::string WriteFailureText(int systemError);
+
 // Writes the file completely or not at all (temporary file, then rename).
 // Returns an empty text on success, else what failed.
 std::string WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);

@@ -146,7 +146,12 @@ bool MatchesQuery(const CargoStore& store, int number, const Query& query) {
             continue;
         }
         const std::string_view field = store.Get(number, QueryItemField(line.item));
-        if (field.empty()) return false;
+        // A container without the field fails this condition only; the
+        // relations decide what that means for the whole query.
+        if (field.empty()) {
+            holds[j] = false;
+            continue;
+        }
         const bool numeric = IsNumericQueryItem(line.item);
         holds[j] =
             FirstConditionHolds(field, line, numeric) && SecondConditionHolds(field, line, numeric);

@@ -69,8 +69,8 @@ int CompareQueryValue(std::string_view field, std::string_view value, bool numer
 void PrepareForRun(Query& query);
 
 // True when the container meets the prepared query. A line in use whose field
-// is empty on the container rules the container out whatever the relations;
-// a query without a line in use matches nothing.
+// is empty on the container is false; the lines then combine as usual. A
+// query without a line in use matches nothing.
 bool MatchesQuery(const CargoStore& store, int number, const Query& query);
 
 // The drop-down of a line's value boxes: the item's distinct non-empty

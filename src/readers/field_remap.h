@@ -28,7 +28,9 @@ struct ValueMapping {
 };
 
 // Every container whose field equals an old value exactly gets its new
-// value; the mappings apply one after another. Returns the containers changed.
+// value. All mappings apply at once to the original values, so ANR=BNANR
+// with BNANR=ANR swaps the two; the first mapping of a value counts.
+// Returns the containers changed.
 int RemapContainers(CargoStore& store, int field, const std::vector<ValueMapping>& mappings);
 
 struct RemappedBytes {
@@ -36,11 +38,11 @@ struct RemappedBytes {
     std::int64_t replaced = 0;
 };
 
-// The file with every prefix + old value replaced by prefix + new value, for
-// each mapping and then each prefix in turn. The old value must be the whole
-// value: it is followed by a component separator, an element separator, the
-// segment end or the end of the file, so a longer code that begins with it
-// is left alone. Empty old or new values map nothing.
+// The file with every prefix + old value replaced by prefix + new value, all
+// mappings at once on the original text, as for the containers. The old
+// value must be the whole value: it is followed by a component separator, an
+// element separator, the segment end or the end of the file, so a longer
+// code that begins with it is left alone. Empty old or new values map nothing.
 RemappedBytes RemapSegments(std::string_view bytes, const RemappableField& field,
                             const std::vector<ValueMapping>& mappings);
 

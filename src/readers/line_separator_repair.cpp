@@ -37,6 +37,7 @@ class ControlByteFilter {
             if (HasControlByte(word) == 0) {
                 std::memcpy(m_out + m_kept, &word, 8);
                 m_kept += 8;
+                m_afterCr = false;
                 continue;
             }
             for (std::size_t k = i; k < i + 8; ++k) CopyByte(in[k]);
@@ -46,15 +47,20 @@ class ControlByteFilter {
     std::size_t Kept() const { return m_kept; }
 
   private:
+    // In separator mode a line break of any kind (CR LF, LF or CR) becomes
+    // one terminator: the LF of a CR LF goes with its CR.
     void CopyByte(char c) {
         const bool control = static_cast<unsigned char>(c) < 32;
-        const bool terminator = m_separatorMode && c == '\r';
+        const bool lineBreak = c == '\r' || (c == '\n' && !m_afterCr);
+        const bool terminator = m_separatorMode && lineBreak;
         m_out[m_kept] = terminator ? '\'' : c;
         m_kept += !control || terminator;
+        m_afterCr = c == '\r';
     }
 
     char* m_out;
     bool m_separatorMode;
+    bool m_afterCr = false;
     std::size_t m_kept = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "render/pdf_file_writer.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -79,7 +80,11 @@ void PdfFileWriter::Write(std::string_view bytes) {
 void PdfFileWriter::Flush() {
     if (m_device != nullptr && !m_failed && !m_buffer.empty()) {
         const auto size = static_cast<qint64>(m_buffer.size());
-        if (m_device->write(m_buffer.data(), size) != size) m_failed = true;
+        errno = 0;
+        if (m_device->write(m_buffer.data(), size) != size) {
+            m_failed = true;
+            m_errorNumber = errno;
+        }
     }
     m_written += static_cast<qint64>(m_buffer.size());
     m_buffer.clear();

@@ -23,6 +23,8 @@ class PdfFileWriter {
     void WriteStream(int number, std::string_view dictionary, const QByteArray& data);
     // The cross-reference table and trailer; false when the device failed.
     bool Finish(int catalog, int info);
+    // The system's error number of the failed write (errno), 0 without one.
+    int ErrorNumber() const { return m_errorNumber; }
 
   private:
     void Write(std::string_view bytes);
@@ -33,6 +35,7 @@ class PdfFileWriter {
     qint64 m_written = 0;
     std::vector<qint64> m_offsets;  // by object number - 1; -1 while unwritten
     bool m_failed = false;
+    int m_errorNumber = 0;
 };
 
 // A number as PDF writes it, rounded to a tenth.

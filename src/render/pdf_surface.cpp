@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/file_helpers.h"
 #include "render/hatch_lines.h"
 #include "render/page_layouts.h"
 #include "render/pdf_file_writer.h"
@@ -71,7 +72,9 @@ struct PdfDocument {
 
     QIODevice* Opened() {
         embedFonts = true;
-        if (file.open(QIODevice::WriteOnly)) {
+        // Unbuffered: the writer buffers itself, and a failed write is seen
+        // at once with the system's reason, not later as an unknown error.
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             drawing = true;
             return &file;
         }
@@ -496,6 +499,8 @@ void PdfSurface::EndDoc() {
     const bool written = writer.Finish(document.catalog, info);
     if (!document.openError.isEmpty())
         m_error = document.openError;
+    else if (!written && writer.ErrorNumber() != 0)
+        m_error = QString::fromStdString(WriteFailureText(writer.ErrorNumber()));
     else if (!written || !document.file.commit())
         m_error = document.file.errorString();
     m_document.reset();

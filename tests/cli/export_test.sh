@@ -24,6 +24,31 @@ containers=$("$cli" decode "$sample" 2>/dev/null | awk '/^Containers : / {print 
 
 "$cli" export "$sample" --kind xlsx --fields 5,0 -o "$work/ids.xlsx" >/dev/null 2>&1
 [[ $(head -c 2 "$work/ids.xlsx") == "PK" ]] || fail "the workbook is not a zip archive"
+# Without a scenario the workbook's first row names the fields, as in CSV and DBF.
+python3 - "$work/ids.xlsx" "$containers" <<'PY' || fail "the workbook has no caption row"
+import re, sys, zipfile
+sheet = zipfile.ZipFile(sys.argv[1]).read('xl/worksheets/sheet1.xml').decode()
+first = re.search(r'<row r="1"[^>]*>(.*?)</row>', sheet).group(1)
+assert re.findall(r'<t[^>]*>([^<]*)</t>', first) == ['Container Id', 'Discharge Port'], first
+assert len(re.findall(r'<row ', sheet)) == int(sys.argv[2]) + 1
+PY
+
+# Texts that break careless writers: a quote and a comma, a tab, line breaks,
+# a Windows-1252 letter.
+printf "UNB+UNOA:2+S+R+070512:1230+1'UNH+1+BAPLIE:D:95B:UN:SMDG20'LOC+147+0010182'EQD+CN+ABCU1234567+22G1+++5'FTX+AAA+++Caf\xe9, \"cr\xe8me\"'LOC+11+NLRTM'LOC+147+0010184'EQD+CN+ABCU2345678+22G1+++5'FTX+AAA+++A\tB'LOC+11+NLRTM'UNT+10+1'UNZ+1+1'" >"$work/texts.edi"
+"$cli" export "$work/texts.edi" --kind csv --fields CONT_ID,COMODITY -o "$work/texts.csv" >/dev/null 2>&1
+"$cli" export "$work/texts.edi" --kind tab --fields CONT_ID,COMODITY -o "$work/texts.txt" >/dev/null 2>&1
+"$cli" export "$work/texts.edi" --kind dbf --fields CONT_ID,COMODITY -o "$work/texts.dbf" >/dev/null 2>&1
+python3 - "$work" <<'PY' || fail "the texts do not read back"
+import csv, sys
+work = sys.argv[1]
+rows = list(csv.reader(open(work + '/texts.csv', encoding='cp1252', newline='')))
+assert rows[1] == ['ABCU1234567', 'Caf\u00e9, "cr\u00e8me"', ''], rows
+tabbed = list(csv.reader(open(work + '/texts.txt', encoding='cp1252', newline=''),
+                         delimiter='\t', quoting=csv.QUOTE_NONE))
+assert tabbed[2] == ['ABCU2345678', 'A B', ''], tabbed
+assert open(work + '/texts.dbf', 'rb').read()[29] == 0x03, 'no Windows-1252 language driver'
+PY
 
 "$cli" export "$sample" --kind easeacon -o "$work/Voy12.Tst" >/dev/null 2>&1
 [[ -f "$work/Voy12.Haz" ]] || fail "no hazardous file beside the condition file"

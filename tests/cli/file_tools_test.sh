@@ -19,6 +19,15 @@ grep -q "Vessel code : VSL" "$work/decode.txt" || fail "the RKEM header is not s
 grep -q "ABCU1234567" "$work/dump.csv" || fail "the reefer is not dumped"
 grep -q "24500" "$work/dump.csv" || fail "the weight is not in kilograms"
 [[ $(grep -c "U[0-9]\{7\}" "$work/dump.csv") -eq 2 ]] || fail "not two containers"
+# Every command that reads a plan takes the list too.
+"$cli" query "$work/ship.rkm" --input-format rkem --where "Container Id Like *" --format csv >"$work/query.csv"
+[[ $(wc -l <"$work/query.csv") -eq 3 ]] || fail "query of the RKEM list"
+"$cli" stats "$work/ship.rkm" --input-format rkem --kind general --format csv >"$work/stats.csv" || fail "stats of the RKEM list"
+"$cli" export "$work/ship.rkm" --input-format rkem --kind csv --fields CONT_ID -o "$work/ship.csv" >/dev/null
+[[ $(wc -l <"$work/ship.csv") -eq 3 ]] || fail "export of the RKEM list"
+status=0
+"$cli" check "$work/ship.rkm" --input-format rkem >"$work/check.txt" || status=$?
+[[ $status -eq 0 || $status -eq 3 ]] || fail "check of the RKEM list exited $status"
 # The long format is refused.
 printf '01018200245NLR40RE  9.6 -18ABCU1234567VSL0000000000000000000000\r\n' >"$work/long.rkm"
 if "$cli" decode "$work/long.rkm" --input-format rkem >/dev/null 2>"$work/long.err"; then fail "the long format was read"; fi
@@ -36,9 +45,14 @@ cp "$work/lines.edi" "$work/lines.kept"
 "$cli" repair "$work/lines.edi" -o "$work/fixed.edi" >"$work/repair.txt"
 grep -q "Removed characters : 10" "$work/repair.txt" || fail "the line feeds are not counted"
 grep -q "Cleared  5 lines." "$work/repair.txt" || fail "the cleared lines are not counted"
-grep -q "inserted in place of CR" "$work/repair.txt" || fail "the separator mode is not said"
+grep -q "inserted in place of line breaks" "$work/repair.txt" || fail "the separator mode is not said"
 cmp -s "$work/lines.edi" "$work/lines.kept" || fail "the input was changed"
 "$cli" decode "$work/fixed.edi" | grep -q "Containers : 2" || fail "the repaired plan does not decode"
+
+# Segments ended by line feeds alone: each one becomes the terminator.
+printf 'UNB+UNOA:2+S+R+070512:1230+1\nUNH+1+BAPLIE:D:95B:UN:SMDG20\nLOC+147+0010182\nEQD+CN+ABCU1234567+22G1+++5\nLOC+11+ANR\nUNT+4+1\nUNZ+1+1\n' >"$work/lf.edi"
+"$cli" repair "$work/lf.edi" -o "$work/lf-fixed.edi" >/dev/null
+"$cli" decode "$work/lf-fixed.edi" | grep -q "Containers : 1" || fail "the line-fed plan does not decode"
 
 # ANR merged into BNANR; a longer code and the input stay as they were.
 printf "UNB+A+B'UNH+1+BAPLIE'LOC+147+0010182'LOC+11+ANR'LOC+147+0010184'LOC+11+ANRXX'UNT+6+1'" >"$work/ports.edi"

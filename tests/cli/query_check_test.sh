@@ -35,6 +35,13 @@ grep -q "\"summary\": \" Found $expected units; 20FT = " "$work/query.json" || f
 "$cli" query "$sample" --where "Discharge Port = $port" --or "Discharge Port <> $port" --format csv > "$work/all.csv"
 [[ $(($(wc -l < "$work/all.csv") - 1)) -eq "$all" ]] || fail "A OR not A did not match all $all"
 
+# Values compare as written: two blanks are not one; a setting by its number.
+printf "UNB+UNOA:2+S+R+070512:1230+1'UNH+1+BAPLIE:D:95B:UN:SMDG20'LOC+147+0010182'EQD+CN+ABCU1234567+22R1+++5'FTX+AAA+++FROZEN  FISH'TMP+2+-18:CEL'LOC+11+NLRTM'LOC+147+0010184'EQD+CN+ABCU2345678+22R1+++5'FTX+AAA+++FROZEN FISH'TMP+2+-20:CEL'LOC+11+NLRTM'UNT+12+1'UNZ+1+1'" >"$work/fish.edi"
+"$cli" query "$work/fish.edi" --where "Commodity = FROZEN  FISH" --format csv >"$work/fish.csv"
+[[ $(wc -l <"$work/fish.csv") -eq 2 ]] && grep -q ABCU1234567 "$work/fish.csv" || fail "FROZEN  FISH: $(cat "$work/fish.csv")"
+"$cli" query "$work/fish.edi" --where "Setting = -18:CEL" --format csv >"$work/setting.csv"
+[[ $(wc -l <"$work/setting.csv") -eq 2 ]] && grep -q ABCU1234567 "$work/setting.csv" || fail "Setting = -18:CEL: $(cat "$work/setting.csv")"
+
 usage() {  # usage PATTERN ARGS...: exit code 2 and PATTERN in the error
   local pattern=$1
   shift

@@ -20,6 +20,15 @@ grep -q "Container List - sort by : Bay" "$work/list.txt" || fail "no title"
 [[ $(grep -o "SEGU4997414" "$work/list.txt" | wc -l) -eq 1 ]] || fail "a container is not listed exactly once"
 [[ $(grep -c "Printed by Quaymark : " "$work/list.txt") -eq "$pages" ]] || fail "a page without its footer"
 
+# A disk that fills up (a file size limit here) is named so, and the earlier
+# file stays.
+echo "earlier" >"$work/full.pdf"
+status=0
+(trap '' XFSZ; ulimit -f 4; "$cli" report "$sample" --kind container-list -o "$work/full.pdf") 2>"$work/full.err" >/dev/null || status=$?
+[[ $status -eq 1 ]] || fail "a full disk exited $status"
+grep -q "Disk full" "$work/full.err" || fail "a full disk said: $(cat "$work/full.err")"
+[[ $(cat "$work/full.pdf") == "earlier" ]] || fail "the earlier file was lost"
+
 # A page range draws exactly those pages, numbered of the whole.
 "$cli" report "$sample" --kind container-list --pages 2-3 -o "$work/range.pdf"
 [[ $(pdfinfo "$work/range.pdf" | awk '/^Pages:/ {print $2}') -eq 2 ]] || fail "--pages 2-3 did not give two pages"

@@ -8,6 +8,7 @@
 
 #include "cargo_list_fixture.h"
 #include "export/dbf_writer.h"
+#include "export/delimited_writer.h"
 #include "export/workbook_export.h"
 #include "grid/grid.h"
 #include "outside_program.h"
@@ -135,12 +136,44 @@ TEST_F(ExportConsumers, DbfReadByDbfdumpAndLibreOffice) {
     EXPECT_EQ(dump.output, expected);
 
     if (!test::ProgramOnPath("soffice")) GTEST_SKIP() << "LibreOffice is not installed";
+    // Calc's dBase import takes the code page from its options, never from
+    // the file's language driver byte.
     const auto csv = LibreOfficeCsv(m_folder, {"cargo.dbf"}, "dBase:1252");
     EXPECT_EQ(csv.at("cargo.dbf"),
               "\"CONT_ID,C,17\",\"LOADED,L\",\"COMODITY,C,255\"\n"
               "ABCU1234560,TRUE,K\xC3\x84SE & <BR\xC3\x96TCHEN>\n"
               "MSKU7654321,FALSE,\n"
               "TGHU0000001,TRUE,CAF\xC3\x89\n");
+}
+
+// Python's csv module reads each value back whole: a quote, a separator and
+// line breaks inside a value; the tab file has no quoting, so a tab or line
+// break there is a blank. The trailing separator gives a last empty field.
+TEST_F(ExportConsumers, CsvAndTabReadBackByPythonsCsvModule) {
+    if (RunProgram("python3 -c 'import csv, json' 2>/dev/null").status != 0)
+        GTEST_SKIP() << "python3 is not installed";
+    CargoStore store;
+    AddCargo(store, {{FieldContainerId, "ABCU1234560"}, {FieldCommodity, "Caf\xE9, \"cr\xE8me\""}});
+    AddCargo(store, {{FieldContainerId, "MSKU7654321"}, {FieldCommodity, "A\tB\r\nC\nD"}});
+    const ExportTable table{store, AllContainers(store), {5, 16}};
+    ASSERT_TRUE(WriteDelimited(table, Delimiter::Comma, m_folder.File("cargo.csv")).Ok());
+    ASSERT_TRUE(WriteDelimited(table, Delimiter::Tab, m_folder.File("cargo.txt")).Ok());
+    const auto rows = [&](const char* file, const char* options) {
+        const test::ProgramRun run = RunProgram(
+            "python3 -c 'import csv, json, sys; print(json.dumps(list(csv.reader(open(sys.argv[1], "
+            "encoding=\"cp1252\", newline=\"\")" +
+            std::string(options) + "))))' " + Quoted(m_folder.File(file)));
+        EXPECT_EQ(run.status, 0) << file;
+        return run.output;
+    };
+    EXPECT_EQ(rows("cargo.csv", ""),
+              "[[\"Container Id\", \"Commodity\", \"\"], "
+              "[\"ABCU1234560\", \"Caf\\u00e9, \\\"cr\\u00e8me\\\"\", \"\"], "
+              "[\"MSKU7654321\", \"A\\tB\\r\\nC\\nD\", \"\"]]\n");
+    EXPECT_EQ(rows("cargo.txt", ", delimiter=\"\\t\", quoting=csv.QUOTE_NONE"),
+              "[[\"Container Id\", \"Commodity\", \"\"], "
+              "[\"ABCU1234560\", \"Caf\\u00e9, \\\"cr\\u00e8me\\\"\", \"\"], "
+              "[\"MSKU7654321\", \"A B C D\", \"\"]]\n");
 }
 
 TEST_F(ExportConsumers, NewWorkbookAndFilledTemplateReadByOpenpyxlAndLibreOffice) {

@@ -91,7 +91,7 @@ class EaseaconExport : public ::testing::Test {
         AddCargo(m_store, {{FieldSlot, "0140084"},
                            {FieldContainerId, "MSKU12345678901234"},
                            {FieldType, "22R1"},
-                           {FieldWeight, "123456"},
+                           {FieldWeight, "22230.0"},
                            {FieldDischargePort, "DEHAM"},
                            {FieldLoadPort, "SGSIN"},
                            {FieldCarrier, "ONE"},
@@ -144,7 +144,7 @@ TEST_F(EaseaconExport, ConditionAndHazardousFilesByteForByte) {
                               "ABCU1234560   45G109800NLRTMDEBRVSGSINMSKF 12  " + Spaces(16) +
                               "-25MACHINERY PARTS" + Spaces(9) + "3  ";
     const std::string second = "140084" + Spaces(7) +
-                               "MSKU123456789022R123456DEHAM     SGSINONEE " + Spaces(20) +
+                               "MSKU123456789022R122230DEHAM     SGSINONEE " + Spaces(20) +
                                " 5 K\xC4SE" + Spaces(11) + Spaces(9) + Spaces(3);
     ASSERT_EQ(first.size(), 106u);
     ASSERT_EQ(second.size(), 106u);
@@ -191,6 +191,43 @@ TEST_F(EaseaconExport, TemperatureField) {
         // After the two header lines of 111 characters and their line ends.
         EXPECT_EQ(BuildEaseacon(store).condition.substr(2 * 113 + 76, 3), c.field) << c.setting;
     }
+}
+
+TEST_F(EaseaconExport, WeightInWholeKilogramsZeroFilled) {
+    struct Case {
+        const char* weight;
+        const char* field;
+    };
+    const Case cases[] = {{"9800", "09800"},    {"22230.0", "22230"}, {"22230.4", "22230"},
+                          {"22230.5", "22231"}, {"99999.4", "99999"}, {"", "00000"},
+                          {"0.4", "00000"},     {"  750KG", "00750"}, {"030000", "30000"}};
+    for (const Case& c : cases) {
+        CargoStore store;
+        AddCargo(store, {{FieldWeight, c.weight}, {FieldClass, "3"}});
+        const EaseaconFiles files = BuildEaseacon(store);
+        EXPECT_EQ(files.problem, "") << c.weight;
+        // After the two header lines of 111 characters and their line ends.
+        EXPECT_EQ(files.condition.substr(2 * 113 + 31, 5), c.field) << c.weight;
+        EXPECT_EQ(files.hazardous.substr(2 * 113 + 56, 5), c.field) << c.weight;
+    }
+}
+
+TEST_F(EaseaconExport, AWeightAboveFiveDigitsNamesItsContainerAndWritesNothing) {
+    AddCargo(m_store,
+             {{FieldSlot, "0200082"}, {FieldContainerId, "HEAVY000001"}, {FieldWeight, "100000"}});
+    AddCargo(m_store,
+             {{FieldSlot, "0180082"}, {FieldContainerId, "HEAVY000002"}, {FieldWeight, "99999.5"}});
+    AddCargo(m_store,
+             {{FieldSlot, "0220082"}, {FieldContainerId, "LIGHT000003"}, {FieldWeight, "-12"}});
+    m_folder.Write("Voy12.Tst", "old condition");
+    const EaseaconResult result = ExportEaseacon(m_store, m_folder.File("Voy12.Tst"));
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(EaseaconErrorText(result),
+              "The condition file holds weights of 0 to 99999 kg; the weight of these containers "
+              "does not fit:\r\nHEAVY000002 at 0180082: 99999.5 kg\r\n"
+              "HEAVY000001 at 0200082: 100000 kg\r\nLIGHT000003 at 0220082: -12 kg");
+    EXPECT_EQ(m_folder.Read("Voy12.Tst"), "old condition");
+    EXPECT_FALSE(std::filesystem::exists(m_folder.File("Voy12.Haz")));
 }
 
 TEST(EaseaconPaths, HazardousFileBesideTheConditionFile) {

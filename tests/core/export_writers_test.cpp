@@ -62,14 +62,40 @@ TEST_F(ExportWriters, DelimitedLinesEndWithTheirSeparator) {
     }
 }
 
-TEST_F(ExportWriters, DelimitedKeepsLongValuesWholeAndQuotesAsTheyStand) {
-    AddCargo(m_store, {{FieldCommodity, "12\" PIPES"}});
+TEST_F(ExportWriters, DelimitedKeepsLongValuesWhole) {
     const ExportResult result =
         WriteDelimited(Table({16, 44}), Delimiter::Comma, m_folder.File("long.csv"));
     ASSERT_TRUE(result.Ok());
     const std::string csv = m_folder.Read("long.csv");
     EXPECT_NE(csv.find("\r\n\"" + m_longCommodity + "\",\"-18.0\",\r\n"), std::string::npos);
-    EXPECT_NE(csv.find("\r\n\"12\" PIPES\",\"\",\r\n"), std::string::npos);
+}
+
+// A value line of the commodity alone, after the header line.
+TEST_F(ExportWriters, DelimitedValuesWithQuotesSeparatorsAndLineBreaks) {
+    struct Case {
+        const char* commodity;
+        const char* csv;
+        const char* tab;
+    };
+    const Case cases[] = {
+        {"Caf\xE9, \"cr\xE8me\"", "\"Caf\xE9, \"\"cr\xE8me\"\"\",", "Caf\xE9, \"cr\xE8me\"\t"},
+        {"12\" PIPES", "\"12\"\" PIPES\",", "12\" PIPES\t"},
+        {"\"\"", "\"\"\"\"\"\",", "\"\"\t"},
+        {"A\tB", "\"A\tB\",", "A B\t"},
+        {"LINE 1\r\nLINE 2\nLINE 3\rEND", "\"LINE 1\r\nLINE 2\nLINE 3\rEND\",",
+         "LINE 1 LINE 2 LINE 3 END\t"},
+        {"\t\r\n\n", "\"\t\r\n\n\",", "   \t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commodity);
+        CargoStore store;
+        AddCargo(store, {{FieldCommodity, c.commodity}});
+        const ExportTable table{store, AllContainers(store), {16}};
+        ASSERT_TRUE(WriteDelimited(table, Delimiter::Comma, m_folder.File("c.csv")).Ok());
+        ASSERT_TRUE(WriteDelimited(table, Delimiter::Tab, m_folder.File("c.txt")).Ok());
+        EXPECT_EQ(m_folder.Read("c.csv"), "\"Commodity\",\r\n" + std::string(c.csv) + "\r\n");
+        EXPECT_EQ(m_folder.Read("c.txt"), "Commodity\t\r\n" + std::string(c.tab) + "\r\n");
+    }
 }
 
 TEST_F(ExportWriters, DbfHeaderDescriptorsAndRecords) {
@@ -86,7 +112,8 @@ TEST_F(ExportWriters, DbfHeaderDescriptorsAndRecords) {
         static_cast<char>(headerLength & 0xFF), static_cast<char>(headerLength >> 8),
         static_cast<char>(recordLength & 0xFF), static_cast<char>(recordLength >> 8)};
     EXPECT_EQ(dbf.substr(0, 12), std::string("\x03\x7E\x0C\x0D\x02\x00\x00\x00", 8) + lengths);
-    EXPECT_EQ(dbf.substr(12, 20), std::string(20, '\0'));
+    // Zeros but the language driver at 29: Windows ANSI (code page 1252).
+    EXPECT_EQ(dbf.substr(12, 20), std::string(17, '\0') + "\x03" + std::string(2, '\0'));
     for (int i = 0; i < 3; ++i) {
         const ExportField& field = ExportFields()[fields[i]];
         const std::string descriptor = dbf.substr(32 + 32 * i, 32);

@@ -52,15 +52,59 @@ TEST(FieldRemap, OnlyWholeValuesAfterTheFieldsPrefixesAreReplaced) {
     }
 }
 
-TEST(FieldRemap, MappingsApplyInTurnAndEmptyValuesMapNothing) {
-    const std::string file = "LOC+11+AAA'LOC+11+BBB'NAD+CA+MSC'";
-    const RemappedBytes chained =
-        RemapSegments(file, Discharge(), {{"AAA", "BBB"}, {"BBB", "C"}, {"", "X"}, {"MSC", ""}});
-    EXPECT_EQ(chained.bytes, "LOC+11+C'LOC+11+C'NAD+CA+MSC'");
+// Each case maps the codes AAA, BBB and CCC of one file and of the same
+// three containers; the file and the containers must agree.
+TEST(FieldRemap, AllMappingsApplyAtOnceToTheOriginalValues) {
+    struct Case {
+        const char* name;
+        std::vector<ValueMapping> mappings;
+        std::vector<std::string> ports;
+        int changed;
+    };
+    const Case cases[] = {
+        {"a swap swaps", {{"AAA", "BBB"}, {"BBB", "AAA"}}, {"BBB", "AAA", "CCC"}, 2},
+        {"a chain is not followed", {{"AAA", "BBB"}, {"BBB", "CCC"}}, {"BBB", "CCC", "CCC"}, 2},
+        {"a rotation of three",
+         {{"AAA", "BBB"}, {"BBB", "CCC"}, {"CCC", "AAA"}},
+         {"BBB", "CCC", "AAA"},
+         3},
+        {"the first mapping of a value counts",
+         {{"AAA", "X"}, {"AAA", "Y"}},
+         {"X", "BBB", "CCC"},
+         1},
+        {"an empty new value maps nothing",
+         {{"AAA", ""}, {"BBB", "AAA"}},
+         {"AAA", "AAA", "CCC"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CargoStore store;
+        std::string file;
+        std::string expectedFile;
+        for (const char* port : {"AAA", "BBB", "CCC"}) {
+            store.SetField(store.OpenContainer(), FieldDischargePort, port);
+            file += "LOC+11+" + std::string(port) + ":139:6'";
+        }
+        for (const std::string& port : c.ports) expectedFile += "LOC+11+" + port + ":139:6'";
+        EXPECT_EQ(RemapContainers(store, FieldDischargePort, c.mappings), c.changed);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(store.Field(i, FieldDischargePort), c.ports[static_cast<std::size_t>(i - 1)]);
+        const RemappedBytes remapped = RemapSegments(file, Discharge(), c.mappings);
+        EXPECT_EQ(remapped.bytes, expectedFile);
+        EXPECT_EQ(remapped.replaced, c.changed);
+    }
+}
+
+TEST(FieldRemap, EmptyValuesMapNothingInTheFileAndOtherFieldsKeepTheirCodes) {
+    const std::string file = "LOC+11+AAA'LOC+12+BBB'NAD+CA+MSC'";
+    const RemappedBytes mapped =
+        RemapSegments(file, Discharge(), {{"AAA", "C"}, {"BBB", "C"}, {"", "X"}, {"MSC", ""}});
+    EXPECT_EQ(mapped.bytes, "LOC+11+C'LOC+12+C'NAD+CA+MSC'");
     // A shorter value leaves the file shorter by the difference per replacement.
-    EXPECT_EQ(chained.bytes.size(), file.size() - 2 * 2);
+    EXPECT_EQ(mapped.bytes.size(), file.size() - 2 * 2);
     const RemappedBytes carrier = RemapSegments(file, RemappableFields()[3], {{"MSC", "MAEU"}});
-    EXPECT_EQ(carrier.bytes, "LOC+11+AAA'LOC+11+BBB'NAD+CA+MAEU'");
+    EXPECT_EQ(carrier.bytes, "LOC+11+AAA'LOC+12+BBB'NAD+CA+MAEU'");
 }
 
 TEST(FieldRemap, ContainersWithTheExactValueGetTheNewOne) {

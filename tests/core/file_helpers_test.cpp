@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "file_size_limit.h"
 #include "temp_folder.h"
 
@@ -37,6 +40,24 @@ TEST(FileHelpers, FileExistsTestsFilesOnlyAndDropsOneTrailingSeparator) {
         std::string path = c.path;
         EXPECT_EQ(FileExists(path), c.exists) << c.path;
         EXPECT_EQ(path, c.pathAfter);
+    }
+}
+
+// A read-only folder is not a full disk, nor is a full disk a path problem.
+TEST(FileHelpers, AFailedWriteIsNamedByItsCause) {
+    struct Case {
+        int error;
+        const char* summary;
+    };
+    const Case cases[] = {{ENOSPC, "Disk full"},          {EDQUOT, "Disk full"},
+                          {EFBIG, "Disk full"},           {EROFS, "Permission denied"},
+                          {EACCES, "Permission denied"},  {EPERM, "Permission denied"},
+                          {ENOENT, "Path not found"},     {ENOTDIR, "Path not found"},
+                          {EIO, "Path/File access error"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(WriteFailureSummary(c.error), c.summary) << c.error;
+        EXPECT_EQ(WriteFailureText(c.error),
+                  std::string(c.summary) + " (" + std::strerror(c.error) + ")");
     }
 }
 

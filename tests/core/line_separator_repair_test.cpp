@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "decode_fixture.h"
+#include "export/plan_dump.h"
+#include "platform/file_helpers.h"
 #include "session/line_feed_repair.h"
 
 namespace quaymark::test {
@@ -26,9 +28,15 @@ TEST(LineSeparatorRepair, ControlBytesGoAndCrBecomesTheTerminatorWhenTheFileHasN
         {"a segment broken over lines is joined", "UNB+A'FTX+AAA+++LONG\r\nTEXT'", false,
          "UNB+A'FTX+AAA+++LONGTEXT'", 2},
         {"one segment per line gets the terminator", "UNB+A\r\nUNH+1\r\n", true, "UNB+A'UNH+1'", 2},
+        {"line feeds alone end segments too", "UNB+A\nUNH+1\nUNT+2\n", true, "UNB+A'UNH+1'UNT+2'",
+         0},
+        {"so do carriage returns alone", "UNB+A\rUNH+1\r", true, "UNB+A'UNH+1'", 0},
+        {"mixed breaks, each one terminator", "UNB+A\r\nUNH+1\nBGM\rUNT\n\r", true,
+         "UNB+A'UNH+1'BGM'UNT''", 1},
+        {"a blank line is an empty segment", "UNB+A\n\nUNH+1", true, "UNB+A''UNH+1", 0},
         {"tabs and other control bytes go in both modes", "UNB\t+A\x01\r\n", true, "UNB+A'", 3},
         {"a clean file is copied unchanged", "UNB+A'UNH+1'", false, "UNB+A'UNH+1'", 0},
-        {"control bytes only leave nothing", std::string("\n\t\x1f\0", 4), true, "", 4},
+        {"control bytes only leave nothing", std::string("\x01\t\x1f\0", 4), true, "", 4},
         {"an apostrophe past the first bytes is not seen", unterminated + "'\r\n", true,
          unterminated + "''", 1},
         {"bytes above 127 are kept", "UNB+\xe9\xff'\r\n", false, "UNB+\xe9\xff'", 2},
@@ -40,6 +48,18 @@ TEST(LineSeparatorRepair, ControlBytesGoAndCrBecomesTheTerminatorWhenTheFileHasN
         const RepairedBytes repaired = RemoveLineSeparators(c.input, c.separatorMode, progress);
         EXPECT_EQ(repaired.bytes, c.output);
         EXPECT_EQ(repaired.removed, c.removed);
+    }
+}
+
+TEST(LineSeparatorRepair, ACrLfSplitAcrossEightByteRunsIsStillOneBreak) {
+    for (std::size_t offset = 0; offset < 17; ++offset) {
+        SCOPED_TRACE(offset);
+        const std::string segment(offset, 'A');
+        NoProgress progress;
+        const RepairedBytes repaired =
+            RemoveLineSeparators(segment + "\r\n" + segment + "\n" + segment, true, progress);
+        EXPECT_EQ(repaired.bytes, segment + "'" + segment + "'" + segment);
+        EXPECT_EQ(repaired.removed, 1);
     }
 }
 
@@ -117,6 +137,30 @@ TEST_F(LineFeedRepairTest, AFileWithoutTerminatorsIsToldAndRepairedInPlace) {
     EXPECT_EQ(ui.Messages().back().text,
               "Cleared  4 lines.\r\nDo you want to load file in viewer?");
     EXPECT_EQ(Count(), 0);
+}
+
+// The public line-fed plan with its apostrophes taken out: each segment ends
+// with a line feed only. Repaired, it decodes as the one-line original does.
+TEST_F(LineFeedRepairTest, ARealPlanWhoseSegmentsEndWithLineFeedsOnly) {
+    const std::filesystem::path shared = QUAYMARK_SHARED_DATA;
+    const auto lineFed = shared / "baplie" / "php-edifact__edifact__D95BBAPLIE_lf.edi";
+    const auto oneLine = shared / "baplie" / "php-edifact__edifact__D95BBAPLIE_oneline.edi";
+    if (!std::filesystem::exists(lineFed) || !std::filesystem::exists(oneLine))
+        GTEST_SKIP() << "public data not present";
+    std::string lines = ReadWholeFile(lineFed).value_or("");
+    for (std::size_t at = lines.find("'\n"); at != std::string::npos; at = lines.find("'\n", at))
+        lines.erase(at, 1);
+    const std::string input = folder.Write("lines.edi", lines).string();
+    const std::string output = folder.File("fixed.edi").string();
+    SessionUi session = ui.Ui();
+    const LineFeedRepair repair = RepairLineFeeds(session, input, output);
+    ASSERT_TRUE(repair.Ok()) << repair.error;
+    EXPECT_TRUE(repair.separatorMode);
+    ASSERT_TRUE(Open(output).Loaded());
+    EXPECT_EQ(Count(), 2799);
+    const std::string repaired = DumpJson(workspace.store, "");
+    ASSERT_TRUE(Open(oneLine.string()).Loaded());
+    EXPECT_EQ(repaired, DumpJson(workspace.store, ""));
 }
 
 TEST_F(LineFeedRepairTest, WhatCannotBeReadOrWrittenIsToldAndNothingIsWritten) {

@@ -128,9 +128,9 @@ TEST(QueryTest, TableOfQueriesOverOnePlan) {
         {"Like on a numeric item looks at the text",
          Of(Line("Weight", Like, "2000#")),
          {"ABCU0000001"}},
-        {"an empty field rules the container out, even under OR",
+        {"an empty field fails only its own line",
          Of(Line("Class", Equal, "3"), Or, Line("UN Number", Equal, "1234")),
-         {"MAEU7654321"}},
+         {"mscu1234567", "MAEU7654321"}},
         {"relations left to right, not AND before OR",
          Of(Line("Discharge Port", Equal, "NLRTM"), Or, Line("Discharge Port", Equal, "DEHAM"), And,
             Line("Weight", Greater, "25000")),
@@ -138,9 +138,9 @@ TEST(QueryTest, TableOfQueriesOverOnePlan) {
         {"NOT keeps the first and drops the second",
          Of(Line("Discharge Port", NotEqual, "BEANR"), Not, Line("Size", Equal, "20")),
          {"MSCU1234567", "MAEU7654321"}},
-        {"line 1 unused under OR: every container with the line 2 field",
+        {"line 1 unused counts as true, so under OR every container matches",
          Of(QueryLine{}, Or, Line("Class", Equal, "9")),
-         {"mscu1234567", "MAEU7654321", "TGHU9999999"}},
+         {"MSCU1234567", "mscu1234567", "MAEU7654321", "ABCU0000001", "TGHU9999999"}},
         {"a line without value is not in use",
          Of(Line("Weight", Less, ""), And, Line("Size", Equal, "45")),
          {"TGHU9999999"}},
@@ -154,6 +154,34 @@ TEST(QueryTest, TableOfQueriesOverOnePlan) {
     };
     CargoStore store;
     AddQueryPlan(store);
+    for (const QueryCase& c : cases) EXPECT_EQ(MatchingIds(store, c.query), c.expected) << c.what;
+}
+
+// A dangerous unit without setting, a reefer without class, and a box with
+// neither: each line that names a field the container lacks is false, and
+// only that line.
+TEST(QueryTest, AnEmptyFieldMakesOnlyItsOwnLineFalse) {
+    CargoStore store;
+    AddCargo(store, {{FieldContainerId, "DG"}, {FieldLoadPort, "SGSIN"}, {FieldClass, "3"}});
+    AddCargo(store,
+             {{FieldContainerId, "REEFER"}, {FieldLoadPort, "SGSIN"}, {FieldSetting, "-18:CEL"}});
+    AddCargo(store, {{FieldContainerId, "DRY"}});
+    const QueryCase cases[] = {
+        {"either field under OR",
+         Of(Line("Class", Like, "*"), Or, Line("Setting", Like, "*")),
+         {"DG", "REEFER"}},
+        {"NOT a line whose field is empty keeps the container",
+         Of(Line("Load port", Like, "*"), Not, Line("Class", Equal, "3")),
+         {"REEFER"}},
+        {"AND with an empty field fails",
+         Of(Line("Class", Like, "*"), And, Line("Setting", Like, "*")),
+         {}},
+        {"<> is false on an empty field, not true", Of(Line("Class", NotEqual, "3")), {}},
+        {"an empty third line under OR",
+         Of(Line("Class", Equal, "3"), And, Line("Load port", Equal, "SGSIN"), Or,
+            Line("Setting", Less, "0")),
+         {"DG", "REEFER"}},
+    };
     for (const QueryCase& c : cases) EXPECT_EQ(MatchingIds(store, c.query), c.expected) << c.what;
 }
 
@@ -326,7 +354,11 @@ TEST(ConditionTextTest, FieldOperatorValueAndSecondCondition) {
         {"  Weight > 20000 < 30000 ", {8, Greater, "20000", SecondOperator::Less, "30000"}},
         {"Over Size Left <> 0", {19, NotEqual, "0", SecondOperator::None, ""}},
         {"Container Id Like MSCU*", {6, Like, "MSCU*", SecondOperator::None, ""}},
-        {"Commodity = FROZEN  FISH", {17, Equal, "FROZEN FISH", SecondOperator::None, ""}},
+        {"Commodity = FROZEN  FISH", {17, Equal, "FROZEN  FISH", SecondOperator::None, ""}},
+        {"Commodity =   FROZEN FISH  > A",
+         {17, Equal, "FROZEN FISH", SecondOperator::Greater, "A"}},
+        {"Setting = -18:CEL", {15, Equal, "-18:CEL", SecondOperator::None, ""}},
+        {"Weight > .5 < +30000.5KG", {8, Greater, ".5", SecondOperator::Less, "+30000.5KG"}},
         {"Weight Like 2000#", {8, Like, "2000#", SecondOperator::None, ""}},
     };
     for (const ConditionCase& c : cases) {

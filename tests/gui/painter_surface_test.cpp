@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "pdf_text.h"
 #include "render/page_layouts.h"
 #include "render/page_picture.h"
@@ -232,6 +233,7 @@ class PainterSurfaceTest : public QObject {
     void pdfPrinterPageIsPaperLessMargins();
     void pdfHasPagesInOrderOnlyAfterEndDoc();
     void pdfIntoMissingFolderSaysWhy();
+    void pdfOnAFullDiskSaysSoAndKeepsTheEarlierFile();
     void pdfLeftUnfinishedLeavesNothing_data();
     void pdfLeftUnfinishedLeavesNothing();
     void printerPrintsPagesOrLeavesNothing_data();
@@ -570,6 +572,23 @@ void PainterSurfaceTest::pdfIntoMissingFolderSaysWhy() {
     surface.EndDoc();
     QVERIFY(!surface.ErrorString().isEmpty());
     QCOMPARE(FolderContents(folder), QStringList());
+}
+
+void PainterSurfaceTest::pdfOnAFullDiskSaysSoAndKeepsTheEarlierFile() {
+    test::TempFolder folder;
+    folder.Write("report.pdf", "an earlier report");
+    QString error;
+    {
+        // Past this size every write fails as on a full disk, also for root.
+        FileSizeLimit limit(2048);
+        PdfSurface surface(PathOf(folder.File("report.pdf")));
+        DrawTwoPages(surface);
+        surface.EndDoc();
+        error = surface.ErrorString();
+    }
+    QVERIFY2(error.startsWith(QStringLiteral("Disk full (")), qPrintable(error));
+    QCOMPARE(FolderContents(folder), QStringList{QStringLiteral("report.pdf")});
+    QCOMPARE(folder.Read("report.pdf"), std::string("an earlier report"));
 }
 
 void PainterSurfaceTest::pdfLeftUnfinishedLeavesNothing_data() {
