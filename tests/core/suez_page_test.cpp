@@ -105,7 +105,7 @@ TEST_F(SuezPageTest, RemarksFollowTheTableOneTextLineEach) {
                      {FieldTier, "84"},
                      {FieldGroupType, "Bulk"},
                      {FieldWeight, "500"}});
-    AddCargo(store, {{FieldSlot, "0010222"}, {FieldTier, "22"}, {FieldWeight, "700"}});
+    AddCargo(store, {{FieldSlot, "0010283"}, {FieldTier, "83"}, {FieldWeight, "700"}});
     Draw();
     // Tiers 84 and 82 on deck: the table ends one line lower than with one tier.
     EXPECT_TRUE(HasLine(900, 1800, 15152, 4950, LineShape::Box));
@@ -116,7 +116,9 @@ TEST_F(SuezPageTest, RemarksFollowTheTableOneTextLineEach) {
     EXPECT_EQ(Find(bulk).y, 4950 + 400);
     EXPECT_EQ(Find(bulk).x, 900);
     EXPECT_EQ(surface.Texts().back().y, 4950 + 600);
-    EXPECT_EQ(surface.Texts().back().text.rfind("1  unit(s) with total weight of 700 ", 0), 0u);
+    EXPECT_EQ(surface.Texts().back().text.rfind(
+                  "1 unit(s) with total weight of 0.7 t stand in tier(s) 83", 0),
+              0u);
 }
 
 }  // namespace

@@ -204,12 +204,12 @@ bool SummaryWindowsTest::OnDeck(int container) const {
 
 void SummaryWindowsTest::suezWindowCountsTheTiersOfThePlan() {
     OpenPlan(m_rig->planBytes);
-    // Tiers 02 to 20 in the hold and 80 to 98 on deck, even ones only; a
+    // Tiers 02 to 22 in the hold and 80 to 98 on deck, even ones only; a
     // break bulk unit counts where it has a weight.
     auto counted = [&](int i, bool deck) {
         const int tier = static_cast<int>(LeadingNumber(FieldOf(i, FieldTier)));
         const bool known = FieldOf(i, FieldTier).size() == 2 && tier % 2 == 0 &&
-                           (deck ? tier >= 80 && tier <= 98 : tier >= 2 && tier <= 20);
+                           (deck ? tier >= 80 && tier <= 98 : tier >= 2 && tier <= 22);
         const bool bulk = FieldOf(i, FieldGroupType) == "Bulk";
         return known && (!bulk || LeadingNumber(FieldOf(i, FieldWeight)) > 0);
     };
