@@ -121,5 +121,39 @@ TEST_F(SuezPageTest, RemarksFollowTheTableOneTextLineEach) {
               0u);
 }
 
+// A ship that uses every deck tier 80-98 and every hold tier 02-22, with two
+// remarks: the rows close up so that table and remarks stay above the footer.
+TEST_F(SuezPageTest, AShipUsingEveryTierKeepsTableAndRemarksAboveTheFooter) {
+    for (std::string_view tier : {"98", "96", "94", "92", "90", "88", "86", "84", "82", "80", "22",
+                                  "20", "18", "16", "14", "12", "10", "08", "06", "04", "02"}) {
+        AddCargo(store, {{FieldSlot, "00102" + std::string(tier)},
+                         {FieldTier, tier},
+                         {FieldSize, "20"},
+                         {FieldWeight, "1000"}});
+    }
+    AddCargo(store, {{FieldSlot, "0010383"}, {FieldTier, "83"}, {FieldWeight, "700"}});
+    AddCargo(store, {{FieldSlot, "0010384"},
+                     {FieldTier, "84"},
+                     {FieldGroupType, "Bulk"},
+                     {FieldWeight, "500"}});
+    Draw();
+    const double footerRule = surface.ScaleHeight() - 650;
+    for (const auto& text : surface.Texts()) {
+        if (text.text.rfind("Printed by", 0) == 0 || text.text.rfind("Version", 0) == 0) continue;
+        EXPECT_LE(text.y + 200, footerRule) << text.text;
+    }
+    for (const Line& line : surface.Lines()) {
+        if (line.y1 == footerRule) continue;
+        EXPECT_LE(std::max(line.y1, line.y2), footerRule);
+    }
+    // Every tier still has its row, the rows evenly spaced and no closer than
+    // a text line.
+    const double step = Find("20").y - Find("22").y;
+    EXPECT_LT(step, 300);
+    EXPECT_GE(step, 200);
+    EXPECT_EQ(Find("80").y - Find("82").y, step);
+    EXPECT_EQ(Find("Ship").x, 1020);
+}
+
 }  // namespace
 }  // namespace quaymark::test
