@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "cargo_list_fixture.h"
+#include "recording_ui.h"
+#include "session/open_plan.h"
+#include "session/workspace.h"
+#include "temp_folder.h"
 
 namespace quaymark::test {
 namespace {
@@ -197,6 +202,25 @@ TEST(SuezReportShapeTest, APlanWhereEveryUnitHasItsOwnSlotHasNoSlotSharingRemark
     AddUnit(store, "0010284", "84", "20", "Full", "10000");
     AddUnit(store, "0030282", "82", "20", "Full", "10000");
     EXPECT_EQ(CountSuezCargo(store).sharingSlot, 0);
+}
+
+// A real plan of a ship that stows hold tier 22: every unit is in the ship's
+// totals, the 132 units of tier 22 on their own line, and none left out.
+TEST(SuezReportRealFile, APlanWithHoldTier22CountsEveryUnit) {
+    const auto path = std::filesystem::path(QUAYMARK_SHARED_DATA) / "baplie" /
+                      "OpenShipping__edi-convert__job_43005_input_Release_data.edi";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "public data not present: " << path;
+    TempFolder folder;
+    Workspace workspace{folder.Path()};
+    RecordingUi ui;
+    SessionUi session = ui.Ui();
+    OpenPlan(workspace, session, path.string(), nullptr);
+    ASSERT_GT(workspace.store.ContainerCount(), 0);
+
+    const SuezCounts counts = CountSuezCargo(workspace.store);
+    EXPECT_EQ(counts.units[kSuezTotalColumn][SuezTierIndex("22")], 132);
+    EXPECT_EQ(counts.units[kSuezTotalColumn][kSuezShipTotal], workspace.store.ContainerCount());
+    EXPECT_EQ(counts.Unassigned(), 0);
 }
 
 }  // namespace

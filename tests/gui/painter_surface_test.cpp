@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QRawFont>
 #include <QTest>
