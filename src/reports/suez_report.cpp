@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/numbers.h"
@@ -155,19 +156,7 @@ std::vector<std::string> SuezRemarks(const SuezCounts& counts) {
         remarks.push_back("General cargo units and space (" + IntText(counts.breakBulk) +
                           " slots) occupied by them are excluded from tiers totals");
     }
-    if (counts.withoutSlot.units > 0) {
-        remarks.push_back(IntText(counts.withoutSlot.units) + "  unit(s) with total weight of " +
-                          Tonnes(counts.withoutSlot.weight) +
-                          " are saved in file but doesn't seem to have assigned slot. "
-                          "Unit(s) is(are) not included in above report.");
-    }
-    if (counts.outsideTiers.units > 0) {
-        remarks.push_back(IntText(counts.outsideTiers.units) + " unit(s) with total weight of " +
-                          Tonnes(counts.outsideTiers.weight) + " stand in tier(s) " +
-                          TierList(counts.tiersWithoutLine) +
-                          ", which have no line in this report. "
-                          "Unit(s) is(are) not included in above report.");
-    }
+    for (std::string& remark : SuezLeftOutRemarks(counts)) remarks.push_back(std::move(remark));
     if (counts.sharingSlot > 1)
         remarks.push_back(SlotSharingRemark(counts.sharingSlot, counts.Unassigned()));
     return remarks;
@@ -237,6 +226,24 @@ void FillSuezReport(const SuezCounts& counts, Grid& grid) {
         grid.SetRowData(grid.Rows() - 1, kSuezRemarksRow);
     }
     for (const std::string& remark : remarks) AddTitleRow(grid, remark);
+}
+
+std::vector<std::string> SuezLeftOutRemarks(const SuezCounts& counts) {
+    std::vector<std::string> remarks;
+    if (counts.withoutSlot.units > 0) {
+        remarks.push_back(IntText(counts.withoutSlot.units) + "  unit(s) with total weight of " +
+                          Tonnes(counts.withoutSlot.weight) +
+                          " are saved in file but doesn't seem to have assigned slot. "
+                          "Unit(s) is(are) not included in above report.");
+    }
+    if (counts.outsideTiers.units > 0) {
+        remarks.push_back(IntText(counts.outsideTiers.units) + " unit(s) with total weight of " +
+                          Tonnes(counts.outsideTiers.weight) + " stand in tier(s) " +
+                          TierList(counts.tiersWithoutLine) +
+                          ", which have no line in this report. "
+                          "Unit(s) is(are) not included in above report.");
+    }
+    return remarks;
 }
 
 std::string SlotSharingRemark(int sharing, int unassigned) {

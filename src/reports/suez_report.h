@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "grid/grid.h"
 #include "store/cargo_store.h"
@@ -68,6 +69,12 @@ SuezCounts CountSuezCargo(const CargoStore& store);
 // the bold totals rows, then the remarks, each a title row, after a
 // "Remarks" row.
 void FillSuezReport(const SuezCounts& counts, Grid& grid);
+
+// The remarks on units the report leaves out of its tiers (without a tier, or
+// in a tier it has no line for): how many, why, and their weight in tonnes.
+// The table's remarks hold them too; the window also shows them under the
+// table, where no scrolling hides them.
+std::vector<std::string> SuezLeftOutRemarks(const SuezCounts& counts);
 
 // The slot-sharing remark for n units sharing slots; shown when n > 1.
 std::string SlotSharingRemark(int sharing, int unassigned);
