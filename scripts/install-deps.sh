@@ -9,6 +9,7 @@ packages=(
   libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format-14
+  libharfbuzz-dev
   xvfb xauth fonts-liberation2 xdg-utils
   poppler-utils
   libxlsxwriter-dev libzip-dev libpugixml-dev

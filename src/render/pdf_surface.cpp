@@ -11,6 +11,7 @@
 #include "render/page_layouts.h"
 #include "render/pdf_file_writer.h"
 #include "render/pdf_font_face.h"
+#include "render/pdf_font_subset.h"
 #include "render/twip_scale.h"
 
 namespace quaymark {
@@ -52,11 +53,12 @@ void AppendColor(std::string& out, BgrColor color) {
 }  // namespace
 
 // A face of the document: its metrics, and once a page shows it, its font
-// object.
+// object and the characters printed in it.
 struct PdfDocumentFace {
     SurfaceFont key;
     PdfFontFace face;
     int object = 0;
+    PdfCharacterSet used;
 };
 
 // The file, its writer and what the document shares between pages. A file
@@ -134,7 +136,7 @@ void PdfSurface::SetFont(const SurfaceFont& font) {
             return;
         }
     }
-    faces.push_back({font, LoadPdfFontFace(font, m_document->embedFonts), 0});
+    faces.push_back({font, LoadPdfFontFace(font, m_document->embedFonts), 0, {}});
     m_faceIndex = static_cast<int>(faces.size() - 1);
 }
 
@@ -163,6 +165,7 @@ void PdfSurface::Print(std::string_view text) {
     PdfDocumentFace& face = m_document->faces[m_faceIndex];
     if (face.object == 0) face.object = m_document->writer.ReserveObject();
     if (!text.empty()) {
+        for (unsigned char c : text) face.used.set(c);
         SetFillColorOfContent(m_foreColor);
         m_content += "BT /F";
         m_content += std::to_string(m_faceIndex);
@@ -440,11 +443,27 @@ void PdfSurface::NewPage() {
 
 namespace {
 
+// The font file a face embeds: only the glyphs its pages print, the whole
+// font where it cannot be cut. Empty for a face not embedded.
+struct EmbeddedFont {
+    std::string name;
+    QByteArray file;
+};
+
+EmbeddedFont FontToEmbed(const PdfDocumentFace& face) {
+    const PdfFontFace& font = face.face;
+    if (font.fontFile.isEmpty()) return {font.postScriptName, {}};
+    QByteArray subset = SubsetTrueTypeFont(font.fontFile, face.used);
+    if (subset.isEmpty()) return {font.postScriptName, font.fontFile};
+    return {PdfSubsetTag(face.used) + "+" + font.postScriptName, std::move(subset)};
+}
+
 void WriteFontObjects(PdfFileWriter& writer, const PdfDocumentFace& face) {
     const PdfFontFace& font = face.face;
+    const EmbeddedFont embedded = FontToEmbed(face);
     auto thousandths = [](double ems) { return std::to_string(std::lround(ems * 1000)); };
     const int descriptor = writer.ReserveObject();
-    std::string dictionary = "<</Type /Font /Subtype /TrueType /BaseFont /" + font.postScriptName +
+    std::string dictionary = "<</Type /Font /Subtype /TrueType /BaseFont /" + embedded.name +
                              " /FirstChar 0 /LastChar 255 /Widths [";
     for (int c = 0; c < 256; ++c) dictionary += (c ? " " : "") + thousandths(font.advance[c]);
     dictionary +=
@@ -452,13 +471,13 @@ void WriteFontObjects(PdfFileWriter& writer, const PdfDocumentFace& face) {
     writer.WriteObject(face.object, dictionary);
 
     int fontFile = 0;
-    if (!font.fontFile.isEmpty()) {
+    if (!embedded.file.isEmpty()) {
         fontFile = writer.ReserveObject();
-        writer.WriteStream(fontFile, " /Length1 " + std::to_string(font.fontFile.size()),
-                           font.fontFile);
+        writer.WriteStream(fontFile, " /Length1 " + std::to_string(embedded.file.size()),
+                           embedded.file);
     }
-    std::string description = "<</Type /FontDescriptor /FontName /" + font.postScriptName +
-                              " /Flags " + (font.italic ? "96" : "32") + " /FontBBox [";
+    std::string description = "<</Type /FontDescriptor /FontName /" + embedded.name + " /Flags " +
+                              (font.italic ? "96" : "32") + " /FontBBox [";
     for (int k = 0; k < 4; ++k) description += (k ? " " : "") + thousandths(font.boundingBox[k]);
     description += "] /ItalicAngle " + std::string(font.italic ? "-12" : "0") + " /Ascent " +
                    thousandths(font.ascent) + " /Descent -" + thousandths(font.descent) +

@@ -14,10 +14,10 @@ struct PdfDocument;
 struct PdfFontFace;
 
 // A PDF file as a Surface, written directly: page texts in the program's code
-// page (PDF's WinAnsiEncoding) with Liberation Sans embedded for "Arial",
-// lines and fills as PDF paths. Pages are drawn at the PDF printer's
-// resolution (pen widths are its device pixels) with its hatch and dot sizes,
-// so a PDF looks as a printed page. The pages go to a temporary file beside
+// page (PDF's WinAnsiEncoding) with the glyphs they use of Liberation Sans
+// embedded for "Arial", lines and fills as PDF paths. Pages are drawn at the
+// PDF printer's resolution (pen widths are its device pixels) with its hatch
+// and dot sizes, so a PDF looks as a printed page. The pages go to a temporary file beside
 // the target, renamed over it on EndDoc; KillDoc, or a surface dropped before
 // EndDoc, leaves the folder as it was.
 class PdfSurface : public SurfaceState {

@@ -1,5 +1,7 @@
 #include "reports/suez_page.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "grid/grid.h"
@@ -29,9 +31,44 @@ void DrawHead(Surface& surface, const Grid& report, const std::vector<int>& x) {
                              kHeadRowY + kCaptionDrop);
 }
 
+// The body's line steps: a line a row, a line and a half for a section title
+// with the row after it on the same step; the remarks are not counted.
+double BodySteps(const Grid& report) {
+    double steps = 0;
+    for (int row = report.FixedRows() + 1; row < report.Rows(); ++row) {
+        if (report.RowData(row) == kSuezRemarksRow) break;
+        steps += 1;
+        if (report.RowData(row) == kSuezTitleRow) {
+            steps += 0.5;
+            ++row;
+        }
+    }
+    return steps;
+}
+
+int RemarkLines(const Grid& report) {
+    for (int row = report.FixedRows(); row < report.Rows(); ++row)
+        if (report.RowData(row) == kSuezRemarksRow) return report.Rows() - row;
+    return 0;
+}
+
+// 300 twips a body row; closer where a ship uses every deck and hold tier
+// and the table with its remarks would run into the footer, but never closer
+// than a text line.
+int BodyLineHeight(const Surface& surface, const Grid& report) {
+    const double textLine = surface.TextHeight("Wg");
+    const int remarks = RemarkLines(report);
+    const double remarksHeight = remarks > 0 ? (remarks + 1) * textLine : 0;
+    const double room = surface.ScaleHeight() - kFooterRuleAbove - kSuezBodyTop - remarksHeight;
+    const double steps = BodySteps(report);
+    if (steps <= 0 || steps * kLineHeight <= room) return kLineHeight;
+    return static_cast<int>(std::max(std::ceil(textLine), std::floor(room / steps)));
+}
+
 // Where the body ended: the table's bottom, the top of the last section
 // title, and the first remark row (Rows() when there is none).
 struct SuezBody {
+    int lineHeight = kLineHeight;
     double bottom = kSuezBodyTop;
     double sectionLine = kSuezBodyTop;
     int remarksRow = 0;
@@ -39,6 +76,8 @@ struct SuezBody {
 
 SuezBody DrawBody(Surface& surface, const Grid& report, const std::vector<int>& x) {
     SuezBody body;
+    body.lineHeight = BodyLineHeight(surface, report);
+    const int h = body.lineHeight;
     const SurfaceFont base = surface.Font();
     double y = kSuezBodyTop;
     const int first = report.FixedRows();
@@ -46,18 +85,18 @@ SuezBody DrawBody(Surface& surface, const Grid& report, const std::vector<int>& 
     int row = first + 1;
     for (; row < report.Rows(); ++row) {
         if (report.RowData(row) == kSuezRemarksRow) break;
-        y += kLineHeight;
+        y += h;
         if (report.RowData(row) == kSuezTitleRow) {
             // A section title takes a line and a half; the row after it is
             // printed on the same step.
-            y += kLineHeight / 2;
-            body.sectionLine = y - kLineHeight;
+            y += h / 2.0;
+            body.sectionLine = y - h;
             PrintLayout::At(surface, report.TextView(row, 0), x[0] + kCellInset, body.sectionLine);
             if (++row >= report.Rows() || report.RowData(row) == kSuezRemarksRow) break;
         }
         for (int col = 0; col < report.Cols(); ++col) {
             SetListCellStyle(surface, report, row, col, base);
-            PrintListCell(surface, report, row, col, x, y, kLineHeight);
+            PrintListCell(surface, report, row, col, x, y, h);
         }
     }
     if (!(surface.Font() == base)) surface.SetFont(base);
@@ -81,15 +120,16 @@ void DrawRules(Surface& surface, const std::vector<int>& x, const SuezBody& body
     const double left = x.front();
     const double right = x.back();
     const double bottom = body.bottom;
+    const int h = body.lineHeight;
     surface.Line(left, kTableTop, right, bottom, kBlack, LineShape::Box);
     for (int col : {4, 7, 8}) line(x[col], kTableTop, x[col], kHeadRowY);
     line(x[1], kHeadRowY, x[7], kHeadRowY);
     line(x[1], kTableTop, x[1], kSuezBodyTop);
-    line(x[1], kSuezBodyTop + kLineHeight, x[1], body.sectionLine);
-    line(x[1], body.sectionLine + kLineHeight, x[1], bottom);
+    line(x[1], kSuezBodyTop + h, x[1], body.sectionLine);
+    line(x[1], body.sectionLine + h, x[1], bottom);
     line(left, body.sectionLine, right, body.sectionLine);
     for (int col = 2; col <= 8; ++col) line(x[col], kHeadRowY, x[col], bottom);
-    line(left, bottom - kLineHeight * 1.5, right, bottom - kLineHeight * 1.5);
+    line(left, bottom - h * 1.5, right, bottom - h * 1.5);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/numbers.h"
@@ -13,8 +14,8 @@ namespace quaymark {
 
 namespace {
 
-constexpr int kDeckTiers = 10;
-constexpr int kFirstHoldTier = 11;
+constexpr int kDeckTiers = kSuezDeckTotal;
+constexpr int kFirstHoldTier = kSuezDeckTotal + 1;
 constexpr int kGridColumns = 9;
 constexpr std::array<int, kGridColumns> kWidths = {825,  1410, 1410, 1410, 1410,
                                                    1410, 1410, 1410, 1455};
@@ -132,21 +133,44 @@ void SetUpGrid(Grid& grid) {
     grid.SetMergeRow(0, true);
 }
 
+std::string Tonnes(long long kilograms) {
+    return FormatNumber(static_cast<double>(kilograms) / 1000.0, "####0.0") + " t";
+}
+
+// The tiers named in the remark; a plan full of odd tiers would otherwise
+// print a remark wider than the page.
+std::string TierList(const std::set<std::string>& tiers) {
+    constexpr std::size_t kNamed = 8;
+    std::string list;
+    std::size_t named = 0;
+    for (const std::string& tier : tiers) {
+        if (named == kNamed) return list + ", ...";
+        list += (named++ ? ", " : "") + tier;
+    }
+    return list;
+}
+
 std::vector<std::string> SuezRemarks(const SuezCounts& counts) {
     std::vector<std::string> remarks;
     if (counts.breakBulk > 0) {
         remarks.push_back("General cargo units and space (" + IntText(counts.breakBulk) +
                           " slots) occupied by them are excluded from tiers totals");
     }
-    if (counts.unassigned > 0) {
-        remarks.push_back(IntText(counts.unassigned) + "  unit(s) with total weight of " +
-                          IntText(counts.unassignedWeight) +
-                          " are saved in file but doesn't seem to have assigned slot. "
-                          "Unit(s) is(are) not included in above report.");
-    }
+    for (std::string& remark : SuezLeftOutRemarks(counts)) remarks.push_back(std::move(remark));
     if (counts.sharingSlot > 1)
-        remarks.push_back(SlotSharingRemark(counts.sharingSlot, counts.unassigned));
+        remarks.push_back(SlotSharingRemark(counts.sharingSlot, counts.Unassigned()));
     return remarks;
+}
+
+void LeaveOut(SuezCounts& counts, std::string_view tier, long long weight) {
+    if (TrimBlanks(tier).empty()) {
+        ++counts.withoutSlot.units;
+        counts.withoutSlot.weight += weight;
+        return;
+    }
+    ++counts.outsideTiers.units;
+    counts.outsideTiers.weight += weight;
+    counts.tiersWithoutLine.emplace(tier);
 }
 
 }  // namespace
@@ -162,8 +186,7 @@ SuezCounts CountSuezCargo(const CargoStore& store) {
         const long long weight = RoundHalfEven(LeadingNumber(store.Field(c, FieldWeight)));
         const int tier = SuezTierIndex(store.Field(c, FieldTier));
         if (tier < 0) {
-            ++counts.unassigned;
-            counts.unassignedWeight += weight;
+            LeaveOut(counts, store.Field(c, FieldTier), weight);
             continue;
         }
         if (store.Field(c, FieldGroupType) != "Bulk") {
@@ -203,6 +226,24 @@ void FillSuezReport(const SuezCounts& counts, Grid& grid) {
         grid.SetRowData(grid.Rows() - 1, kSuezRemarksRow);
     }
     for (const std::string& remark : remarks) AddTitleRow(grid, remark);
+}
+
+std::vector<std::string> SuezLeftOutRemarks(const SuezCounts& counts) {
+    std::vector<std::string> remarks;
+    if (counts.withoutSlot.units > 0) {
+        remarks.push_back(IntText(counts.withoutSlot.units) + "  unit(s) with total weight of " +
+                          Tonnes(counts.withoutSlot.weight) +
+                          " are saved in file but doesn't seem to have assigned slot. "
+                          "Unit(s) is(are) not included in above report.");
+    }
+    if (counts.outsideTiers.units > 0) {
+        remarks.push_back(IntText(counts.outsideTiers.units) + " unit(s) with total weight of " +
+                          Tonnes(counts.outsideTiers.weight) + " stand in tier(s) " +
+                          TierList(counts.tiersWithoutLine) +
+                          ", which have no line in this report. "
+                          "Unit(s) is(are) not included in above report.");
+    }
+    return remarks;
 }
 
 std::string SlotSharingRemark(int sharing, int unassigned) {

@@ -64,6 +64,16 @@ has imdg-transit "Transit list - all ports of dicharge except NLRTM"
 draw oog 1 --kind oog
 has oog "Out Of Gauge containers; +3 units; +Sorted by: Bay"
 has oog "^002 0020396 EISU4805390 .* 45CMT 10CMT 10CMT 90CMT 90CMT 12.9$"
+# A one-page summary embeds only the glyphs it prints: every font file in it is
+# a tagged subset far smaller than the font on disk.
+whole=$(stat -c %s "$(fc-match -f '%{file}' 'Liberation Sans')")
+mapfile -t lengths < <(grep -ao '/Length1 [0-9]*' "$work/oog.pdf" | awk '{print $2}')
+[[ ${#lengths[@]} -ge 1 ]] || fail "the OOG summary embeds no font"
+for length in "${lengths[@]}"; do
+  (( length * 10 < whole )) || fail "the OOG summary embeds $length bytes of a $whole-byte font"
+done
+pdffonts "$work/oog.pdf" | awk 'NR > 2 && ($0 !~ /\+/ || $(NF-4) != "yes" || $(NF-3) != "yes") {bad = 1} END {exit bad}' \
+  || fail "a font of the OOG summary is not an embedded subset: $(pdffonts "$work/oog.pdf")"
 draw remarks 1 --kind remarks
 has remarks "Container Remarks - Handling Instructions \[15\]"
 has remarks "^0020092 CMAU9429618 .* Top stowage$"

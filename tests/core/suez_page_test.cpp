@@ -105,7 +105,7 @@ TEST_F(SuezPageTest, RemarksFollowTheTableOneTextLineEach) {
                      {FieldTier, "84"},
                      {FieldGroupType, "Bulk"},
                      {FieldWeight, "500"}});
-    AddCargo(store, {{FieldSlot, "0010222"}, {FieldTier, "22"}, {FieldWeight, "700"}});
+    AddCargo(store, {{FieldSlot, "0010283"}, {FieldTier, "83"}, {FieldWeight, "700"}});
     Draw();
     // Tiers 84 and 82 on deck: the table ends one line lower than with one tier.
     EXPECT_TRUE(HasLine(900, 1800, 15152, 4950, LineShape::Box));
@@ -116,7 +116,43 @@ TEST_F(SuezPageTest, RemarksFollowTheTableOneTextLineEach) {
     EXPECT_EQ(Find(bulk).y, 4950 + 400);
     EXPECT_EQ(Find(bulk).x, 900);
     EXPECT_EQ(surface.Texts().back().y, 4950 + 600);
-    EXPECT_EQ(surface.Texts().back().text.rfind("1  unit(s) with total weight of 700 ", 0), 0u);
+    EXPECT_EQ(surface.Texts().back().text.rfind(
+                  "1 unit(s) with total weight of 0.7 t stand in tier(s) 83", 0),
+              0u);
+}
+
+// A ship that uses every deck tier 80-98 and every hold tier 02-22, with two
+// remarks: the rows close up so that table and remarks stay above the footer.
+TEST_F(SuezPageTest, AShipUsingEveryTierKeepsTableAndRemarksAboveTheFooter) {
+    for (std::string_view tier : {"98", "96", "94", "92", "90", "88", "86", "84", "82", "80", "22",
+                                  "20", "18", "16", "14", "12", "10", "08", "06", "04", "02"}) {
+        AddCargo(store, {{FieldSlot, "00102" + std::string(tier)},
+                         {FieldTier, tier},
+                         {FieldSize, "20"},
+                         {FieldWeight, "1000"}});
+    }
+    AddCargo(store, {{FieldSlot, "0010383"}, {FieldTier, "83"}, {FieldWeight, "700"}});
+    AddCargo(store, {{FieldSlot, "0010384"},
+                     {FieldTier, "84"},
+                     {FieldGroupType, "Bulk"},
+                     {FieldWeight, "500"}});
+    Draw();
+    const double footerRule = surface.ScaleHeight() - 650;
+    for (const auto& text : surface.Texts()) {
+        if (text.text.rfind("Printed by", 0) == 0 || text.text.rfind("Version", 0) == 0) continue;
+        EXPECT_LE(text.y + 200, footerRule) << text.text;
+    }
+    for (const Line& line : surface.Lines()) {
+        if (line.y1 == footerRule) continue;
+        EXPECT_LE(std::max(line.y1, line.y2), footerRule);
+    }
+    // Every tier still has its row, the rows evenly spaced and no closer than
+    // a text line.
+    const double step = Find("20").y - Find("22").y;
+    EXPECT_LT(step, 300);
+    EXPECT_GE(step, 200);
+    EXPECT_EQ(Find("80").y - Find("82").y, step);
+    EXPECT_EQ(Find("Ship").x, 1020);
 }
 
 }  // namespace

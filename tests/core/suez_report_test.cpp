@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "cargo_list_fixture.h"
+#include "recording_ui.h"
+#include "session/open_plan.h"
+#include "session/workspace.h"
+#include "temp_folder.h"
 
 namespace quaymark::test {
 namespace {
@@ -41,8 +47,8 @@ TEST(SuezTierIndexTest, DeckAndHoldTiersHaveTheirPlacesAndNothingElseHasOne) {
     const struct {
         std::string_view tier;
         int index;
-    } cases[] = {{"98", 0},  {"86", 6},  {"80", 9},  {"--", -1}, {"20", 11}, {"04", 19},
-                 {"02", 20}, {"22", -1}, {"83", -1}, {"8", -1},  {"", -1},   {"0282", -1}};
+    } cases[] = {{"98", 0},  {"86", 6},  {"80", 9},  {"--", -1}, {"22", 11}, {"20", 12},
+                 {"04", 20}, {"02", 21}, {"83", -1}, {"8", -1},  {"", -1},   {"0282", -1}};
     for (const auto& c : cases) EXPECT_EQ(SuezTierIndex(c.tier), c.index) << c.tier;
 }
 
@@ -57,6 +63,7 @@ class SuezReportTest : public ::testing::Test {
         AddUnit(store, "0050583", "83", "40", "Full", "3000");
         AddUnit(store, "0070184", "84", "", "", "", "Bulk");
         AddUnit(store, "0070284", "84", "", "", "5000", "Bulk");
+        AddUnit(store, "", "", "20", "Full", "1500");
     }
 
     CargoStore store;
@@ -69,18 +76,25 @@ TEST_F(SuezReportTest, UnitsCountByLoadedStateLengthAndTierWithTheirTotals) {
     EXPECT_EQ(counts.weight[0][8], 10000);
     EXPECT_EQ(counts.units[1][8], 1);   // 40' loaded
     EXPECT_EQ(counts.units[5][6], 1);   // 45' empty on tier 86: other empty
-    EXPECT_EQ(counts.units[3][19], 1);  // 20' empty in hold tier 04
+    EXPECT_EQ(counts.units[3][20], 1);  // 20' empty in hold tier 04
+    EXPECT_EQ(counts.units[0][11], 1);  // 20' loaded in hold tier 22
+    EXPECT_EQ(counts.weight[0][11], 7000);
     EXPECT_EQ(counts.units[kSuezBreakBulkColumn][7], 1);
     EXPECT_EQ(counts.weight[kSuezBreakBulkColumn][7], 5000);
     EXPECT_EQ(counts.units[kSuezTotalColumn][kSuezDeckTotal], 4);
     EXPECT_EQ(counts.weight[kSuezTotalColumn][kSuezDeckTotal], 39500);
-    EXPECT_EQ(counts.units[kSuezTotalColumn][kSuezHoldTotal], 1);
-    EXPECT_EQ(counts.units[kSuezTotalColumn][kSuezShipTotal], 5);
-    EXPECT_EQ(counts.weight[kSuezTotalColumn][kSuezShipTotal], 41700);
-    // Tier 22 and the odd tier 83 have no line; the weightless bulk unit is
-    // only counted as break bulk.
-    EXPECT_EQ(counts.unassigned, 2);
-    EXPECT_EQ(counts.unassignedWeight, 10000);
+    EXPECT_EQ(counts.units[kSuezTotalColumn][kSuezHoldTotal], 2);
+    EXPECT_EQ(counts.weight[kSuezTotalColumn][kSuezHoldTotal], 9200);
+    EXPECT_EQ(counts.units[kSuezTotalColumn][kSuezShipTotal], 6);
+    EXPECT_EQ(counts.weight[kSuezTotalColumn][kSuezShipTotal], 48700);
+    // The odd tier 83 has no line, the unit without a tier no place; the
+    // weightless bulk unit is only counted as break bulk.
+    EXPECT_EQ(counts.outsideTiers.units, 1);
+    EXPECT_EQ(counts.outsideTiers.weight, 3000);
+    EXPECT_EQ(counts.tiersWithoutLine, std::set<std::string>{"83"});
+    EXPECT_EQ(counts.withoutSlot.units, 1);
+    EXPECT_EQ(counts.withoutSlot.weight, 1500);
+    EXPECT_EQ(counts.Unassigned(), 2);
     EXPECT_EQ(counts.breakBulk, 2);
     EXPECT_EQ(counts.sharingSlot, 0);
 }
@@ -104,6 +118,7 @@ TEST_F(SuezReportTest, TheGridListsTiersInUseUnderTheirSectionsThenTotalsAndRema
         {"Above", kSuezTotalsRow},
         {"", 0},
         {"Below upper deck", kSuezTitleRow},
+        {"22", 0},
         {"04", 0},
         {"Below", kSuezTotalsRow},
         {"", 0},
@@ -112,8 +127,11 @@ TEST_F(SuezReportTest, TheGridListsTiersInUseUnderTheirSectionsThenTotalsAndRema
         {"Remarks", kSuezRemarksRow},
         {"General cargo units and space (2 slots) occupied by them are excluded from tiers totals",
          kSuezTitleRow},
-        {"2  unit(s) with total weight of 10000 are saved in file but doesn't seem to have "
+        {"1  unit(s) with total weight of 1.5 t are saved in file but doesn't seem to have "
          "assigned slot. Unit(s) is(are) not included in above report.",
+         kSuezTitleRow},
+        {"1 unit(s) with total weight of 3.0 t stand in tier(s) 83, which have no line in this "
+         "report. Unit(s) is(are) not included in above report.",
          kSuezTitleRow}};
     EXPECT_EQ(Body(grid), expected);
 
@@ -126,7 +144,9 @@ TEST_F(SuezReportTest, TheGridListsTiersInUseUnderTheirSectionsThenTotalsAndRema
     EXPECT_TRUE(grid.CellFontBold(above, 0) && grid.CellFontBold(above, 8));
     EXPECT_EQ(grid.CellBackColor(above, 4), 0xC0E0FFu);
     const int ship = RowOf(grid, "Ship");
-    EXPECT_EQ(grid.TextMatrix(ship, 8), "5/41.7");
+    EXPECT_EQ(grid.TextMatrix(ship, 8), "6/48.7");
+    EXPECT_EQ(ListRow(grid, RowOf(grid, "22")),
+              (Texts{"22", "1/7.0", "---", "---", "---", "---", "---", "---", "1/7.0"}));
     EXPECT_EQ(grid.CellBackColor(ship, 0), 0xFFFFC0u);
     // A title reads the same across columns 0-7, shown as one cell.
     EXPECT_EQ(grid.TextMatrix(kSuezHeadRows, 7), "Above upper deck");
@@ -152,7 +172,7 @@ TEST(SuezReportShapeTest, UnitsSharingASlotAreRemarkedWithTheUnassignedOnes) {
     AddUnit(store, "0010282", "82", "20", "Full", "10000");
     AddUnit(store, "0030482", "82", "20", "Full", "1000");
     AddUnit(store, "0010282", "82", "20", "MT", "2000");
-    AddUnit(store, "0010222", "22", "20", "MT", "2000");
+    AddUnit(store, "0010283", "83", "20", "MT", "2000");
     Grid grid;
     FillSuezReport(CountSuezCargo(store), grid);
     EXPECT_EQ(grid.TextMatrix(grid.Rows() - 1, 0),
@@ -162,12 +182,45 @@ TEST(SuezReportShapeTest, UnitsSharingASlotAreRemarkedWithTheUnassignedOnes) {
               "3 units share same slot. Possibly empty platforms in sandwich stow");
 }
 
+TEST(SuezReportShapeTest, TheRemarkNamesAtMostEightTiersWithoutALine) {
+    CargoStore store;
+    for (int tier = 81; tier <= 97; tier += 2) {
+        const std::string code = std::to_string(tier);
+        AddUnit(store, "00102" + code, code, "20", "Full", "1000");
+    }
+    Grid grid;
+    FillSuezReport(CountSuezCargo(store), grid);
+    EXPECT_EQ(grid.TextMatrix(grid.Rows() - 1, 0),
+              "9 unit(s) with total weight of 9.0 t stand in tier(s) 81, 83, 85, 87, 89, 91, 93, "
+              "95, ..., which have no line in this report. Unit(s) is(are) not included in above "
+              "report.");
+}
+
 TEST(SuezReportShapeTest, APlanWhereEveryUnitHasItsOwnSlotHasNoSlotSharingRemark) {
     CargoStore store;
     AddUnit(store, "0010282", "82", "20", "Full", "10000");
     AddUnit(store, "0010284", "84", "20", "Full", "10000");
     AddUnit(store, "0030282", "82", "20", "Full", "10000");
     EXPECT_EQ(CountSuezCargo(store).sharingSlot, 0);
+}
+
+// A real plan of a ship that stows hold tier 22: every unit is in the ship's
+// totals, the 132 units of tier 22 on their own line, and none left out.
+TEST(SuezReportRealFile, APlanWithHoldTier22CountsEveryUnit) {
+    const auto path = std::filesystem::path(QUAYMARK_SHARED_DATA) / "baplie" /
+                      "OpenShipping__edi-convert__job_43005_input_Release_data.edi";
+    if (!std::filesystem::exists(path)) GTEST_SKIP() << "public data not present: " << path;
+    TempFolder folder;
+    Workspace workspace{folder.Path()};
+    RecordingUi ui;
+    SessionUi session = ui.Ui();
+    OpenPlan(workspace, session, path.string(), nullptr);
+    ASSERT_GT(workspace.store.ContainerCount(), 0);
+
+    const SuezCounts counts = CountSuezCargo(workspace.store);
+    EXPECT_EQ(counts.units[kSuezTotalColumn][SuezTierIndex("22")], 132);
+    EXPECT_EQ(counts.units[kSuezTotalColumn][kSuezShipTotal], workspace.store.ContainerCount());
+    EXPECT_EQ(counts.Unassigned(), 0);
 }
 
 }  // namespace

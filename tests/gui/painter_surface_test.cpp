@@ -3,7 +3,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainterPath>
 #include <QPrinter>
+#include <QRawFont>
 #include <QTest>
 
 #include <cmath>
@@ -17,6 +19,7 @@
 #include "render/page_layouts.h"
 #include "render/page_picture.h"
 #include "render/painter_surface.h"
+#include "render/pdf_font_face.h"
 #include "render/pdf_surface.h"
 #include "render/printer_surface.h"
 #include "render/qt_font.h"
@@ -232,6 +235,7 @@ class PainterSurfaceTest : public QObject {
     void pdfPrinterPageIsPaperLessMargins_data();
     void pdfPrinterPageIsPaperLessMargins();
     void pdfHasPagesInOrderOnlyAfterEndDoc();
+    void pdfEmbedsOnlyTheGlyphsItPrints();
     void pdfIntoMissingFolderSaysWhy();
     void pdfOnAFullDiskSaysSoAndKeepsTheEarlierFile();
     void pdfLeftUnfinishedLeavesNothing_data();
@@ -563,6 +567,51 @@ void PainterSurfaceTest::pdfHasPagesInOrderOnlyAfterEndDoc() {
     CheckTwoPages(path);
     const QString fonts = test::RunTool(QStringLiteral("pdffonts"), {path});
     QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts));
+}
+
+// A font file cut to the glyphs printed: the printed characters keep their
+// outlines, the rest of the font is gone, and the text reads back, code-page
+// characters included.
+void PainterSurfaceTest::pdfEmbedsOnlyTheGlyphsItPrints() {
+    test::TempFolder folder;
+    const QString path = PathOf(folder.File("few.pdf"));
+    {
+        PdfSurface surface(path);
+        surface.SetCurrentX(900);
+        surface.SetCurrentY(300);
+        surface.Print("Caf\xE9 \x80 12");
+        SurfaceFont bold;
+        bold.bold = true;
+        surface.SetFont(bold);
+        surface.Print(" M\xFCller");
+        surface.EndDoc();
+        QCOMPARE(surface.ErrorString(), QString());
+    }
+    const QStringList pages = PdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    QVERIFY2(pages[0].contains(QStringLiteral("Caf\u00E9 \u20AC 12 M\u00FCller")),
+             qPrintable(pages[0]));
+
+    const std::vector<QByteArray> fonts = test::EmbeddedFontFiles(path);
+    QCOMPARE(fonts.size(), std::size_t(2));
+    const qsizetype whole = LoadPdfFontFace(SurfaceFont{}, true).fontFile.size();
+    const struct {
+        QString printed;
+        QString absent;
+    } faces[] = {{QStringLiteral("Caf\u00E9\u20AC12"), QStringLiteral("ZQx\u00FC")},
+                 {QStringLiteral("M\u00FCler"), QStringLiteral("Z\u00E9\u20AC1")}};
+    for (std::size_t k = 0; k < fonts.size(); ++k) {
+        QVERIFY2(fonts[k].size() * 10 < whole,
+                 qPrintable(QStringLiteral("%1 of %2 bytes").arg(fonts[k].size()).arg(whole)));
+        QRawFont raw(fonts[k], 12);
+        QVERIFY(raw.isValid());
+        auto drawn = [&raw](QChar c) {
+            const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
+            return !glyph.isEmpty() && glyph[0] != 0 && !raw.pathForGlyph(glyph[0]).isEmpty();
+        };
+        for (QChar c : faces[k].printed) QVERIFY2(drawn(c), qPrintable(QString(c)));
+        for (QChar c : faces[k].absent) QVERIFY2(!drawn(c), qPrintable(QString(c)));
+    }
 }
 
 void PainterSurfaceTest::pdfIntoMissingFolderSaysWhy() {

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -54,6 +55,17 @@ std::string WithUnknownClass(std::string plan) {
     const std::size_t from = at + segment.size();
     const std::size_t end = plan.find_first_of("+:'", from);
     plan.replace(from, end - from, "X");
+    return plan;
+}
+
+// The plan with its first slot moved to the odd deck tier 83, which the Suez
+// report has no line for.
+std::string WithFirstSlotInTier83(std::string plan) {
+    const std::string segment = "LOC+147+";
+    const std::size_t at = plan.find(segment);
+    if (at == std::string::npos) return plan;
+    const std::size_t end = plan.find_first_of("+:'", at + segment.size());
+    plan.replace(end - 2, 2, "83");
     return plan;
 }
 
@@ -105,6 +117,7 @@ class SummaryWindowsTest : public QObject {
     void cleanup();
 
     void suezWindowCountsTheTiersOfThePlan();
+    void suezSaysUnderTheTableWhatItLeftOut();
     void suezCopyPutsTheWholeReportOnTheClipboard();
     void suezPrintOpensThePreviewOfItsPage();
     void imdgSummaryCountsDeckAndHold();
@@ -204,12 +217,12 @@ bool SummaryWindowsTest::OnDeck(int container) const {
 
 void SummaryWindowsTest::suezWindowCountsTheTiersOfThePlan() {
     OpenPlan(m_rig->planBytes);
-    // Tiers 02 to 20 in the hold and 80 to 98 on deck, even ones only; a
+    // Tiers 02 to 22 in the hold and 80 to 98 on deck, even ones only; a
     // break bulk unit counts where it has a weight.
     auto counted = [&](int i, bool deck) {
         const int tier = static_cast<int>(LeadingNumber(FieldOf(i, FieldTier)));
         const bool known = FieldOf(i, FieldTier).size() == 2 && tier % 2 == 0 &&
-                           (deck ? tier >= 80 && tier <= 98 : tier >= 2 && tier <= 20);
+                           (deck ? tier >= 80 && tier <= 98 : tier >= 2 && tier <= 22);
         const bool bulk = FieldOf(i, FieldGroupType) == "Bulk";
         return known && (!bulk || LeadingNumber(FieldOf(i, FieldWeight)) > 0);
     };
@@ -251,6 +264,30 @@ void SummaryWindowsTest::suezWindowCountsTheTiersOfThePlan() {
         if (counted(i, true)) deckTiers.emplace(FieldOf(i, FieldTier));
     QCOMPARE(above - FindRow(report, "Above upper deck") - 1, static_cast<int>(deckTiers.size()));
     for (const std::string& tier : deckTiers) QVERIFY2(FindRow(report, tier) > 0, tier.c_str());
+}
+
+void SummaryWindowsTest::suezSaysUnderTheTableWhatItLeftOut() {
+    {
+        OpenPlan(m_rig->planBytes);
+        const std::unique_ptr<SuezWindow> window = ShowSuez();
+        QVERIFY(window);
+        QVERIFY(!window->LeftOutNote()->isVisible());
+    }
+    OpenPlan(WithFirstSlotInTier83(m_rig->planBytes));
+    QCOMPARE(FieldOf(1, FieldTier), std::string_view("83"));
+    const double tonnes = LeadingNumber(FieldOf(1, FieldWeight)) / 1000;
+    const std::unique_ptr<SuezWindow> window = ShowSuez();
+    QVERIFY(window);
+    QVERIFY(window->LeftOutNote()->isVisible());
+    const std::string note = window->LeftOutNote()->text().toStdString();
+    const std::string expected = "1 unit(s) with total weight of " +
+                                 FormatNumber(tonnes, "####0.0") + " t stand in tier(s) 83";
+    QVERIFY2(note.rfind(expected, 0) == 0, note.c_str());
+    // The note stands inside the window, not below its edge.
+    const QRect noteBox = window->LeftOutNote()->geometry();
+    QVERIFY(noteBox.height() > 0 && noteBox.bottom() < window->height());
+    // The table's remark row says the same.
+    QVERIFY(FindRow(window->Report(), note) > 0);
 }
 
 void SummaryWindowsTest::suezCopyPutsTheWholeReportOnTheClipboard() {

@@ -1,12 +1,15 @@
 #include "gui/reports/suez_window.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <string_view>
 #include <utility>
 
+#include "gui/common/code_page_text.h"
 #include "gui/grid/grid_view.h"
 #include "reports/suez_page.h"
 #include "reports/suez_report.h"
@@ -27,15 +30,21 @@ SuezWindow::SuezWindow(SummaryWindowSources sources, QWidget* parent)
     : QDialog(parent), m_sources(std::move(sources)) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(QStringLiteral("Suez report"));
-    FillSuezReport(CountSuezCargo(m_sources.workspace.store), m_report);
-    CreateControls();
+    const SuezCounts counts = CountSuezCargo(m_sources.workspace.store);
+    FillSuezReport(counts, m_report);
+    CreateControls(counts);
     PlaceReportWindow(*this, kWidthTwips, kHeightTwips);
 }
 
 SuezWindow::~SuezWindow() = default;
 
-void SuezWindow::CreateControls() {
+void SuezWindow::CreateControls(const SuezCounts& counts) {
     m_view = new GridView(m_report, this);
+    QStringList leftOut;
+    for (const std::string& remark : SuezLeftOutRemarks(counts)) leftOut << FromCodePage(remark);
+    m_leftOut = new QLabel(leftOut.join(QLatin1Char('\n')), this);
+    m_leftOut->setWordWrap(true);
+    m_leftOut->setVisible(!leftOut.isEmpty());
     const std::array<const char*, 3> captions = {"&Print", "C&opy", "&Close"};
     for (std::size_t i = 0; i < m_buttons.size(); ++i)
         m_buttons[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
@@ -47,6 +56,7 @@ void SuezWindow::CreateControls() {
     for (QPushButton* button : m_buttons) buttons->addWidget(button);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_view, 1);
+    column->addWidget(m_leftOut);
     column->addLayout(buttons);
 
     connect(PrintButton(), &QPushButton::clicked, this, &SuezWindow::Print);

@@ -6,7 +6,9 @@
 
 #include "grid/grid.h"
 #include "gui/reports/summary_window_sources.h"
+#include "reports/suez_report.h"
 
+class QLabel;
 class QPushButton;
 
 namespace quaymark {
@@ -24,6 +26,9 @@ class SuezWindow : public QDialog {
 
     const Grid& Report() const { return m_report; }
     GridView* ReportView() const { return m_view; }
+    // Under the table: how many units the report left out and why; hidden
+    // when it counted every unit.
+    QLabel* LeftOutNote() const { return m_leftOut; }
     QPushButton* PrintButton() const { return m_buttons[0]; }
     QPushButton* CopyButton() const { return m_buttons[1]; }
     QPushButton* CloseButton() const { return m_buttons[2]; }
@@ -33,11 +38,12 @@ class SuezWindow : public QDialog {
     void Copy();
 
   private:
-    void CreateControls();
+    void CreateControls(const SuezCounts& counts);
 
     SummaryWindowSources m_sources;
     Grid m_report;
     GridView* m_view = nullptr;
+    QLabel* m_leftOut = nullptr;
     // cmdM: Print, Copy, Close.
     std::array<QPushButton*, 3> m_buttons{};
 };
