@@ -104,10 +104,18 @@ int bpl3BGM(SegmentContext& c) {
     return status;
 }
 
+// The TDT of a unit's port names its on-carriage, the DTM of its temperature
+// a treatment time: neither belongs in the header lines.
 int bpl3TDT(SegmentContext& c) {
+    if (c.position.inDetail) return bplCounted(c);
     const int status = bplTDT(c);
     VesselLines(c);
     return status;
+}
+
+int bpl3DTM(SegmentContext& c) {
+    if (c.position.inDetail) return bplCounted(c);
+    return bplDTM(c);
 }
 
 int bpl3LOC(SegmentContext& c) {
@@ -125,8 +133,6 @@ int bpl3LOC(SegmentContext& c) {
         at.blockedBy.clear();
         return 0;
     }
-    if (!c.position.inDetail) return bplLOC(c);
-    if (!InUnit(c)) return bplCounted(c);
     return bplLOC(c);
 }
 
@@ -169,7 +175,6 @@ int bpl3MEA(SegmentContext& c) {
         if (attribute == "AAA") c.SetDgField(DgNetWeight, c.Number(value));
         return 0;
     }
-    if (!InUnit(c)) return 0;
     if (attribute == "VGM") {
         c.Weights().verified.assign(c.Number(value));
     } else if (attribute == "AET") {
@@ -187,7 +192,6 @@ int bpl3DIM(SegmentContext& c) {
     const std::string_view qualifier = c.ElementOrEmpty(1);
     if (qualifier == "1" || qualifier == "10") return bplDIM(c);
     ++c.segmentCounter;
-    if (!InUnit(c)) return 0;
     const std::string_view unit = c.Component(2, 0).value_or("");
     for (const auto& side : kOffStandard) {
         if (qualifier != side.qualifier) continue;
@@ -242,7 +246,6 @@ int bpl3RFF(SegmentContext& c) {
 
 int bpl3HAN(SegmentContext& c) {
     ++c.segmentCounter;
-    if (!InUnit(c)) return 0;
     const std::string_view code = c.Component(1, 0).value_or("");
     const std::string_view freeText = c.Component(1, 3).value_or("");
     // ZZZ only says that the instruction is free text.
@@ -255,7 +258,6 @@ int bpl3HAN(SegmentContext& c) {
 }
 
 int bpl3DGS(SegmentContext& c) {
-    if (!InUnit(c)) return bplCounted(c);
     const int status = bplDGS(c);
     c.position.inDangerousGoods = true;
     c.position.dangerousGoodsNamed = false;
@@ -275,7 +277,6 @@ int bpl3DGS(SegmentContext& c) {
 
 int bpl3ATT(SegmentContext& c) {
     ++c.segmentCounter;
-    if (!c.position.inDangerousGoods) return 0;
     const std::string_view type = c.Component(2, 0).value_or("");
     auto text = c.Component(3, 3);
     if (!text || text->empty()) return 0;
@@ -303,6 +304,28 @@ int bpl3UNT(SegmentContext& c) {
     CloseLocation(c);
     c.position.inDetail = false;
     return bplUNT(c);
+}
+
+bool IsPlaced(const SegmentContext& c, Placement where) {
+    const Baplie3Position& at = c.position;
+    const bool inHeader = !at.inDetail;
+    switch (where) {
+        case Placement::Anywhere:
+            return true;
+        case Placement::StowageOrPort:
+            return c.ElementOrEmpty(1) == "147" || inHeader || at.inUnit;
+        case Placement::NotAfterLocation:
+            return inHeader || at.locationOpen;
+        case Placement::HeaderOrUnit:
+            return inHeader || at.inUnit;
+        case Placement::Location:
+            return at.locationOpen;
+        case Placement::Unit:
+            return at.inUnit;
+        case Placement::DangerousGoodsEntry:
+            return at.inDangerousGoods;
+    }
+    return true;
 }
 
 void FinishDecode(SegmentContext& c) {

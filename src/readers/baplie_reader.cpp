@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
+#include "readers/body_grammar.h"
 #include "readers/edi_tokenizer.h"
 #include "readers/segment_context.h"
 #include "readers/segment_handlers.h"
@@ -35,6 +36,10 @@ class BaplieDecoder {
     bool DecodeSegments(EdiTokenizer& tokenizer);
     void SplitSegment(std::string_view segment);
     void Unrecognised(int line, std::string_view segment);
+    void Misplaced(int line, std::string_view segment);
+    // Reads the message that a UNH has just begun in the layout its segments
+    // follow, and says so when its label names another.
+    void ReadInLayoutOfBody(const EdiTokenizer& afterHeader);
 
     ReadTarget& m_target;
     SegmentContext m_context;
@@ -121,7 +126,12 @@ bool BaplieDecoder::DecodeSegments(EdiTokenizer& tokenizer) {
                 m_report.stoppedAtSegment = i;
                 return false;
             }
+            if (m_context.messageStarted) ReadInLayoutOfBody(tokenizer);
             if (status == 0) break;
+            if (status == kHandlerMisplaced) {
+                Misplaced(i, segment);
+                break;
+            }
             // An apostrophe inside free text cut the FTX segment: join the
             // rest to it once and decode the whole text again, in place of
             // what its earlier decode wrote. A piece that begins with a tag
@@ -156,6 +166,24 @@ void BaplieDecoder::Unrecognised(int line, std::string_view segment) {
     if (m_report.firstUnrecognised.size() < ReadReport::kKeptUnrecognised)
         m_report.firstUnrecognised.push_back({line, std::string(segment)});
     if (m_target.listener) m_target.listener->Unrecognised(count, line, segment);
+}
+
+void BaplieDecoder::Misplaced(int line, std::string_view segment) {
+    const int count = ++m_report.misplacedCount;
+    if (m_report.firstMisplaced.size() < ReadReport::kKeptUnrecognised)
+        m_report.firstMisplaced.push_back({line, std::string(segment)});
+    if (m_target.listener) m_target.listener->Misplaced(count, line, segment);
+}
+
+void BaplieDecoder::ReadInLayoutOfBody(const EdiTokenizer& afterHeader) {
+    m_context.messageStarted = false;
+    const std::optional<BaplieGrammar> body = GrammarOfBody(afterHeader, m_mayRelease);
+    if (!body || *body == m_context.grammar) return;
+    m_context.grammar = *body;
+    if (m_report.layoutNotes.size() < ReadReport::kKeptLayoutNotes) {
+        m_report.layoutNotes.push_back(
+            LayoutNote(m_context.ElementOrEmpty(1), m_context.versionText, *body));
+    }
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ int bplUNH(SegmentContext& c) {
     }
     const std::string_view release = c.Component(2, 2).value_or("");
     c.grammar = GrammarOfRelease(release);
+    c.messageStarted = true;
     c.position = {};
     c.versionText =
         BaplieVersionText(c.Component(2, 1).value_or(""), release, c.Component(2, 4).value_or(""));

@@ -20,7 +20,8 @@ enum class ReadOutcome {
     OtherFormat,   // a format this reader hands on (colon records)
 };
 
-// A segment the reader could not read, by its number (segments count from 0).
+// A segment the reader could not read or place, by its number (segments count
+// from 0).
 struct UnrecognisedLine {
     int line = 0;
     std::string text;  // as it stands in the file, leading line break included
@@ -36,6 +37,13 @@ class ReadListener {
     virtual void Started(int segmentCount) { (void)segmentCount; }
     // count is the running number of unrecognised segments, from 1.
     virtual void Unrecognised(int count, int line, std::string_view segment) = 0;
+    // A segment its grammar puts elsewhere, read but written nowhere; count
+    // is the running number of misplaced segments, from 1.
+    virtual void Misplaced(int count, int line, std::string_view segment) {
+        (void)count;
+        (void)line;
+        (void)segment;
+    }
 };
 
 // What a reader says about a file: counts, where it stopped, why, and the
@@ -44,6 +52,7 @@ struct ReadReport {
     ReadOutcome outcome = ReadOutcome::NotBaplie;
     int segmentCount = 0;           // N: the segment terminators after the UNA
     int unrecognisedCount = 0;      // segments that nothing recognised
+    int misplacedCount = 0;         // segments where their grammar puts none
     int errorLines = 0;             // the reader's segment counter at the end
     int stoppedAtSegment = -1;      // for Stopped
     bool stoppedByHandler = false;  // a segment's handler stopped it, saying why
@@ -56,10 +65,15 @@ struct ReadReport {
     int blockedSlots = 0;
     // Units whose weight is the verified gross mass.
     int weightsFromVgm = 0;
+    // One line for each message whose segments follow another layout than
+    // its UNH names, saying how it was read.
+    static constexpr std::size_t kKeptLayoutNotes = 10;
+    std::vector<std::string> layoutNotes;
     // Why the file was refused or the decode stopped, as the user reads it.
     std::string message;
     static constexpr std::size_t kKeptUnrecognised = 1000;
     std::vector<UnrecognisedLine> firstUnrecognised;
+    std::vector<UnrecognisedLine> firstMisplaced;
 };
 
 // What a reader fills and reads besides the bytes. The reader empties the

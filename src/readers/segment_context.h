@@ -37,6 +37,9 @@ class SegmentContext {
     Baplie3Position position;
     // The version of the message, as the decode summary names it.
     std::string versionText;
+    // Set by UNH for the reader, which then looks at what layout the
+    // message's segments follow.
+    bool messageStarted = false;
     // Counted for the decode summary.
     int weightsFromVgm = 0;
     int blockedSlots = 0;

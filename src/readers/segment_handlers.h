@@ -31,6 +31,7 @@ int bplDGS(SegmentContext& c);
 // The 3.x segments whose meaning differs from 2.x, or that 2.x lacks.
 int bpl3BGM(SegmentContext& c);
 int bpl3TDT(SegmentContext& c);
+int bpl3DTM(SegmentContext& c);
 int bpl3RFF(SegmentContext& c);
 int bpl3LOC(SegmentContext& c);
 int bpl3EQD(SegmentContext& c);
@@ -50,6 +51,20 @@ int bplCounted(SegmentContext& c);
 // Ends the decode: an open 3.x location is closed and the last unit finished.
 void FinishDecode(SegmentContext& c);
 
+// Where a 3.x message puts a segment. One found elsewhere is logged as
+// misplaced and written nowhere: written where it stands, a unit's weight or
+// temperature before its EQD would land in the unit before it.
+enum class Placement {
+    Anywhere,             // envelope, header and section segments, CNT
+    StowageOrPort,        // LOC: 147 anywhere; a port in the header or a unit
+    NotAfterLocation,     // FTX, RFF: the header, a location or a unit
+    HeaderOrUnit,         // NAD, CTA, COM
+    Location,             // EQD
+    Unit,                 // MEA, HAN, DIM, GDS, TMP, RNG, EQA, DGS, TSR
+    DangerousGoodsEntry,  // ATT
+};
+bool IsPlaced(const SegmentContext& c, Placement where);
+
 // Shared by both grammars.
 // The description line naming the stowage cell's code list (LOC+147 c2).
 std::string_view StowageCellFormatLine(std::optional<std::string_view> agency);
@@ -65,5 +80,7 @@ void WriteBreakBulkEquipment(SegmentContext& c, std::optional<std::string_view> 
 void WriteEquipmentStatus(SegmentContext& c, bool ownLine);
 
 inline constexpr int kHandlerFailed = -1;
+// Returned for a segment that stands where its grammar has no place for it.
+inline constexpr int kHandlerMisplaced = -2;
 
 }  // namespace quaymark

@@ -29,6 +29,10 @@ std::string UnrecognisedText(int line, std::string_view segment) {
     return "Line " + IntText(line) + ": Unrecognized : " + std::string(segment);
 }
 
+std::string MisplacedText(int line, std::string_view segment) {
+    return "Line " + IntText(line) + ": Misplaced : " + std::string(segment);
+}
+
 // The first unrecognised segments, appended to the message pane under the
 // decode's announcement.
 class UnrecognisedPane {
@@ -37,9 +41,10 @@ class UnrecognisedPane {
     UnrecognisedPane(MainPanes& panes, std::string_view overflowNote)
         : m_panes(panes), m_overflowNote(overflowNote) {}
 
-    void Append(int count, int line, std::string_view segment) {
+    // count numbers the line among those listed.
+    void Append(int count, std::string_view line) {
         if (m_paneFull) return;
-        const std::string text = "\r\n" + UnrecognisedText(line, segment);
+        const std::string text = "\r\n" + std::string(line);
         m_paneBytes += text.size();
         if (count <= kUnrecognisedShown && m_paneBytes <= kUnrecognisedPaneBytes) {
             m_panes.AppendMessagePane(text);
@@ -73,13 +78,12 @@ class ErrorLog : public ReadListener {
         m_panes.SetStatusText(StatusText::Right, "");
     }
 
-    void Unrecognised(int count, int line, std::string_view segment) override {
-        m_line.assign(IntText(count))
-            .append(". ")
-            .append(UnrecognisedText(line, segment))
-            .append("\r\n");
-        m_writer.Write(m_line);
-        m_pane.Append(count, line, segment);
+    void Unrecognised(int, int line, std::string_view segment) override {
+        Log(UnrecognisedText(line, segment));
+    }
+
+    void Misplaced(int, int line, std::string_view segment) override {
+        Log(MisplacedText(line, segment));
     }
 
     // The log is a diagnostic: a failed write never stops a decode, but it is
@@ -87,10 +91,19 @@ class ErrorLog : public ReadListener {
     std::string Commit() { return m_writer.Commit(); }
 
   private:
+    // Unrecognised and misplaced segments are numbered together, in file order.
+    void Log(const std::string& text) {
+        ++m_logged;
+        m_line.assign(IntText(m_logged)).append(". ").append(text).append("\r\n");
+        m_writer.Write(m_line);
+        m_pane.Append(m_logged, text);
+    }
+
     AtomicFileWriter m_writer;
     MainPanes& m_panes;
     UnrecognisedPane m_pane;
     std::string m_line;
+    int m_logged = 0;
 };
 
 // A colon-record file is read with a warning and without a log: its records
@@ -111,7 +124,7 @@ class ColonRecordPane : public ReadListener {
     }
 
     void Unrecognised(int count, int line, std::string_view segment) override {
-        m_pane.Append(count, line, segment);
+        m_pane.Append(count, UnrecognisedText(line, segment));
     }
 
   private:
@@ -122,6 +135,13 @@ class ColonRecordPane : public ReadListener {
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// "3 lines unrecognized, see 'Berror.Txt' file for line list".
+std::string LoggedLinesText(int count, std::string_view what, const std::string& logError) {
+    std::string text = IntText(count) + " lines " + std::string(what);
+    if (logError.empty()) return text + ", see 'Berror.Txt' file for line list";
+    return text + "; the list could not be written: " + logError;
 }
 
 std::string DecodeSummary(const OpenPlanResult& result, int containers,
@@ -140,11 +160,12 @@ std::string DecodeSummary(const OpenPlanResult& result, int containers,
         summary += "Blocked slots : " + IntText(report.blockedSlots) + "\r\n";
     if (report.weightsFromVgm > 0)
         summary += "Weights from VGM : " + IntText(report.weightsFromVgm) + "\r\n";
-    if (report.unrecognisedCount == 0) return summary;
-    summary += "\r\n" + IntText(report.unrecognisedCount);
-    if (logError.empty())
-        return summary + " lines unrecognized, see 'Berror.Txt' file for line list";
-    return summary + " lines unrecognized; the list could not be written: " + logError;
+    for (const std::string& note : report.layoutNotes) summary += note + "\r\n";
+    if (report.unrecognisedCount > 0)
+        summary += "\r\n" + LoggedLinesText(report.unrecognisedCount, "unrecognized", logError);
+    if (report.misplacedCount > 0)
+        summary += "\r\n" + LoggedLinesText(report.misplacedCount, "misplaced", logError);
+    return summary;
 }
 
 PlanReader ReaderFor(PlanFormat format, std::string_view bytes) {
@@ -229,10 +250,14 @@ void ShowLoadedPlan(Workspace& workspace, SessionUi& ui, OpenPlanResult& result,
         ui.panes.SetMessagePane("LoadStar file\r\n" + workspace.store.HeaderInfo()[1]);
         return;
     }
-    if (result.reader == PlanReader::Baplie && result.report.unrecognisedCount == 0)
+    if (result.reader == PlanReader::Baplie && result.report.unrecognisedCount == 0 &&
+        result.report.misplacedCount == 0)
         DeleteFile(workspace.programFolder / kErrorLogName);
     ui.panes.SetSummaryPane(DecodeSummary(result, workspace.store.ContainerCount(), logError));
-    ui.panes.SetMessagePane(HeaderPaneText(workspace.store));
+    std::string header = HeaderPaneText(workspace.store);
+    // A message read in another layout than its label is said under its header.
+    for (const std::string& note : result.report.layoutNotes) header += note + "\r\n";
+    ui.panes.SetMessagePane(header);
     if (recent != nullptr && result.reader == PlanReader::Baplie) {
         recent->AddRecentFile(path, ui.questions);
         ui.panes.RecentFilesChanged();
