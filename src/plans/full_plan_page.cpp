@@ -32,9 +32,9 @@ constexpr double kBulgeRadius = 71;
 constexpr double kPi = std::numbers::pi;
 // A pie from angle 0 must start at a negative angle: -2 pi is the same place.
 constexpr double kPieFromZero = -2 * kPi;
-// A blocked square's reason code is made no smaller than 0.6 of the plan's 4
-// points (about 2.4 points on paper).
-constexpr double kLeastReasonScale = 0.6;
+// A blocked square's reason code is made no smaller than half the plan's 4
+// points (2 points on paper, read with a loupe like the plan's codes).
+constexpr double kLeastReasonScale = 0.5;
 
 constexpr std::array<std::string_view, 12> kSymbolNames{
     "Empty",          "45 feet",       "High Cube",      "Reefer",
@@ -180,10 +180,11 @@ class BlockPainter {
     // Crossed, with the reason code as large as the square lets it be, down
     // to a size still read with a loupe, then cut.
     void BlockedSquare(const FullPlanBlocked& b, double x, double y) {
+        m_surface.Line(x, y, x + kSquare, y + kSquare, kBlack, LineShape::Box);
         DrawSymbol(m_surface, Symbol::Blocked, x, y);
         SurfaceFont font = m_context.FontOf(4);
         m_surface.SetFont(font);
-        const double room = kSquare - 20;
+        const double room = kSquare - 10;
         const double width = m_surface.TextWidth(b.reason);
         if (width > room) {
             font.points *= std::max(room / width, kLeastReasonScale);

@@ -108,7 +108,7 @@ SlotTextFrame TextFrame(const SelectionGeometry& geo, double x, double y) {
 void SetCellFont(const Pen& pen) {
     const SelectionGeometry& geo = pen.geometry;
     const SlotTextFrame frame = TextFrame(geo, 0, 0);
-    FitSlotTextPoints(pen.surface, pen.Font(6), frame.right - frame.left, geo.h - 2 * frame.top,
+    FitSlotTextPoints(pen.surface, pen.Font(6), frame.right - frame.left, geo.h - 2.5 * frame.top,
                       kLineStep);
 }
 
