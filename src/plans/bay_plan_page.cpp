@@ -121,14 +121,15 @@ void DrawOutOfGauge(const CellPen& pen, int container, double x, double y, doubl
     surface.SetFill(FillStyle::Transparent);
 }
 
-void DrawCell(const CellPen& pen, const BayCell& cell, double x, double lineBottom) {
+void DrawCell(const CellPen& pen, const SlotTextMetrics& metrics, const BayCell& cell, double x,
+              double lineBottom) {
     Surface& surface = pen.surface;
     const double w = pen.geo.cellWidth;
     const double boxHeight = pen.geo.BoxHeight();
     const double height = cell.isHighCube ? pen.geo.pitch : boxHeight;
     const double y = lineBottom - height;
     SlotTextFrame frame = pen.TextFrame(x, y, height - boxHeight);
-    frame.lineHeight = 0.9 * surface.TextHeight("Wg");
+    frame.metrics = metrics;
     if (cell.occupant == 0) {
         DrawBlockedMark(surface, cell, x, y, w, height, frame, kBlack);
         return;
@@ -203,11 +204,12 @@ BayPlanCounts DrawBayPlanPage(Surface& surface, const PlanPageContext& context,
     BayPlanCounts counts;
     std::vector<double> stackKilograms(static_cast<std::size_t>(geo.rows), 0);
     SetCellFont(pen);
+    const SlotTextMetrics metrics = MeasureSlotTexts(surface, 0.9);
     for (int r = 1; r <= geo.rows; ++r) {
         for (int t = geo.tiers; t >= 1; --t) {
             const BayCell& cell = grid.At(r, t);
             if (cell.occupant == 0 && !cell.blocked) continue;
-            DrawCell(pen, cell, geo.RowX(r), geo.LineTop(t + 1));
+            DrawCell(pen, metrics, cell, geo.RowX(r), geo.LineTop(t + 1));
             if (cell.occupant == 0) continue;
             const int container = cell.Container();
             if (context.store.Field(container, FieldSize) == "20")

@@ -158,12 +158,13 @@ BayPlanCounts DrawBoxes(const Pen& pen, const SelectionLists& lists, const Selec
         const double y = LineTop(geo, lists, tier);
         double lineKilograms = 0;
         SetCellFont(pen);
+        const SlotTextMetrics metrics = MeasureSlotTexts(s, kLineStep);
         for (int row = 1; row <= grid.Rows(); ++row) {
             const BayCell& cell = grid.At(row, tier);
             if (cell.occupant == 0 && !cell.blocked) continue;
             const double x = geo.x0 + geo.w * (row - 1);
             SlotTextFrame frame = TextFrame(geo, x, y);
-            frame.lineHeight = kLineStep * s.TextHeight("O");
+            frame.metrics = metrics;
             const BgrColor colour = !look.applyFilter || cell.selected != 0
                                         ? look.colours.selected
                                         : look.colours.notSelected;

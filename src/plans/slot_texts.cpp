@@ -14,19 +14,41 @@ constexpr std::string_view kEllipsis = "\x85";
 // A full line of a usual slot: weight and ISO type. Wider texts are cut.
 constexpr std::string_view kWidestLine = "99.9 45G1";
 
+std::string_view RightTrimmed(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
 // A line of two texts: the right one ends one "i" width before right and
 // gets its room first; the left one is cut where it would meet it.
 void DrawLinePair(Surface& surface, std::string_view leftText, std::string_view rightText,
                   const SlotTextFrame& frame, double y) {
-    const double room = frame.right - surface.TextWidth("i") - frame.left;
-    const std::string right = FitToWidth(surface, rightText, room);
-    double leftRoom = room;
-    if (!right.empty()) leftRoom -= surface.TextWidth(right) + surface.TextWidth(" ");
-    PrintLayout::At(surface, FitToWidth(surface, leftText, leftRoom), frame.left, y);
-    PrintLayout::ToRight(surface, right, frame.right, y);
+    const double room = frame.right - frame.metrics.iWidth - frame.left;
+    std::string cut;
+    std::string_view right = RightTrimmed(rightText);
+    double rightWidth = right.empty() ? 0 : surface.TextWidth(right);
+    if (rightWidth > room) {
+        cut = FitToWidth(surface, right, room);
+        right = cut;
+        rightWidth = surface.TextWidth(right);
+    }
+    if (!right.empty())
+        PrintLayout::At(surface, right, frame.right - frame.metrics.iWidth - rightWidth, y);
+    std::string_view left = RightTrimmed(leftText);
+    if (left.empty()) return;
+    const double leftRoom = right.empty() ? room : room - rightWidth - frame.metrics.spaceWidth;
+    if (surface.TextWidth(left) > leftRoom) {
+        cut = FitToWidth(surface, left, leftRoom);
+        left = cut;
+    }
+    if (!left.empty()) PrintLayout::At(surface, left, frame.left, y);
 }
 
 }  // namespace
+
+SlotTextMetrics MeasureSlotTexts(const Surface& surface, double lineStep) {
+    return {lineStep * surface.TextHeight("Wg"), surface.TextWidth("i"), surface.TextWidth(" ")};
+}
 
 double FitSlotTextPoints(Surface& surface, double basePoints, double width, double height,
                          double lineStep) {
@@ -44,8 +66,7 @@ double FitSlotTextPoints(Surface& surface, double basePoints, double width, doub
 }
 
 std::string FitToWidth(const Surface& surface, std::string_view text, double width) {
-    const std::size_t end = text.find_last_not_of(' ');
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+    text = RightTrimmed(text);
     if (surface.TextWidth(text) <= width) return std::string(text);
     std::string cut(text);
     while (!cut.empty()) {
@@ -57,7 +78,7 @@ std::string FitToWidth(const Surface& surface, std::string_view text, double wid
 }
 
 bool DrawBayCellTexts(Surface& surface, const BayCell& cell, const SlotTextFrame& frame) {
-    const auto line = [&](int k) { return frame.top + k * frame.lineHeight; };
+    const auto line = [&](int k) { return frame.top + k * frame.metrics.lineHeight; };
     if (cell.IsOverlap()) {
         const double indent = std::min(60.0, (frame.right - frame.left) / 12);
         SlotTextFrame occupied = frame;
@@ -82,14 +103,14 @@ void DrawBlockedMark(Surface& surface, const BayCell& cell, double x, double y, 
     surface.Line(x, y + height, x + width, y, colour);
     if (cell.occupant > 0) return;
     const std::string reason =
-        FitToWidth(surface, cell.blockedReason, frame.right - frame.left - surface.TextWidth("i"));
+        FitToWidth(surface, cell.blockedReason, frame.right - frame.left - frame.metrics.iWidth);
     if (reason.empty()) return;
     const double textWidth = surface.TextWidth(reason);
     const double textHeight = surface.TextHeight(reason);
     const double left = x + (width - textWidth) / 2;
     const double top =
-        cell.IsOverlap() ? frame.top + 4 * frame.lineHeight : y + (height - textHeight) / 2;
-    const double pad = surface.TextWidth("i") / 2;
+        cell.IsOverlap() ? frame.top + 4 * frame.metrics.lineHeight : y + (height - textHeight) / 2;
+    const double pad = frame.metrics.iWidth / 2;
     surface.Line(left - pad, top, left + textWidth + pad, top + textHeight, kWhite,
                  LineShape::FilledBox);
     const BgrColor textColour = surface.ForeColor();

@@ -9,13 +9,24 @@ namespace quaymark {
 
 struct BayCell;
 
-// Where the six text lines of a slot's box go: from (left, top), one
-// lineHeight apart, the right-hand texts ending one "i" width before right.
+// What a slot's texts are set with in a font: the line step and the widths
+// of "i" (the gap before a right-aligned text's end) and of a space. Measured
+// once a page: a plan draws thousands of slot texts.
+struct SlotTextMetrics {
+    double lineHeight = 0;
+    double iWidth = 0;
+    double spaceWidth = 0;
+};
+// lineStep: the line step in text heights.
+SlotTextMetrics MeasureSlotTexts(const Surface& surface, double lineStep);
+
+// Where the six text lines of a slot's box go: from (left, top), one line
+// apart, the right-hand texts ending one "i" width before right.
 struct SlotTextFrame {
     double left = 0;
     double top = 0;
     double right = 0;
-    double lineHeight = 0;
+    SlotTextMetrics metrics;
 };
 
 // The font size at which a slot's six lines, lineStep text heights apart,

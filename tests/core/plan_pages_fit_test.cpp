@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,6 +105,7 @@ struct PlanCase {
     const char* name;
     std::function<void(CargoStore&)> fill;
 };
+void PrintTo(const PlanCase& c, std::ostream* out) { *out << c.name; }
 
 // The box a text's letters take: the recording surface's line is a quarter of
 // the font higher than the letters' ascent and descent.
