@@ -148,8 +148,9 @@ void BM_AllBaysPdf(benchmark::State& state) {
         const std::vector<BayEntry> entries = BuildBayEntries(store);
         std::vector<int> all(entries.size());
         for (std::size_t e = 0; e < all.size(); ++e) all[e] = static_cast<int>(e);
-        BayPlanReport report({store, colours, values, {}, 1, false}, entries, all, BaySides::Both,
-                             0);
+        const BayPlanLists lists = ComputeBayPlanLists(store);
+        BayPlanReport report({store, colours, values, {}, 1, false}, lists, entries, all,
+                             BaySides::Both, 0);
         PdfSurface pdf(file, PlanPageLayout());
         pages = report.Paginate(pdf);
         PrintReportPages(pdf, report, pages, 1, pages);

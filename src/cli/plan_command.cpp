@@ -134,7 +134,8 @@ class PlanJob {
         std::vector<int> chosen = ChosenEntries(m_entries, m_options.bays, problem);
         if (!problem.message.empty()) return nullptr;
         const int criterion = m_options.colors.empty() ? 0 : CriterionNamed(m_options.colors);
-        return std::make_unique<BayPlanReport>(context, m_entries, std::move(chosen),
+        m_bayLists = ComputeBayPlanLists(m_workspace.store);
+        return std::make_unique<BayPlanReport>(context, m_bayLists, m_entries, std::move(chosen),
                                                SidesNamed(m_options.side), criterion);
     }
 
@@ -176,6 +177,7 @@ class PlanJob {
     std::vector<BayEntry> m_entries;
     FullPlanLayout m_fullLayout;
     SelectionLists m_selectionLists;
+    BayPlanLists m_bayLists;
 };
 
 QPageLayout PlanPageLayout() { return PdfPrinterLayout(QPageLayout::Landscape); }

@@ -1,5 +1,7 @@
 #include "plans/bay_entries.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 #include "store/cargo_store.h"
 
@@ -13,6 +15,16 @@ bool FollowsOddBay(std::string_view odd, std::string_view next) {
     return IsOddBay(odd) && LeadingNumber(next) == LeadingNumber(odd) + 1;
 }
 
+// Bays that hold blocked locations, sorted: a bay of only blocked locations
+// still gets its drawing.
+std::vector<std::string> BlockedBays(const CargoStore& store) {
+    std::vector<std::string> bays;
+    for (const BlockedSlot& slot : store.BlockedSlots()) bays.emplace_back(slot.Bay());
+    std::sort(bays.begin(), bays.end());
+    bays.erase(std::unique(bays.begin(), bays.end()), bays.end());
+    return bays;
+}
+
 }  // namespace
 
 EntryBays SplitEntry(std::string_view text) {
@@ -23,13 +35,11 @@ EntryBays SplitEntry(std::string_view text) {
 void SortByBay(CargoStore& store) { store.SortByFields(1, store.ContainerCount(), FieldBay); }
 
 std::vector<BayEntry> BuildBayEntries(const CargoStore& store, EmptyBay emptyBay) {
+    const std::vector<std::string> blocked = BlockedBays(store);
     std::vector<BayEntry> entries;
-    const auto& index = store.DisplayIndex();
     std::string_view lastBay;
-    for (int position = 1; position <= store.ContainerCount(); ++position) {
-        const std::string_view bay = store.Field(index[position], FieldBay);
-        if (bay.empty() && emptyBay == EmptyBay::Skip) continue;
-        if (!entries.empty() && bay == lastBay) continue;
+    const auto visit = [&](std::string_view bay, int position) {
+        if (!entries.empty() && bay == lastBay) return;
         if (!entries.empty() && IsSingleBay(entries.back().text) && FollowsOddBay(lastBay, bay)) {
             entries.back().text += "/";
             entries.back().text += bay;
@@ -37,7 +47,19 @@ std::vector<BayEntry> BuildBayEntries(const CargoStore& store, EmptyBay emptyBay
             entries.push_back({std::string(bay), position});
         }
         lastBay = bay;
+    };
+    const auto& index = store.DisplayIndex();
+    std::size_t b = 0;
+    for (int position = 1; position <= store.ContainerCount();) {
+        const std::string_view bay = store.Field(index[position], FieldBay);
+        if (b < blocked.size() && blocked[b] < bay) {
+            visit(blocked[b++], position);
+            continue;
+        }
+        if (!bay.empty() || emptyBay == EmptyBay::OwnEntry) visit(bay, position);
+        ++position;
     }
+    for (; b < blocked.size(); ++b) visit(blocked[b], store.ContainerCount() + 1);
     return entries;
 }
 

@@ -34,7 +34,9 @@ enum class EmptyBay { Skip, OwnEntry };
 // Sorts DisplayIndex by bay, which the entries and every bay drawing walk.
 void SortByBay(CargoStore& store);
 
-// The entries of a DisplayIndex sorted by bay, in that order.
+// The entries of a DisplayIndex sorted by bay, in that order, with the bays
+// of blocked locations among them; an entry's start is where its bay's
+// containers begin or, for a bay of blocked locations only, would begin.
 std::vector<BayEntry> BuildBayEntries(const CargoStore& store, EmptyBay emptyBay = EmptyBay::Skip);
 
 }  // namespace quaymark

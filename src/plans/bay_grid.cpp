@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "plans/bay_entries.h"
+#include "plans/bay_plan_lists.h"
 #include "plans/colour_criteria.h"
 #include "plans/order_lists.h"
 #include "platform/numbers.h"
@@ -135,18 +136,32 @@ void OverlapPass(const CargoStore& store, const BayGridRequest& request, BayGrid
     }
 }
 
+void MarkBlocked(const CargoStore& store, const BayGridRequest& request, BayGrid& grid) {
+    const EntryBays bays = SplitEntry(request.entry);
+    for (const BlockedSlot& slot : store.BlockedSlots()) {
+        if (!bays.Contains(slot.Bay())) continue;
+        const int t = CodeIndex(request.tierList, slot.Tier());
+        const int r = CodeIndex(request.rowList, slot.Row());
+        if (t == 0 || r == 0) continue;
+        BayCell& cell = grid.At(r, t);
+        cell.blocked = true;
+        cell.blockedReason = slot.reason;
+    }
+}
+
 }  // namespace
 
 BayGrid::BayGrid(int rows, int tiers)
     : m_rows(rows), m_tiers(tiers), m_cells(static_cast<std::size_t>(rows * tiers)) {}
 
-BayGridRequest SideRequest(std::string_view entry, int start, int previousStart, BaySide side) {
+BayGridRequest SideRequest(std::string_view entry, int start, int previousStart, BaySide side,
+                           const BayPlanLists& lists) {
     BayGridRequest request;
     request.entry = entry;
     request.start = start;
     request.previousStart = previousStart;
-    request.rowList = kRowOrder;
-    request.tierList = side == BaySide::Deck ? kDeckTierOrder : kHoldTierOrder;
+    request.rowList = lists.rows;
+    request.tierList = lists.Tiers(side);
     request.side = side;
     return request;
 }
@@ -156,6 +171,7 @@ BayGrid FillBayGrid(const CargoStore& store, const BayGridRequest& request) {
     if (request.start < 1) return grid;
     FirstPass(store, request, grid);
     if (IsSingleBay(request.entry) && request.previousStart > 0) OverlapPass(store, request, grid);
+    MarkBlocked(store, request, grid);
     return grid;
 }
 

@@ -11,6 +11,7 @@ namespace quaymark {
 
 class CargoStore;
 class CriterionValues;
+struct BayPlanLists;
 
 // The side of a bay a bay plan view shows.
 enum class BaySide { Deck = 0, Hold = 1 };
@@ -34,6 +35,10 @@ struct BayCell {
     std::string fullEmpty;
     // Slot, ports, Id head, Id rest, tonnes, ISO type, IMDG class, setting.
     std::array<std::string, 8> lines;
+    // A location the plan lists as blocked (no unit of its own in it), with
+    // the plan's reason code.
+    bool blocked = false;
+    std::string blockedReason;
 
     bool IsOverlap() const { return occupant < 0; }
     int Container() const { return occupant < 0 ? -occupant : occupant; }
@@ -82,12 +87,14 @@ struct BayGridRequest {
     bool markSelection = false;
 };
 
-// The bay plan window's request for one side: 19 rows by 9 tiers.
-BayGridRequest SideRequest(std::string_view entry, int start, int previousStart, BaySide side);
+// The bay plan window's request for one side over its lists, which must
+// outlive the request.
+BayGridRequest SideRequest(std::string_view entry, int start, int previousStart, BaySide side,
+                           const BayPlanLists& lists);
 
 // Fills the drawing of an entry from a DisplayIndex sorted by bay: the entry's
 // own containers, then the 40-foot units of the even bay before a single odd
-// bay as covered slots.
+// bay as covered slots, then the blocked locations of the entry's bays.
 BayGrid FillBayGrid(const CargoStore& store, const BayGridRequest& request);
 
 // Height above 8 feet.

@@ -5,6 +5,7 @@
 
 #include "plans/colour_criteria.h"
 #include "plans/order_lists.h"
+#include "plans/slot_texts.h"
 #include "platform/numbers.h"
 #include "store/cargo_store.h"
 
@@ -12,94 +13,159 @@ namespace quaymark {
 
 namespace {
 
-constexpr double kGridLeft = 590;
+// The described slot and where the grid ends: the last of 19 columns at
+// 15790, 328 short of the printable width of A4.
 constexpr double kCellWidth = 800;
-constexpr double kHighCubeExtra = 0.1;  // of a line
+constexpr double kBoxHeight = 1000;
+constexpr double kRightMargin = 328;
+constexpr double kHighCubeExtra = 0.1;  // of a box
 // Room under the grid for the stack weights and the footer.
 constexpr double kRoomUnderGrid = 1100;
-constexpr double kTextRight = 760;
 constexpr BgrColor kScreenGridColour = 0xE0E0E0;
 constexpr BgrColor kOogColour = 0xC0C0C0;
-constexpr int kRows = 19;
-constexpr int kTiers = 9;
 
 // Widths in centimetres that a cell's width and height stand for.
 constexpr double kCellWidthCm = 244;
 constexpr double kCellHeightCm = 260;
 
-void DrawHeadings(Surface& surface, const PlanPageContext& context, const BayPageLines& lines,
-                  BaySide side) {
-    surface.SetFont(context.FontOf(8));
-    for (int k = 1; k <= kRows; ++k) {
-        PrintLayout::Center(surface, CodeAt(kRowOrder, k), kGridLeft + kCellWidth * (k - 1),
-                            kGridLeft + kCellWidth * k, 1400, 2200);
-    }
-    const std::string_view tiers = side == BaySide::Deck ? kDeckTierOrder : kHoldTierOrder;
-    for (int m = 0; m < kTiers; ++m) {
-        PrintLayout::Center(surface, CodeAt(tiers, m + 1), 0, kGridLeft,
-                            lines.top + lines.pitch * m, lines.top + lines.pitch * (m + 1));
-    }
-    if (!context.screen) return;
-    for (int j = 0; j <= kRows; ++j) {
-        const double x = kGridLeft + kCellWidth * j;
-        surface.Line(x, lines.top, x, lines.bottom, kScreenGridColour);
-    }
-    for (int m = 0; m <= kTiers; ++m) {
-        const double y = lines.top + lines.pitch * m;
-        surface.Line(kGridLeft, y, kGridLeft + kCellWidth * kRows, y, kScreenGridColour);
-    }
-}
-
 // Three screen pixels at the paper's size.
 constexpr double kBarThickness = 45;
 
-void DrawBars(Surface& surface, const BayCell& cell, double x, double y) {
-    const double barY = y + 25;
-    if (cell.is40) Bar(surface, x + 20, x + 250, barY, kBarThickness, kBlack);
-    if (cell.isHighCube) Bar(surface, x + 330, x + 560, barY, kBarThickness, kBlack);
-    if (cell.is45) Bar(surface, x + 630, x + 860, barY, kBarThickness, kBlack);
+// Where the headings end: nothing of a slot may reach into them.
+struct HeadingEdges {
+    double rowsBottom = 0;
+    double tiersRight = 0;
+};
+
+// A font of points, smaller where a code would not fit width by height.
+void SetCodeFont(Surface& surface, SurfaceFont font, double width, double height) {
+    surface.SetFont(font);
+    const double scale =
+        std::min({1.0, width / surface.TextWidth("00"), height / surface.TextHeight("00")});
+    font.points *= scale;
+    surface.SetFont(font);
 }
 
-void DrawCellTexts(Surface& surface, const BayCell& cell, double tx, double ty, double h,
-                   double pitch) {
-    if (DrawBayCellTexts(surface, cell, tx, ty, h, tx + kTextRight))
-        surface.Line(tx, ty, tx + kCellWidth, ty + 0.8 * pitch, kBlack);
+HeadingEdges DrawHeadings(Surface& surface, const PlanPageContext& context,
+                          const BayPageGeometry& geo, std::string_view rows,
+                          std::string_view tiers) {
+    SetCodeFont(surface, context.FontOf(8), 0.9 * geo.cellWidth, 0.9 * geo.BoxHeight());
+    HeadingEdges edges;
+    for (int k = 1; k <= geo.rows; ++k) {
+        PrintLayout::Center(surface, CodeAt(rows, k), geo.RowX(k), geo.RowX(k + 1), 1400, 2200);
+        edges.rowsBottom = surface.CurrentY() + surface.TextHeight("00");
+    }
+    for (int m = 1; m <= geo.tiers; ++m) {
+        const double boxBottom = geo.LineTop(m + 1);
+        PrintLayout::Center(surface, CodeAt(tiers, m), 0, geo.left, boxBottom - geo.BoxHeight(),
+                            boxBottom);
+        edges.tiersRight = std::max(edges.tiersRight, surface.CurrentX());
+    }
+    if (!context.screen) return edges;
+    for (int j = 1; j <= geo.rows + 1; ++j)
+        surface.Line(geo.RowX(j), geo.top, geo.RowX(j), geo.Bottom(), kScreenGridColour);
+    for (int m = 1; m <= geo.tiers + 1; ++m) {
+        surface.Line(geo.left, geo.LineTop(m), geo.RowX(geo.rows + 1), geo.LineTop(m),
+                     kScreenGridColour);
+    }
+    return edges;
 }
 
-void DrawOutOfGauge(Surface& surface, const CargoStore& store, int container, double x, double y,
-                    double height) {
+// What a cell of the page is drawn with: the geometry, the headings it keeps
+// clear of, and its scale against the described slot.
+struct CellPen {
+    Surface& surface;
+    const PlanPageContext& context;
+    const BayPageGeometry& geo;
+    HeadingEdges headings;
+    double sx = 1;
+    double sy = 1;
+
+    SlotTextFrame TextFrame(double x, double y, double extra) const {
+        return {x + 30 * sx, y + extra + 40 * sy, x + 790 * sx, 0};
+    }
+};
+
+void DrawBars(const CellPen& pen, const BayCell& cell, double x, double y) {
+    const double barY = y + 25 * pen.sy;
+    const auto bar = [&](double from) {
+        Bar(pen.surface, x + from * pen.sx, x + (from + 230) * pen.sx, barY, kBarThickness, kBlack);
+    };
+    if (cell.is40) bar(20);
+    if (cell.isHighCube) bar(330);
+    if (cell.is45) bar(630);
+}
+
+void DrawOutOfGauge(const CellPen& pen, int container, double x, double y, double height) {
+    Surface& surface = pen.surface;
+    const CargoStore& store = pen.context.store;
+    const double w = pen.geo.cellWidth;
     surface.SetFill(FillStyle::DiagonalCross);
     surface.SetFillColor(kOogColour);
-    surface.Circle(x + 120, y + 120, 40, kBlack);
+    surface.Circle(x + 120 * pen.sx, y + 120 * pen.sy, 40 * std::min(pen.sx, pen.sy), kBlack);
     const double left = LeadingNumber(store.Field(container, FieldOverSizeLeft));
     const double right = LeadingNumber(store.Field(container, FieldOverSizeRight));
     const double top = LeadingNumber(store.Field(container, FieldOverHeight));
     if (left > 0) {
-        const double width = kCellWidth * left / kCellWidthCm;
-        surface.Line(x - width, y, x, y + height, kOogColour, LineShape::Box);
+        const double from = std::max(x - w * left / kCellWidthCm, pen.headings.tiersRight);
+        if (from < x) surface.Line(from, y, x, y + height, kOogColour, LineShape::Box);
     }
     if (right > 0) {
-        const double width = kCellWidth * right / kCellWidthCm;
-        surface.Line(x + kCellWidth, y, x + kCellWidth + width, y + height, kOogColour,
-                     LineShape::Box);
+        const double to = std::min(x + w + w * right / kCellWidthCm, surface.ScaleWidth());
+        if (to > x + w) surface.Line(x + w, y, to, y + height, kOogColour, LineShape::Box);
     }
     if (top > 0) {
-        const double over = height * top / kCellHeightCm;
-        surface.Line(x, y - over, x + kCellWidth, y, kOogColour, LineShape::Box);
+        const double from = std::max(y - height * top / kCellHeightCm, pen.headings.rowsBottom);
+        if (from < y) surface.Line(x, from, x + w, y, kOogColour, LineShape::Box);
     }
     surface.SetFill(FillStyle::Transparent);
 }
 
-void DrawCell(Surface& surface, const PlanPageContext& context, const BayCell& cell, double x,
-              double y, double height, double extra, double h, double pitch) {
+void DrawCell(const CellPen& pen, const SlotTextMetrics& metrics, const BayCell& cell, double x,
+              double lineBottom) {
+    Surface& surface = pen.surface;
+    const double w = pen.geo.cellWidth;
+    const double boxHeight = pen.geo.BoxHeight();
+    const double height = cell.isHighCube ? pen.geo.pitch : boxHeight;
+    const double y = lineBottom - height;
+    SlotTextFrame frame = pen.TextFrame(x, y, height - boxHeight);
+    frame.metrics = metrics;
+    if (cell.occupant == 0) {
+        DrawBlockedMark(surface, cell, x, y, w, height, frame, kBlack);
+        return;
+    }
     const ColourEntry white{kWhite, FillStyle::Solid};
     const ColourEntry& fill =
-        cell.colourIndex < 0 ? white : DrawingColour(context.colours, cell.colourIndex);
-    ColourBox(surface, x, y, x + kCellWidth, y + height, fill);
-    DrawBars(surface, cell, x, y);
-    DrawCellTexts(surface, cell, x + 30, y + extra + 40, h, pitch);
-    if (context.store.Field(cell.Container(), FieldHeight) == "OOG")
-        DrawOutOfGauge(surface, context.store, cell.Container(), x, y, height);
+        cell.colourIndex < 0 ? white : DrawingColour(pen.context.colours, cell.colourIndex);
+    ColourBox(surface, x, y, x + w, y + height, fill);
+    DrawBars(pen, cell, x, y);
+    if (DrawBayCellTexts(surface, cell, frame))
+        surface.Line(frame.left, frame.top, x + w, frame.top + 0.8 * boxHeight, kBlack);
+    if (cell.blocked) DrawBlockedMark(surface, cell, x, y, w, height, frame, kBlack);
+    if (pen.context.store.Field(cell.Container(), FieldHeight) == "OOG")
+        DrawOutOfGauge(pen, cell.Container(), x, y, height);
+}
+
+// The cell texts' size: the described 6 points where six lines fit the box
+// with its 40 twips above them and some more below, so that the last line
+// keeps off the box's border.
+void SetCellFont(const CellPen& pen) {
+    const SlotTextFrame frame = pen.TextFrame(0, 0, 0);
+    FitSlotTextPoints(pen.surface, pen.context.FontOf(6).points, frame.right - frame.left,
+                      pen.geo.BoxHeight() - 100 * pen.sy, 0.9);
+}
+
+// The stack weights' size: 6 points where a weight fits its column.
+void SetStackWeightFont(const CellPen& pen) {
+    Surface& surface = pen.surface;
+    SurfaceFont font = pen.context.FontOf(6);
+    surface.SetFont(font);
+    const double width = surface.TextWidth("9999.9");
+    const double room = pen.geo.cellWidth * 0.9;
+    if (width > room) {
+        font.points *= room / width;
+        surface.SetFont(font);
+    }
 }
 
 }  // namespace
@@ -124,38 +190,42 @@ std::string BayPlanTitle(const BayPlanView& view, const BayPlanCounts& counts, i
 }
 
 BayPlanCounts DrawBayPlanPage(Surface& surface, const PlanPageContext& context,
-                              const BayPlanView& view, const BayGrid& grid) {
+                              const BayPlanLists& lists, const BayPlanView& view,
+                              const BayGrid& grid) {
     if (context.screen) surface.Cls();
     surface.SetDrawWidth(1);
     surface.SetFill(FillStyle::Transparent);
-    const BayPageLines lines = BayPageLinesOf(surface.ScaleHeight());
-    DrawHeadings(surface, context, lines, view.side);
-    surface.SetFont(context.FontOf(6));
-    const double h = 0.9 * surface.TextHeight("Wg");
+    const BayPageGeometry geo =
+        BayPageGeometryOf(grid.Rows(), grid.Tiers(), surface.ScaleWidth(), surface.ScaleHeight());
+    const HeadingEdges headings =
+        DrawHeadings(surface, context, geo, lists.rows, lists.Tiers(view.side));
+    const CellPen pen{
+        surface, context, geo, headings, geo.cellWidth / kCellWidth, geo.BoxHeight() / kBoxHeight};
     BayPlanCounts counts;
-    for (int r = 1; r <= std::min(kRows, grid.Rows()); ++r) {
-        const double x = kCellWidth * r - 210;
-        double y = lines.bottom;
-        double stackKilograms = 0;
-        for (int t = std::min(kTiers, grid.Tiers()); t >= 1; --t) {
+    std::vector<double> stackKilograms(static_cast<std::size_t>(geo.rows), 0);
+    SetCellFont(pen);
+    const SlotTextMetrics metrics = MeasureSlotTexts(surface, 0.9);
+    for (int r = 1; r <= geo.rows; ++r) {
+        for (int t = geo.tiers; t >= 1; --t) {
             const BayCell& cell = grid.At(r, t);
-            if (cell.occupant == 0) {
-                y -= lines.pitch;
-                continue;
-            }
-            const double extra = cell.isHighCube ? kHighCubeExtra * lines.pitch : 0;
-            y -= lines.pitch + extra;
-            DrawCell(surface, context, cell, x, y, lines.pitch + extra, extra, h, lines.pitch);
+            if (cell.occupant == 0 && !cell.blocked) continue;
+            DrawCell(pen, metrics, cell, geo.RowX(r), geo.LineTop(t + 1));
+            if (cell.occupant == 0) continue;
             const int container = cell.Container();
             if (context.store.Field(container, FieldSize) == "20")
                 ++counts.twentyFoot;
             else
                 ++counts.fortyFoot;
-            stackKilograms += LeadingNumber(context.store.Field(container, FieldWeight));
+            stackKilograms[static_cast<std::size_t>(r - 1)] +=
+                LeadingNumber(context.store.Field(container, FieldWeight));
         }
-        PrintLayout::Center(surface, FormatNumber(stackKilograms / 1000, "###0.0"), x,
-                            x + kCellWidth, surface.ScaleHeight() - 1000,
-                            surface.ScaleHeight() - 580);
+    }
+    SetStackWeightFont(pen);
+    for (int r = 1; r <= geo.rows; ++r) {
+        PrintLayout::Center(
+            surface, FormatNumber(stackKilograms[static_cast<std::size_t>(r - 1)] / 1000, "###0.0"),
+            geo.RowX(r), geo.RowX(r + 1), surface.ScaleHeight() - 1000,
+            surface.ScaleHeight() - 580);
     }
     surface.SetFont(context.FontOf(8));
     PageHeaderTexts header = context.header;
@@ -164,60 +234,40 @@ BayPlanCounts DrawBayPlanPage(Surface& surface, const PlanPageContext& context,
     return counts;
 }
 
-// On a page too short for the described grid the lines close up, leaving
-// room above for a stack of nine high cubes: it stops at the grid's described
-// top instead of running into the title.
-BayPageLines BayPageLinesOf(double pageHeight) {
-    BayPageLines lines;
-    if (pageHeight - kRoomUnderGrid >= lines.bottom) return lines;
-    const double describedTop = lines.top;
-    lines.bottom = pageHeight - kRoomUnderGrid;
-    lines.pitch = (lines.bottom - describedTop) / (kTiers * (1 + kHighCubeExtra));
-    lines.top = lines.bottom - kTiers * lines.pitch;
-    return lines;
+double BayPageGeometry::BoxHeight() const { return pitch / (1 + kHighCubeExtra); }
+
+BayPageGeometry BayPageGeometryOf(int rows, int tiers, double pageWidth, double pageHeight) {
+    BayPageGeometry geo;
+    geo.rows = std::max(rows, 1);
+    geo.tiers = std::max(tiers, 1);
+    geo.cellWidth = std::min(kCellWidth, (pageWidth - geo.left - kRightMargin) / geo.rows);
+    const double described = kBoxHeight * (1 + kHighCubeExtra);
+    geo.pitch = std::min(described, (pageHeight - kRoomUnderGrid - geo.top) / geo.tiers);
+    return geo;
 }
 
-bool DrawBayCellTexts(Surface& surface, const BayCell& cell, double left, double top,
-                      double lineHeight, double right) {
-    const auto line = [&](int k) { return top + k * lineHeight; };
-    if (cell.IsOverlap()) {
-        PrintLayout::At(surface, "Occupied", left + 60, line(2));
-        PrintLayout::At(surface, "by 40'", left + 60, line(3));
-        return false;
-    }
-    PrintLayout::ToRight(surface, cell.lines[0], right, line(0));
-    PrintLayout::At(surface, cell.lines[1], left, line(1));
-    PrintLayout::At(surface, cell.lines[2], left, line(2));
-    PrintLayout::ToRight(surface, cell.fullEmpty, right, line(2));
-    PrintLayout::At(surface, cell.lines[3], left, line(3));
-    PrintLayout::At(surface, cell.lines[4], left, line(4));
-    PrintLayout::ToRight(surface, cell.lines[5], right, line(4));
-    PrintLayout::At(surface, cell.lines[6], left, line(5));
-    PrintLayout::ToRight(surface, cell.lines[7], right, line(5));
-    return cell.lines[2] == "** Error **";
-}
-
-BayPlace BayPlaceAt(double x, double y, double pageHeight) {
-    const BayPageLines lines = BayPageLinesOf(pageHeight);
-    const int row = static_cast<int>(std::floor((x + 210) / kCellWidth));
-    const int tier = static_cast<int>(std::floor((y - lines.top) / lines.pitch)) + 1;
-    if (row < 1 || row > kRows || tier < 1 || tier > kTiers) return {};
+BayPlace BayPlaceAt(const BayPageGeometry& geo, double x, double y) {
+    const int row = static_cast<int>(std::floor((x - geo.left) / geo.cellWidth)) + 1;
+    const int tier = static_cast<int>(std::floor((y - geo.top) / geo.pitch)) + 1;
+    if (x < geo.left || y < geo.top || row > geo.rows || tier > geo.tiers) return {};
     return {row, tier};
 }
 
-BayGrid FillEntrySide(const CargoStore& store, const std::vector<BayEntry>& entries, int entry,
-                      BaySide side, int criterion, const CriterionValues* values) {
+BayGrid FillEntrySide(const CargoStore& store, const BayPlanLists& lists,
+                      const std::vector<BayEntry>& entries, int entry, BaySide side, int criterion,
+                      const CriterionValues* values) {
     const BayEntry& shown = entries[static_cast<std::size_t>(entry)];
     const int previous = entry > 0 ? entries[static_cast<std::size_t>(entry - 1)].start : 0;
-    BayGridRequest request = SideRequest(shown.text, shown.start, previous, side);
+    BayGridRequest request = SideRequest(shown.text, shown.start, previous, side, lists);
     request.criterion = criterion;
     request.values = values;
     return FillBayGrid(store, request);
 }
 
-BayPlanReport::BayPlanReport(PlanPageContext context, const std::vector<BayEntry>& entries,
-                             std::vector<int> chosen, BaySides sides, int criterion)
-    : m_context(std::move(context)), m_entries(entries), m_criterion(criterion) {
+BayPlanReport::BayPlanReport(PlanPageContext context, const BayPlanLists& lists,
+                             const std::vector<BayEntry>& entries, std::vector<int> chosen,
+                             BaySides sides, int criterion)
+    : m_context(std::move(context)), m_lists(lists), m_entries(entries), m_criterion(criterion) {
     for (int entry : chosen) {
         if (sides != BaySides::HoldOnly) m_pages.emplace_back(entry, BaySide::Deck);
         if (sides != BaySides::DeckOnly) m_pages.emplace_back(entry, BaySide::Hold);
@@ -229,9 +279,9 @@ int BayPlanReport::Paginate(Surface&) { return std::max(1, static_cast<int>(m_pa
 void BayPlanReport::DrawPage(Surface& surface, int page) {
     if (page < 1 || page > static_cast<int>(m_pages.size())) return;
     const auto [entry, side] = m_pages[static_cast<std::size_t>(page - 1)];
-    const BayGrid grid =
-        FillEntrySide(m_context.store, m_entries, entry, side, m_criterion, &m_context.values);
-    DrawBayPlanPage(surface, m_context,
+    const BayGrid grid = FillEntrySide(m_context.store, m_lists, m_entries, entry, side,
+                                       m_criterion, &m_context.values);
+    DrawBayPlanPage(surface, m_context, m_lists,
                     {m_entries[static_cast<std::size_t>(entry)].text, side, m_criterion}, grid);
 }
 

@@ -5,6 +5,7 @@
 
 #include "plans/bay_entries.h"
 #include "plans/bay_grid.h"
+#include "plans/bay_plan_lists.h"
 #include "plans/plan_page_context.h"
 #include "reports/paged_report.h"
 
@@ -28,24 +29,37 @@ struct BayPlanCounts {
 };
 
 // The page of one entry and side: row and tier headings, each occupied slot
-// as a box stacked up from the bottom with its marks, texts and out-of-gauge
-// boxes, the stack weights and the title with its counts.
+// as a box in its tier line with its marks, texts and out-of-gauge boxes,
+// blocked locations crossed with their reason, the stack weights and the
+// title with its counts.
 BayPlanCounts DrawBayPlanPage(Surface& surface, const PlanPageContext& context,
-                              const BayPlanView& view, const BayGrid& grid);
+                              const BayPlanLists& lists, const BayPlanView& view,
+                              const BayGrid& grid);
 
 // The title of a bay plan page.
 std::string BayPlanTitle(const BayPlanView& view, const BayPlanCounts& counts, int hiddenCount);
 
-// The tier lines of a bay plan page: nine lines of 1000 twips from y 2000
-// down to 11000 when the page leaves room under them for the stack weights
-// and the footer; on a shorter page (the printable area of A4) the lines
-// close up so that nothing overlaps.
-struct BayPageLines {
+// Where the rows and tier lines of a bay plan page lie. Where the page has
+// room, the described slot: columns 800 wide from x 590, boxes 1000 high, and
+// a high cube 100 higher still inside its own tier line, the lines from y
+// 2000 down. Where it has not (more rows or tiers, or the printable area of
+// A4), columns and lines are narrowed to fit between the tier headings and
+// the right margin, the row headings and the stack weights.
+struct BayPageGeometry {
+    int rows = 0;
+    int tiers = 0;
+    double left = 590;
+    double cellWidth = 800;
     double top = 2000;
-    double bottom = 11000;
-    double pitch = 1000;
+    double pitch = 1100;
+
+    double RowX(int row) const { return left + cellWidth * (row - 1); }
+    double LineTop(int tier) const { return top + pitch * (tier - 1); }
+    double Bottom() const { return top + pitch * tiers; }
+    // A box other than a high cube's.
+    double BoxHeight() const;
 };
-BayPageLines BayPageLinesOf(double pageHeight);
+BayPageGeometry BayPageGeometryOf(int rows, int tiers, double pageWidth, double pageHeight);
 
 // The slot under a point of a bay plan page: row and tier places from 1, or
 // {0, 0} outside the grid.
@@ -54,14 +68,7 @@ struct BayPlace {
     int tier = 0;
     bool operator==(const BayPlace&) const = default;
 };
-BayPlace BayPlaceAt(double x, double y, double pageHeight);
-
-// The texts of an occupied cell from its top-left text corner, one line
-// apart: "Occupied by 40'" for a covered slot, else its lines, the right-hand
-// ones ending at right. True when the cell is an error cell, which its plan
-// crosses out.
-bool DrawBayCellTexts(Surface& surface, const BayCell& cell, double left, double top,
-                      double lineHeight, double right);
+BayPlace BayPlaceAt(const BayPageGeometry& geometry, double x, double y);
 
 // Which side or sides of each entry a bay plan printout shows.
 enum class BaySides { Both, DeckOnly, HoldOnly };
@@ -70,8 +77,10 @@ enum class BaySides { Both, DeckOnly, HoldOnly };
 // first. The entries must be those of the store's bay-sorted DisplayIndex.
 class BayPlanReport : public PagedReport {
   public:
-    BayPlanReport(PlanPageContext context, const std::vector<BayEntry>& entries,
-                  std::vector<int> chosen, BaySides sides, int criterion);
+    // The lists must outlive the report.
+    BayPlanReport(PlanPageContext context, const BayPlanLists& lists,
+                  const std::vector<BayEntry>& entries, std::vector<int> chosen, BaySides sides,
+                  int criterion);
 
     ReportKind Kind() const override { return ReportKind::BayPlan; }
     std::string Caption() const override { return "Bay Plan"; }
@@ -83,6 +92,7 @@ class BayPlanReport : public PagedReport {
 
   private:
     PlanPageContext m_context;
+    const BayPlanLists& m_lists;
     const std::vector<BayEntry>& m_entries;
     std::vector<std::pair<int, BaySide>> m_pages;
     int m_criterion;
@@ -90,7 +100,8 @@ class BayPlanReport : public PagedReport {
 
 // The grid of an entry's side with the previous entry's start for the
 // covered slots.
-BayGrid FillEntrySide(const CargoStore& store, const std::vector<BayEntry>& entries, int entry,
-                      BaySide side, int criterion, const CriterionValues* values);
+BayGrid FillEntrySide(const CargoStore& store, const BayPlanLists& lists,
+                      const std::vector<BayEntry>& entries, int entry, BaySide side, int criterion,
+                      const CriterionValues* values);
 
 }  // namespace quaymark

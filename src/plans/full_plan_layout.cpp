@@ -1,6 +1,7 @@
 #include "plans/full_plan_layout.h"
 
 #include <algorithm>
+#include <map>
 
 #include "plans/bay_entries.h"
 #include "plans/order_lists.h"
@@ -23,6 +24,29 @@ bool FollowedByNextOddBay(const std::string& joined, const std::string& next) {
     return !bays.second.empty() && LeadingNumber(next) - LeadingNumber(bays.second) == 1;
 }
 
+// The row and tier places of a seven-character slot, -1 when not listed.
+std::pair<int, int> PlacesOf(std::string_view slot) {
+    return {CodeIndex(kRowOrder, slot.substr(3, 2)) - 1,
+            CodeIndex(kFullTierOrder, slot.substr(5, 2)) - 1};
+}
+
+void PlaceBlocked(const CargoStore& store, FullPlanLayout& layout) {
+    std::map<std::string, int, std::less<>> entryOfBay;
+    for (std::size_t e = 0; e < layout.entries.size(); ++e) {
+        const EntryBays bays = SplitEntry(layout.entries[e]);
+        entryOfBay.emplace(bays.first, static_cast<int>(e));
+        if (!bays.second.empty()) entryOfBay.emplace(bays.second, static_cast<int>(e));
+    }
+    for (const BlockedSlot& slot : store.BlockedSlots()) {
+        const auto entry = entryOfBay.find(slot.Bay());
+        const auto [row, tier] = PlacesOf(SevenCharacterSlot(slot.slot));
+        if (entry == entryOfBay.end() || row < 0 || tier < 0) continue;
+        layout.blocked.push_back({entry->second, row, tier, slot.reason});
+    }
+    std::stable_sort(layout.blocked.begin(), layout.blocked.end(),
+                     [](const auto& a, const auto& b) { return a.entry < b.entry; });
+}
+
 }  // namespace
 
 FullPlanLayout BuildFullPlanLayout(CargoStore& store) {
@@ -38,9 +62,8 @@ FullPlanLayout BuildFullPlanLayout(CargoStore& store) {
         std::vector<FullPlanPlacement> doubled;
         for (int position = entries[e].start; position < end; ++position) {
             const int container = index[position];
-            const std::string slot = SevenCharacterSlot(store.Field(container, FieldSlot));
-            const int row = CodeIndex(kRowOrder, std::string_view(slot).substr(3, 2)) - 1;
-            const int tier = CodeIndex(kFullTierOrder, std::string_view(slot).substr(5, 2)) - 1;
+            const auto [row, tier] =
+                PlacesOf(SevenCharacterSlot(store.Field(container, FieldSlot)));
             if (row < 0 || tier < 0) continue;
             FullPlanPlacement placement{
                 container, static_cast<int>(e), row, tier, store.Field(container, FieldSize) > "20",
@@ -58,6 +81,7 @@ FullPlanLayout BuildFullPlanLayout(CargoStore& store) {
                      [](const FullPlanPlacement& a, const FullPlanPlacement& b) {
                          return a.entry != b.entry ? a.entry < b.entry : a.inOddBay < b.inOddBay;
                      });
+    PlaceBlocked(store, layout);
     return layout;
 }
 

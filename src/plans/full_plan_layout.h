@@ -24,12 +24,24 @@ struct FullPlanPlacement {
     bool operator==(const FullPlanPlacement&) const = default;
 };
 
+// A blocked location's square: entry, row and tier places as a container's.
+struct FullPlanBlocked {
+    int entry = 0;
+    int row = 0;
+    int tier = 0;
+    std::string reason;
+
+    bool operator==(const FullPlanBlocked&) const = default;
+};
+
 // The whole plan: every bay entry and the squares drawn in each. Places come
 // from the Slot; containers whose row or tier is not listed are left out.
 struct FullPlanLayout {
     std::vector<std::string> entries;
     // Ordered by entry, second placements after the entry's own.
     std::vector<FullPlanPlacement> placements;
+    // Ordered by entry.
+    std::vector<FullPlanBlocked> blocked;
 
     static constexpr int kEntriesPerPage = 15;
     int PageCount() const {

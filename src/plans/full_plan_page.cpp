@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <numbers>
+#include <set>
 #include <span>
 
 #include "plans/bay_entries.h"
 #include "plans/bay_grid.h"
 #include "plans/colour_criteria.h"
 #include "plans/order_lists.h"
+#include "plans/slot_texts.h"
 #include "store/cargo_store.h"
 
 namespace quaymark {
@@ -30,11 +32,14 @@ constexpr double kBulgeRadius = 71;
 constexpr double kPi = std::numbers::pi;
 // A pie from angle 0 must start at a negative angle: -2 pi is the same place.
 constexpr double kPieFromZero = -2 * kPi;
+// A blocked square's reason code is made no smaller than half the plan's 4
+// points (2 points on paper, read with a loupe like the plan's codes).
+constexpr double kLeastReasonScale = 0.5;
 
-constexpr std::array<std::string_view, 11> kSymbolNames{
+constexpr std::array<std::string_view, 12> kSymbolNames{
     "Empty",          "45 feet",       "High Cube",      "Reefer",
     "Class",          "Oversize Left", "Oversize Right", "Oversize Top",
-    "Oversize Front", "Oversize Back", "40'in odd bay"};
+    "Oversize Front", "Oversize Back", "40'in odd bay",  "Blocked"};
 
 enum class Symbol {
     Empty,
@@ -47,7 +52,8 @@ enum class Symbol {
     OverTop,
     OverFront,
     OverBack,
-    InOddBay
+    InOddBay,
+    Blocked
 };
 
 double SquareY(double y0, int tier) {
@@ -100,6 +106,10 @@ void DrawSymbol(Surface& surface, Symbol symbol, double x, double y) {
         case Symbol::InOddBay:
             surface.Line(x, y, x + s, y + s, kBlack);
             break;
+        case Symbol::Blocked:
+            surface.Line(x, y, x + s, y + s, kBlack);
+            surface.Line(x, y + s, x + s, y, kBlack);
+            break;
     }
 }
 
@@ -139,14 +149,19 @@ class BlockPainter {
         : m_surface(surface), m_context(context), m_look(look) {}
 
     void Draw(const FullPlanLayout& layout, int entry, std::span<const FullPlanPlacement> squares,
-              BlockCorner corner) {
+              std::span<const FullPlanBlocked> blocked, BlockCorner corner) {
         m_surface.SetFont(m_context.FontOf(4));
         if (m_look.grid) DrawBlockGrid(m_surface, corner.x, corner.y);
         const bool single = IsSingleBay(layout.entries[static_cast<std::size_t>(entry)]);
+        std::set<std::pair<int, int>> keyed;
         for (const FullPlanPlacement& p : squares) {
             if (p.inOddBay && !single) continue;
-            Square(p, corner.x + kSquare * p.row, SquareY(corner.y, p.tier));
+            const bool first = p.inOddBay || keyed.emplace(p.row, p.tier).second;
+            Square(p, corner.x + kSquare * p.row, SquareY(corner.y, p.tier), first);
         }
+        for (const FullPlanBlocked& b : blocked)
+            BlockedSquare(b, corner.x + kSquare * b.row, SquareY(corner.y, b.tier));
+        m_surface.SetFont(m_context.FontOf(4));
         m_surface.SetFont(m_context.FontOf(6));
         PrintLayout::Center(m_surface, layout.entries[static_cast<std::size_t>(entry)], corner.x,
                             corner.x + kBlockWidth, corner.y - 360, corner.y);
@@ -162,7 +177,36 @@ class BlockPainter {
     }
 
   private:
-    void Square(const FullPlanPlacement& p, double x, double y) {
+    // Crossed, with the reason code as large as the square lets it be, down
+    // to a size still read with a loupe, then cut.
+    void BlockedSquare(const FullPlanBlocked& b, double x, double y) {
+        m_surface.Line(x, y, x + kSquare, y + kSquare, kBlack, LineShape::Box);
+        DrawSymbol(m_surface, Symbol::Blocked, x, y);
+        SurfaceFont font = m_context.FontOf(4);
+        m_surface.SetFont(font);
+        const double room = kSquare - 10;
+        const double width = m_surface.TextWidth(b.reason);
+        if (width > room) {
+            font.points *= std::max(room / width, kLeastReasonScale);
+            m_surface.SetFont(font);
+        }
+        const std::string reason = FitToWidth(m_surface, b.reason, room);
+        if (reason.empty()) return;
+        const double textWidth = m_surface.TextWidth(reason);
+        const double textHeight = m_surface.TextHeight(reason);
+        const double left = x + (kSquare - textWidth) / 2;
+        const double top = y + (kSquare - textHeight) / 2;
+        m_surface.Line(left, top, left + textWidth, top + textHeight, kWhite, LineShape::FilledBox);
+        PrintLayout::At(m_surface, reason, left, top);
+    }
+
+    // A second unit in a slot adds only its symbols: its square and letter
+    // would print over the first one's.
+    void Square(const FullPlanPlacement& p, double x, double y, bool first) {
+        if (!first) {
+            DrawContainerSymbols(m_surface, m_context.store, p.container, x, y);
+            return;
+        }
         const int field = kColourCriteria[static_cast<std::size_t>(m_look.criterion)].field;
         const int index = m_context.values.ColourIndex(m_look.criterion,
                                                        m_context.store.Field(p.container, field));
@@ -202,6 +246,16 @@ void DrawKeys(Surface& surface, const PlanPageContext& context, const FullPlanLo
     }
 }
 
+// The items of an entry in a list ordered by entry.
+template <typename Item>
+std::span<const Item> OfEntry(const std::vector<Item>& items, int entry) {
+    const auto byEntry = [](const Item& a, const Item& b) { return a.entry < b.entry; };
+    Item key;
+    key.entry = entry;
+    const auto [from, to] = std::equal_range(items.begin(), items.end(), key, byEntry);
+    return {from, to};
+}
+
 }  // namespace
 
 void DrawFullPlanSymbolKey(Surface& surface, double x, double y) {
@@ -229,15 +283,9 @@ void DrawFullPlanPage(Surface& surface, const PlanPageContext& context,
     const int last =
         std::min(first + FullPlanLayout::kEntriesPerPage, static_cast<int>(layout.entries.size()));
     BlockPainter painter(surface, context, look);
-    const auto& all = layout.placements;
-    auto from = std::lower_bound(all.begin(), all.end(), first,
-                                 [](const FullPlanPlacement& p, int e) { return p.entry < e; });
     for (int entry = first; entry < last; ++entry) {
-        const auto to = std::find_if(
-            from, all.end(), [entry](const FullPlanPlacement& p) { return p.entry != entry; });
-        painter.Draw(layout, entry, std::span<const FullPlanPlacement>(from, to),
-                     FullPlanBlockCorner(entry - first + 1));
-        from = to;
+        painter.Draw(layout, entry, OfEntry(layout.placements, entry),
+                     OfEntry(layout.blocked, entry), FullPlanBlockCorner(entry - first + 1));
     }
     surface.SetFont(context.FontOf(4));
     DrawKeys(surface, context, look);

@@ -24,7 +24,7 @@ struct BlockCorner {
 };
 BlockCorner FullPlanBlockCorner(int blockOnPage);
 
-// The key of the full plan's symbols: eleven squares 200 twips apart from
+// The key of the full plan's symbols: twelve squares 200 twips apart from
 // (x, y), each with its symbol and name.
 inline constexpr double kSymbolKeyStep = 200;
 void DrawFullPlanSymbolKey(Surface& surface, double x, double y);

@@ -6,6 +6,7 @@
 
 #include "plans/bay_plan_page.h"
 #include "plans/order_lists.h"
+#include "plans/slot_texts.h"
 #include "platform/numbers.h"
 #include "store/cargo_store.h"
 
@@ -19,6 +20,10 @@ constexpr double kCellHeightCm = 260;
 // The grid lies between the header (and the row codes over it) and the
 // stack weights, the note and the mark key at the foot of the page.
 constexpr double kGridTopLimit = 2000;
+// The cell lines' step in text heights: as close as the bay plan's, so that
+// the texts of the low cells of a tall ship can be as large as the cell lets
+// them be.
+constexpr double kLineStep = 0.9;
 // Marks and the deck line: two screen pixels at the paper's size.
 constexpr double kBarThickness = 30;
 constexpr double kRoomUnderGrid = 1900;
@@ -42,10 +47,15 @@ double LineTop(const SelectionGeometry& geo, const SelectionLists& lists, int ti
     return geo.y0 + geo.h * (tier - 1) + (tier > lists.deckTiers ? geo.g : 0);
 }
 
-void DrawGridAndLabels(const Pen& pen, const SelectionLists& lists, const SelectionLook& look) {
+// Draws the grid, the row and tier codes and the deck line; returns where the
+// row codes end, which nothing of a slot may reach into.
+double DrawGridAndLabels(const Pen& pen, const SelectionLists& lists, const SelectionLook& look) {
     Surface& s = pen.surface;
     const SelectionGeometry& geo = pen.geometry;
     pen.SetFont(8);
+    const double fit = std::min(
+        {1.0, 0.9 * geo.w / s.TextWidth("00"), 0.9 * std::min(geo.w, geo.h) / s.TextHeight("00")});
+    if (fit < 1) pen.SetFont(8 * fit);
     s.SetFill(FillStyle::Transparent);
     s.SetDrawWidth(1);
     const int rows = CodeCount(lists.rows);
@@ -59,9 +69,11 @@ void DrawGridAndLabels(const Pen& pen, const SelectionLists& lists, const Select
             }
         }
     }
+    double rowCodesBottom = geo.y0;
     for (int r = 1; r <= rows; ++r) {
         const double x = geo.x0 + geo.w * (r - 1);
         PrintLayout::Center(s, CodeAt(lists.rows, r), x, x + geo.w, geo.y0 - geo.h, geo.y0);
+        rowCodesBottom = s.CurrentY() + s.TextHeight("00");
     }
     const double tierX = geo.x0 - (s.TextWidth("00") + geo.g / 2);
     for (int t = 1; t <= tiers; ++t) {
@@ -71,6 +83,7 @@ void DrawGridAndLabels(const Pen& pen, const SelectionLists& lists, const Select
     const double middle = s.ScaleWidth() / 2;
     Bar(s, 2 * geo.w, middle - geo.w, geo.deckLine, kBarThickness, kBlack);
     Bar(s, middle + geo.w, s.ScaleWidth() - 2 * geo.w, geo.deckLine, kBarThickness, kBlack);
+    return rowCodesBottom;
 }
 
 void DrawBars(const Pen& pen, double x, double y, bool is40, bool isHighCube, bool is45,
@@ -83,68 +96,106 @@ void DrawBars(const Pen& pen, double x, double y, bool is40, bool isHighCube, bo
     if (is45) Bar(s, x + 2.7 * length, x + 3.7 * length, y + v, kBarThickness, colour);
 }
 
-void DrawTexts(Surface& s, const BayCell& cell, double tx, double ty, double t, double right,
-               double w, BgrColor colour) {
-    if (DrawBayCellTexts(s, cell, tx, ty, t, right)) s.Line(tx, ty, tx + w, ty + w, colour);
+// Insets of the texts in a box: the described 30 and 40 twips, less in a
+// smaller box.
+SlotTextFrame TextFrame(const SelectionGeometry& geo, double x, double y) {
+    const double inset = 30 * std::min(1.0, geo.w / 800);
+    return {x + inset, y + 40 * std::min(1.0, geo.h / 880), x + inset + 0.95 * geo.w, 0};
 }
 
-void DrawOutOfGauge(Surface& s, const CargoStore& store, int c, double x, double y, double w,
-                    BgrColor colour) {
+// The cell texts' size: the described 6 points (at the page's scale) where
+// six lines fit the box, else the size that fills it.
+void SetCellFont(const Pen& pen) {
+    const SelectionGeometry& geo = pen.geometry;
+    const SlotTextFrame frame = TextFrame(geo, 0, 0);
+    FitSlotTextPoints(pen.surface, pen.Font(6), frame.right - frame.left, geo.h - 2.5 * frame.top,
+                      kLineStep);
+}
+
+void DrawOutOfGauge(Surface& s, const CargoStore& store, int c, double x, double y,
+                    const SelectionGeometry& geo, double rowCodesBottom, BgrColor colour) {
+    const double w = geo.w;
     s.SetFill(FillStyle::DiagonalCross);
     s.SetFillColor(kOogColour);
-    s.Circle(x + 120, y + 120, 40, colour);
+    const double scale = std::min({1.0, geo.w / 800, geo.h / 880});
+    s.Circle(x + 120 * scale, y + 120 * scale, 40 * scale, colour);
     const double left = LeadingNumber(store.Field(c, FieldOverSizeLeft));
     const double right = LeadingNumber(store.Field(c, FieldOverSizeRight));
     const double top = LeadingNumber(store.Field(c, FieldOverHeight));
-    if (left > 0) s.Line(x - w * left / kCellWidthCm, y, x, y + w, kOogColour, LineShape::Box);
+    if (left > 0) s.Line(x - w * left / kCellWidthCm, y, x, y + geo.h, kOogColour, LineShape::Box);
     if (right > 0)
-        s.Line(x + w, y, x + w + w * right / kCellWidthCm, y + w, kOogColour, LineShape::Box);
-    if (top > 0) s.Line(x, y - w * top / kCellHeightCm, x + w, y, kOogColour, LineShape::Box);
+        s.Line(x + w, y, x + w + w * right / kCellWidthCm, y + geo.h, kOogColour, LineShape::Box);
+    const double from = std::max(y - w * top / kCellHeightCm, rowCodesBottom);
+    if (top > 0 && from < y) s.Line(x, from, x + w, y, kOogColour, LineShape::Box);
     s.SetFill(FillStyle::Transparent);
 }
 
+// The tier weights' size: the cell texts' 6 points where they fit a line.
+void SetTierWeightFont(const Pen& pen) {
+    pen.SetFont(6);
+    const double room = 0.9 * std::min(pen.geometry.w, pen.geometry.h);
+    const double height = pen.surface.TextHeight("O");
+    if (height > room) pen.SetFont(6 * room / height);
+}
+
+// The stack weights' size: 6 points where a weight and its inset fit a column.
+void SetStackWeightFont(const Pen& pen) {
+    pen.SetFont(6);
+    const double room = 0.9 * pen.geometry.w;
+    const double width = pen.surface.TextWidth("9999.9") + pen.surface.TextWidth("999.9");
+    if (width > room) pen.SetFont(6 * room / width);
+}
+
 BayPlanCounts DrawBoxes(const Pen& pen, const SelectionLists& lists, const SelectionLook& look,
-                        const BayGrid& grid) {
+                        const BayGrid& grid, double rowCodesBottom) {
     Surface& s = pen.surface;
     const SelectionGeometry& geo = pen.geometry;
     const CargoStore& store = pen.context.store;
-    pen.SetFont(6 * geo.cellFontScale);
-    const double t = s.TextHeight("O");
     BayPlanCounts counts;
     std::vector<double> deckKilograms(static_cast<std::size_t>(grid.Rows()), 0);
     std::vector<double> holdKilograms(static_cast<std::size_t>(grid.Rows()), 0);
     for (int tier = 1; tier <= grid.Tiers(); ++tier) {
         const double y = LineTop(geo, lists, tier);
         double lineKilograms = 0;
+        SetCellFont(pen);
+        const SlotTextMetrics metrics = MeasureSlotTexts(s, kLineStep);
         for (int row = 1; row <= grid.Rows(); ++row) {
             const BayCell& cell = grid.At(row, tier);
-            if (cell.occupant == 0) continue;
+            if (cell.occupant == 0 && !cell.blocked) continue;
             const double x = geo.x0 + geo.w * (row - 1);
+            SlotTextFrame frame = TextFrame(geo, x, y);
+            frame.metrics = metrics;
             const BgrColor colour = !look.applyFilter || cell.selected != 0
                                         ? look.colours.selected
                                         : look.colours.notSelected;
             s.SetForeColor(colour);
+            if (cell.occupant == 0) {
+                DrawBlockedMark(s, cell, x, y, geo.w, geo.h, frame, colour);
+                continue;
+            }
             DrawBars(pen, x, y, cell.is40, cell.isHighCube, cell.is45, colour);
             s.Line(x, y, x + geo.w, y + geo.h, colour, LineShape::Box);
-            const double tx = x + 30;
-            DrawTexts(s, cell, tx, y + 40, t, tx + 0.95 * geo.w, geo.w, colour);
+            if (DrawBayCellTexts(s, cell, frame))
+                s.Line(frame.left, frame.top, x + geo.w, y + geo.h, colour);
+            if (cell.blocked) DrawBlockedMark(s, cell, x, y, geo.w, geo.h, frame, colour);
             const int c = cell.Container();
             if (store.Field(c, FieldSize) == "20")
                 ++counts.twentyFoot;
             else
                 ++counts.fortyFoot;
             if (store.Field(c, FieldHeight) == "OOG")
-                DrawOutOfGauge(s, store, c, x, y, geo.w, colour);
+                DrawOutOfGauge(s, store, c, x, y, geo, rowCodesBottom, colour);
             const double kilograms = LeadingNumber(store.Field(c, FieldWeight));
             lineKilograms += kilograms;
             auto& stack = IsDeckTier(CodeAt(lists.tiers, tier)) ? deckKilograms : holdKilograms;
             stack[static_cast<std::size_t>(row - 1)] += kilograms;
         }
         s.SetForeColor(kBlack);
+        SetTierWeightFont(pen);
         PrintLayout::ToRight(s, FormatNumber(lineKilograms / 1000, "###0.0"), s.ScaleWidth() - 600,
-                             y + (std::min(geo.w, geo.h) - t) / 2);
+                             y + (std::min(geo.w, geo.h) - s.TextHeight("O")) / 2);
     }
-    pen.SetFont(6);
+    SetStackWeightFont(pen);
     const double inset = s.TextWidth("999.9");
     const double line = s.TextHeight("O");
     for (int row = 1; row <= grid.Rows(); ++row) {
@@ -195,10 +246,7 @@ SelectionGeometry SelectionGeometryOf(const SelectionLists& lists, double pageWi
     geo.fontScale = (pageWidth + pageHeight) / 28737 * 0.8;
     const double lowest = pageHeight - kRoomUnderGrid;
     const double fitted = std::floor((lowest - kGridTopLimit - geo.g) / tiers);
-    if (fitted < geo.h) {
-        geo.cellFontScale = fitted / geo.h;
-        geo.h = fitted;
-    }
+    geo.h = std::min(geo.h, fitted);
     geo.deckLine = 1700 + (pageHeight - 1700 - 900) / 2 - geo.h;
     geo.y0 = geo.deckLine - geo.g / 2 - lists.deckTiers * geo.h;
     const double bottom = geo.y0 + tiers * geo.h + geo.g;
@@ -248,8 +296,9 @@ void DrawSelectionPlanPage(Surface& surface, const PlanPageContext& context,
     const SelectionGeometry geometry =
         SelectionGeometryOf(lists, surface.ScaleWidth(), surface.ScaleHeight());
     const Pen pen{surface, context, geometry};
-    DrawGridAndLabels(pen, lists, look);
-    const BayPlanCounts counts = DrawBoxes(pen, lists, look, grid);
+    const double rowCodesBottom = DrawGridAndLabels(pen, lists, look);
+    const BayPlanCounts counts = DrawBoxes(pen, lists, look, grid, rowCodesBottom);
+    pen.SetFont(6);
     DrawNoteAndKey(pen);
     std::string title = "Bay : " + entry +
                         ",    20FT Units = " + std::to_string(counts.twentyFoot) +

@@ -33,8 +33,8 @@ struct SelectionLook {
 // Cell size, grid corner, deck line and deck/hold gap of a page, twips. The
 // cells are 1.1 times as high as wide and the grid centred on the deck line
 // when deck and hold fit between the header and the note at that height;
-// otherwise the cells are made lower (their texts smaller) and the grid
-// starts under the header.
+// otherwise the cells are made lower and the grid starts under the header.
+// The cell texts are sized to the cells when drawn.
 struct SelectionGeometry {
     double w = 0;
     double h = 0;
@@ -42,10 +42,8 @@ struct SelectionGeometry {
     double x0 = 0;
     double y0 = 0;
     double deckLine = 0;
-    // The fonts' scale on the page (before any screen zoom), and the cell
-    // texts' further scale when the cells had to be made lower to fit.
+    // The fonts' scale on the page (before any screen zoom).
     double fontScale = 1;
-    double cellFontScale = 1;
     // Where the stack weights go: the two lines under the grid.
     double stackWeightsY = 0;
 };

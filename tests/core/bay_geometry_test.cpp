@@ -7,12 +7,16 @@
 
 #include "plan_fixture.h"
 #include "plans/bay_entries.h"
+#include "plans/bay_plan_lists.h"
 #include "plans/colour_criteria.h"
 #include "plans/order_lists.h"
 #include "platform/text_helpers.h"
 
 namespace quaymark::test {
 namespace {
+
+// The bay plan window's 19 rows and 9 tiers a side.
+const BayPlanLists kFixedLists;
 
 struct EntryCase {
     std::vector<std::string_view> bays;  // one container each, in this order
@@ -48,6 +52,19 @@ TEST(BayEntries, TheFullPlanKeepsContainersWithoutABayAsAnEntry) {
               (std::vector<BayEntry>{{"", 1}, {"001", 2}}));
 }
 
+TEST(BayEntries, BaysOfBlockedLocationsOnlyGetEntriesJoinedAsContainerBaysAre) {
+    CargoStore store;
+    Stow(store, "004", "02", "82");
+    Stow(store, "002", "02", "82");
+    for (const char* slot : {"0010284", "0020284", "0030284", "0090284"})
+        store.AddBlockedSlot({slot, "LOST", ""});
+    SortByBay(store);
+    // 001 and 003 hold no container: their entries start where their
+    // containers would; 009 comes after every container.
+    EXPECT_EQ(BuildBayEntries(store),
+              (std::vector<BayEntry>{{"001/002", 1}, {"003/004", 2}, {"009", 3}}));
+}
+
 TEST(OrderLists, CodeIndexFindsPlacesAndTheDeckTestComparesText) {
     EXPECT_EQ(CodeIndex(kHoldTierOrder, "02"), 9);
     EXPECT_EQ(CodeIndex(kRowOrder, "00"), 10);
@@ -67,8 +84,8 @@ class BayGridTest : public ::testing::Test {
         for (std::size_t e = 0; e < entries.size(); ++e) {
             if (entries[e].text != entry) continue;
             const int previous = e > 0 ? entries[e - 1].start : 0;
-            return FillBayGrid(store,
-                               SideRequest(entries[e].text, entries[e].start, previous, side));
+            return FillBayGrid(
+                store, SideRequest(entries[e].text, entries[e].start, previous, side, kFixedLists));
         }
         ADD_FAILURE() << "no entry " << entry;
         return {};
@@ -180,11 +197,13 @@ TEST_F(BayGridTest, HiddenCountsOnlyTheShownSideUnlessTheRowIsUnknown) {
         CargoStore one;
         Stow(one, "001", c.row, c.tier);
         SortByBay(one);
-        EXPECT_EQ(FillBayGrid(one, SideRequest("001", 1, 0, BaySide::Deck)).hiddenCount,
-                  c.deckHidden)
+        EXPECT_EQ(
+            FillBayGrid(one, SideRequest("001", 1, 0, BaySide::Deck, kFixedLists)).hiddenCount,
+            c.deckHidden)
             << c.row << c.tier;
-        EXPECT_EQ(FillBayGrid(one, SideRequest("001", 1, 0, BaySide::Hold)).hiddenCount,
-                  c.holdHidden)
+        EXPECT_EQ(
+            FillBayGrid(one, SideRequest("001", 1, 0, BaySide::Hold, kFixedLists)).hiddenCount,
+            c.holdHidden)
             << c.row << c.tier;
     }
 }
@@ -195,13 +214,31 @@ TEST_F(BayGridTest, TheEvenBayOfTheOverlapIsNeverHidden) {
     EXPECT_EQ(Fill("003", BaySide::Deck).hiddenCount, 0);
 }
 
+TEST_F(BayGridTest, BlockedLocationsOfTheEntrysBaysMarkTheirCellsOnTheirSide) {
+    Stow(store, "003", "02", "82");
+    store.AddBlockedSlot({"0030484", "LOST", "QMFU7000086"});
+    store.AddBlockedSlot({"0030204", "DAMAGE", ""});
+    store.AddBlockedSlot({"0050484", "RESRVD", ""});
+    const BayGrid deck = Fill("003", BaySide::Deck);
+    const BayCell& lost = Cell(deck, "04", "84", BaySide::Deck);
+    EXPECT_TRUE(lost.blocked);
+    EXPECT_EQ(lost.blockedReason, "LOST");
+    EXPECT_EQ(lost.occupant, 0);
+    EXPECT_EQ(deck.hiddenCount, 0);
+    int blocked = 0;
+    for (int r = 1; r <= deck.Rows(); ++r)
+        for (int t = 1; t <= deck.Tiers(); ++t) blocked += deck.At(r, t).blocked ? 1 : 0;
+    EXPECT_EQ(blocked, 1);
+    EXPECT_EQ(Cell(Fill("003", BaySide::Hold), "02", "04", BaySide::Hold).blockedReason, "DAMAGE");
+}
+
 TEST_F(BayGridTest, ColourIndexIsTheRankOfTheCriterionValue) {
     Stow(store, "001", "02", "82", {{FieldDischargePort, "NLRTM"}});
     Stow(store, "001", "04", "82", {{FieldDischargePort, "DEHAM"}});
     Stow(store, "001", "06", "82", {{FieldDischargePort, ""}});
     const CriterionValues values(store);
     SortByBay(store);
-    BayGridRequest request = SideRequest("001", 1, 0, BaySide::Deck);
+    BayGridRequest request = SideRequest("001", 1, 0, BaySide::Deck, kFixedLists);
     request.criterion = 0;
     request.values = &values;
     const BayGrid grid = FillBayGrid(store, request);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plan_fixture.h"
+#include "plans/bay_plan_lists.h"
 #include "plans/order_lists.h"
 #include "plans/selection_lists.h"
 #include "platform/text_helpers.h"
@@ -63,6 +64,20 @@ TEST(FullPlanLayout, PlacesComeFromTheSlotPaddedOrCutToSevenCharacters) {
     }
 }
 
+TEST(FullPlanLayout, BlockedLocationsArePlacedInTheEntryOfTheirBay) {
+    CargoStore store;
+    Stow(store, "001", "02", "82");
+    Stow(store, "002", "02", "82");
+    Stow(store, "005", "02", "82");
+    store.AddBlockedSlot({"0020484", "LOST", ""});
+    store.AddBlockedSlot({"0030006", "DAMAGE", ""});
+    store.AddBlockedSlot({"0052098", "RESRVD", ""});
+    const FullPlanLayout layout = BuildFullPlanLayout(store);
+    ASSERT_EQ(layout.entries, (std::vector<std::string>{"001/002", "003", "005"}));
+    EXPECT_EQ(layout.blocked, (std::vector<FullPlanBlocked>{{0, Row("04"), Tier("84"), "LOST"},
+                                                            {1, Row("00"), Tier("06"), "DAMAGE"}}));
+}
+
 TEST(FullPlanLayout, FifteenEntriesGoToAPage) {
     CargoStore store;
     for (int bay = 1; bay <= 31; bay += 2) {
@@ -72,6 +87,32 @@ TEST(FullPlanLayout, FifteenEntriesGoToAPage) {
     const FullPlanLayout layout = BuildFullPlanLayout(store);
     EXPECT_EQ(layout.entries.size(), 16u);
     EXPECT_EQ(layout.PageCount(), 2);
+}
+
+TEST(BayPlanLists, AreTheFixedListsGrownToEveryCodeInUse) {
+    struct Case {
+        std::vector<std::pair<std::string_view, std::string_view>> rowTiers;
+        BayPlanLists lists;
+    };
+    const BayPlanLists fixed;
+    for (const Case& c : std::vector<Case>{
+             // Inside the fixed lists, or not two digits: the fixed lists.
+             {{{"17", "96"}, {"00", "02"}, {"2A", "9B"}}, fixed},
+             // 22 rows across, hold tier 22, deck tier 98, an odd tier.
+             {{{"21", "98"}, {"22", "22"}, {"01", "81"}},
+              {"22201816141210080604020001030507091113151719"
+               "21",
+               "9896949290888684828180", "2220181614121008060402"}},
+         }) {
+        CargoStore store;
+        for (const auto& [row, tier] : c.rowTiers) Stow(store, "001", row, tier);
+        EXPECT_EQ(ComputeBayPlanLists(store), c.lists) << c.rowTiers.size();
+    }
+    // Blocked locations count as codes in use.
+    CargoStore blocked;
+    Stow(blocked, "001", "02", "82");
+    blocked.AddBlockedSlot({"0012484", "LOST", ""});
+    EXPECT_EQ(CodeCount(ComputeBayPlanLists(blocked).rows), 25);
 }
 
 struct SelectionCase {
@@ -87,34 +128,40 @@ TEST_P(SelectionListsTest, CoverTheRowsAndTiersInUseWithinTheMinimums) {
     EXPECT_EQ(ComputeSelectionLists(store), GetParam().lists);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cargo, SelectionListsTest,
-    ::testing::Values(
-        // Highest row 15 becomes 16; no row 00.
-        SelectionCase{{{"15", "82"}},
-                      {"1614121008060402"
-                       "0103050709111315",
-                       "9088868482"
-                       "14121008060402",
-                       5}},
-        // Highest row 05 becomes 06, raised to 12; row 00 and tier 80 in use.
-        SelectionCase{{{"05", "80"}, {"00", "04"}},
-                      {"12100806040200010305070911",
-                       "908886848280"
-                       "14121008060402",
-                       6}},
-        // Deck tiers up to 94, hold tiers up to 16.
-        SelectionCase{{{"02", "94"}, {"03", "16"}},
-                      {"121008060402010305070911",
-                       "94929088868482"
-                       "1614121008060402",
-                       7}},
-        // A row above the lists gives the whole list; tiers above them start at the top.
-        SelectionCase{{{"20", "98"}, {"00", "20"}},
-                      {"18161412100806040200010305070911131517",
-                       "9694929088868482"
-                       "181614121008060402",
-                       8}}));
+INSTANTIATE_TEST_SUITE_P(Cargo, SelectionListsTest,
+                         ::testing::Values(
+                             // Highest row 15 becomes 16; no row 00.
+                             SelectionCase{{{"15", "82"}},
+                                           {"1614121008060402"
+                                            "0103050709111315",
+                                            "9088868482"
+                                            "14121008060402",
+                                            5}},
+                             // Highest row 05 becomes 06, raised to 12; row 00 and tier 80 in use.
+                             SelectionCase{{{"05", "80"}, {"00", "04"}},
+                                           {"12100806040200010305070911",
+                                            "908886848280"
+                                            "14121008060402",
+                                            6}},
+                             // Deck tiers up to 94, hold tiers up to 16.
+                             SelectionCase{{{"02", "94"}, {"03", "16"}},
+                                           {"121008060402010305070911",
+                                            "94929088868482"
+                                            "1614121008060402",
+                                            7}},
+                             // Rows and tiers past the old lists' ends (rows 18, deck 96, hold 18)
+                             // are drawn too: rows 22 across, deck tier 98, hold tier 22.
+                             SelectionCase{{{"21", "98"}, {"00", "22"}},
+                                           {"2220181614121008060402000103050709111315171921",
+                                            "989694929088868482"
+                                            "2220181614121008060402",
+                                            9}},
+                             // An odd tier in use gets its line; other odd codes do not.
+                             SelectionCase{{{"02", "81"}, {"02", "03"}},
+                                           {"121008060402010305070911",
+                                            "908886848281"
+                                            "1412100806040302",
+                                            6}}));
 
 }  // namespace
 }  // namespace quaymark::test

@@ -28,7 +28,6 @@ TEST(SelectionGeometry, CellsAreATenthHigherThanWideWhenDeckAndHoldFit) {
     EXPECT_EQ(geo.deckLine, 1700 + (30000 - 2600) / 2.0 - geo.h);
     EXPECT_EQ(geo.y0, geo.deckLine - geo.g / 2 - 5 * geo.h);
     EXPECT_EQ(geo.x0, (16118 - 12 * geo.w) / 2);
-    EXPECT_EQ(geo.cellFontScale, 1);
 }
 
 TEST(SelectionGeometry, ATallShipIsMadeLowerToFitBetweenHeaderAndNote) {
@@ -38,7 +37,6 @@ TEST(SelectionGeometry, ATallShipIsMadeLowerToFitBetweenHeaderAndNote) {
                                8};
     const SelectionGeometry geo = SelectionGeometryOf(lists, 16118, 11186);
     EXPECT_LT(geo.h, std::round(1.1 * geo.w));
-    EXPECT_LT(geo.cellFontScale, 1);
     EXPECT_GE(geo.y0, 2000);
     EXPECT_LE(geo.y0 + 17 * geo.h + geo.g, 11186 - 1900);
     EXPECT_EQ(geo.deckLine, geo.y0 + 8 * geo.h + geo.g / 2);
@@ -105,7 +103,7 @@ TEST_F(SelectionPageTest, TheFilterKeepsTheSelectedBaysAndColoursTheOthersApart)
 
 TEST_F(SelectionPageTest, WithoutTheFilterEveryBoxIsSelectedAndUnplacedUnitsAreCounted) {
     Stow(store, "001", "02", "82", {{FieldWeight, "12000"}});
-    Stow(store, "001", "20", "82");
+    Stow(store, "001", "2A", "82");
     store.SetAllQueryMatch(false);
     Draw(false);
     const int row02 = static_cast<int>(lists.rows.find("02") / 2) + 1;

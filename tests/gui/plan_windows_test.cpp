@@ -184,8 +184,9 @@ void PlanWindowsTest::rightClickOnASlotOfTwoUnitsGivesTheTwoPossibilities() {
     Stow(store, "001", "02", "82");
     BayPlanWindow window(Services(), "(All)");
     // Row 02 is column 9, tier 82 the eighth line.
-    const BayPageLines lines = BayPageLinesOf(PlanPageTwips().height());
-    const double tier82 = lines.top + lines.pitch * 7.5;
+    const BayPageGeometry geo =
+        BayPageGeometryOf(19, 9, PlanPageTwips().width(), PlanPageTwips().height());
+    const double tier82 = geo.LineTop(8) + geo.pitch / 2;
     window.DescribeAt(800 * 9 - 100, tier82, QPoint());
     QCOMPARE(int(m_doubles->boxes.shown.size()), 1);
     QVERIFY(m_doubles->boxes.shown[0].text.startsWith(

@@ -56,6 +56,7 @@ BayPlanWindow::BayPlanWindow(PlanWindowServices services, const std::string& bay
     ReadSettings();
     SortByBay(services.workspace.store);
     m_entries = BuildBayEntries(services.workspace.store);
+    m_lists = ComputeBayPlanLists(services.workspace.store);
     for (const BayEntry& entry : m_entries) m_controls.bay->addItem(FromCodePage(entry.text));
     m_busy = false;
     SelectFirstEntry(bayFilter);
@@ -155,8 +156,8 @@ void BayPlanWindow::FillAndDraw() {
     if (m_busy || m_entries.empty()) return;
     const int entry = m_controls.bay->currentIndex();
     const BayPlanView view = ShownView();
-    m_grid = FillEntrySide(m_services.workspace.store, m_entries, entry, view.side, view.criterion,
-                           &m_values);
+    m_grid = FillEntrySide(m_services.workspace.store, m_lists, m_entries, entry, view.side,
+                           view.criterion, &m_values);
     m_controls.previous->setEnabled(entry > 0);
     m_controls.next->setEnabled(entry + 1 < static_cast<int>(m_entries.size()));
     Draw();
@@ -164,7 +165,7 @@ void BayPlanWindow::FillAndDraw() {
 
 void BayPlanWindow::Draw() {
     const BayPlanView view = ShownView();
-    BayPlanReport report(Context(true), m_entries, {m_controls.bay->currentIndex()},
+    BayPlanReport report(Context(true), m_lists, m_entries, {m_controls.bay->currentIndex()},
                          view.side == BaySide::Deck ? BaySides::DeckOnly : BaySides::HoldOnly,
                          view.criterion);
     m_picture->Show(report, 1, m_zoom);
@@ -177,7 +178,10 @@ void BayPlanWindow::ApplyZoom(double zoom) {
 }
 
 void BayPlanWindow::DescribeAt(double xTwips, double yTwips, QPoint globalPosition) {
-    const BayPlace place = BayPlaceAt(xTwips, yTwips, PlanPageTwips().height());
+    const QSizeF page = PlanPageTwips();
+    const BayPlace place =
+        BayPlaceAt(BayPageGeometryOf(m_grid.Rows(), m_grid.Tiers(), page.width(), page.height()),
+                   xTwips, yTwips);
     if (place.row == 0) return;
     const BayCell& cell = m_grid.At(place.row, place.tier);
     if (cell.occupant <= 0) return;
@@ -205,7 +209,8 @@ void BayPlanWindow::Print() {
     if (dialog.exec() != QDialog::Accepted) return;
     const BayPlanView view = ShownView();
     const BayPrintChoice choice = dialog.Choice(m_controls.bay->currentIndex(), view.side);
-    BayPlanReport report(Context(false), m_entries, choice.entries, choice.sides, view.criterion);
+    BayPlanReport report(Context(false), m_lists, m_entries, choice.entries, choice.sides,
+                         view.criterion);
     if (PrintPlan(this, m_services, report, tr("Printing bay : ") + FromCodePage(view.entry)))
         m_services.workspace.settings.CountUse("PrintBay");
 }
@@ -215,7 +220,8 @@ void BayPlanWindow::SavePdf() {
     if (dialog.exec() != QDialog::Accepted) return;
     const BayPlanView view = ShownView();
     const BayPrintChoice choice = dialog.Choice(m_controls.bay->currentIndex(), view.side);
-    BayPlanReport report(Context(false), m_entries, choice.entries, choice.sides, view.criterion);
+    BayPlanReport report(Context(false), m_lists, m_entries, choice.entries, choice.sides,
+                         view.criterion);
     SavePlanPdf(this, m_services, report);
 }
 

@@ -47,6 +47,7 @@ class BayPlanWindow : public QDialog {
     const Controls& GetControls() const { return m_controls; }
     PlanPicture& Picture() const { return *m_picture; }
     const std::vector<BayEntry>& Entries() const { return m_entries; }
+    const BayPlanLists& Lists() const { return m_lists; }
     const BayGrid& ShownGrid() const { return m_grid; }
     BayPlanView ShownView() const;
 
@@ -74,6 +75,7 @@ class BayPlanWindow : public QDialog {
     ColourTable m_colours;
     CriterionValues m_values;
     std::vector<BayEntry> m_entries;
+    BayPlanLists m_lists;
     BayGrid m_grid;
     double m_zoom = 0.6;
     bool m_busy = true;
