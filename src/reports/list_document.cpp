@@ -14,7 +14,8 @@ ListDocument PaginateListOn(Surface& surface, const Grid& list, ReportKind kind)
     surface.SetFont(font);
     ListDocument document;
     document.lineHeight = ListLineHeight(surface);
-    document.pages = PaginateList(list, 1, document.lineHeight, surface.ScaleHeight(), kind);
+    document.pages = PaginateList(list, 1, document.lineHeight, surface.ScaleHeight(), kind,
+                                  ListTableRoom(kind, surface.ScaleHeight(), document.lineHeight));
     return document;
 }
 

@@ -63,10 +63,15 @@ TEST_F(BayPlanPageTest, BoxesStackUpFromTheBottomAndTheTitleCountsAndWarns) {
     const BayPlanCounts counts = Draw("001", BaySide::Deck);
     EXPECT_EQ(counts.twentyFoot, 1);
     EXPECT_EQ(counts.fortyFoot, 1);
-    EXPECT_NE(surface.FindText("Bay : 001   (On Deck),    20FT Units = 1,   40FT Units = 1,   "
-                               "Active filter: No Colors   -  1 containers could not be shown "
-                               "due to drawing limits, but they still exist."),
-              nullptr);
+    // Longer than the title row has room for beside "File :": it is shortened.
+    const std::string title =
+        "Bay : 001   (On Deck),    20FT Units = 1,   40FT Units = 1,   "
+        "Active filter: No Colors   -  1 containers could not be shown "
+        "due to drawing limits, but they still exist.";
+    EXPECT_TRUE(std::any_of(surface.Texts().begin(), surface.Texts().end(), [&](const auto& t) {
+        return t.y == 1310 && t.text.size() > 90 && t.text.back() == '\x85' &&
+               title.starts_with(t.text.substr(0, t.text.size() - 1));
+    }));
     // Row 02 is column 9: x = 800 x 9 - 210; tier 82 sits one line above the empty 80.
     EXPECT_TRUE(HasLine(6990, 9000, 7790, 10000, LineShape::Box));
     // The slot of two units is crossed and says so.
