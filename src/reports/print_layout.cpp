@@ -14,8 +14,9 @@ namespace {
 
 // The code page's ellipsis, which ends a shortened text.
 constexpr char kEllipsis[] = "\x85";
-// Space kept between two texts of a row that are placed side by side.
-constexpr double kTextGap = 120;
+// Space kept between two texts of a row that are placed side by side, wide
+// enough that they do not read as one.
+constexpr double kTextGap = 240;
 
 std::string_view RightTrimmed(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');

@@ -285,12 +285,12 @@ TEST(PrintLayoutTest, TheTitleRowKeepsTitleAndFileApart) {
     };
     // Rooms: 15118 - 2900 = 12218 from the title column, 14218 from the left
     // margin; the file keeps at least a quarter of that, 3554 (35 characters);
-    // 120 twips stay between the two.
+    // 240 twips stay between the two.
     const std::vector<Case> cases = {
         {"both fit where they belong", 60, 40, 2900, 60, 48},
-        {"the title starts further left", 100, 30, 15118 - 3800 - 120 - 10000, 100, 38},
-        {"the file name gives way first", 90, 80, 900, 90, 8 + 42},
-        {"then the title is shortened", 140, 80, 900, 141 - 35 - 1, 35},
+        {"the title starts further left", 100, 30, 15118 - 3800 - 240 - 10000, 100, 38},
+        {"the file name gives way first", 90, 80, 900, 90, 8 + 41},
+        {"then the title is shortened", 140, 80, 900, 140 - 35 - 1, 35},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,7 +305,7 @@ TEST(PrintLayoutTest, TheTitleRowKeepsTitleAndFileApart) {
         EXPECT_EQ(row.file.back() == '\x85', c.fileShown < c.fileNameLength + 8);
         EXPECT_EQ(row.file.substr(0, 8), "File :  ");
         // The title ends a gap before the file text starts.
-        EXPECT_LE(row.titleX + 100.0 * row.title.size() + 120, 15118 - 100.0 * row.file.size());
+        EXPECT_LE(row.titleX + 100.0 * row.title.size() + 240, 15118 - 100.0 * row.file.size());
     }
 }
 
@@ -326,8 +326,8 @@ TEST(PageHeaderTest, LongHeaderTextsAreShortenedBeforeTheNextColumn) {
     EXPECT_EQ(row[0]->x, 900);
     EXPECT_EQ(row[1]->x, 5756);
     EXPECT_LE(100.0 * row[2]->text.size(), (15118 - 5756) / 2);
-    EXPECT_LE(900 + 100.0 * row[0]->text.size() + 120, 5756);
-    EXPECT_LE(5756 + 100.0 * row[1]->text.size() + 120, row[2]->x);
+    EXPECT_LE(900 + 100.0 * row[0]->text.size() + 240, 5756);
+    EXPECT_LE(5756 + 100.0 * row[1]->text.size() + 240, row[2]->x);
     for (const Drawn* text : row) {
         EXPECT_EQ(text->text.back(), '\x85') << text->text;
         EXPECT_GT(text->text.size(), 20u) << text->text;
