@@ -41,8 +41,11 @@ for plan in "${plans_to_check[@]}"; do
       bay|full|selection) args=(plan "$plan" --kind "$kind") ;;
       *) args=(report "$plan" --kind "$kind") ;;
     esac
-    # A kind the plan has nothing for (no reefers, no break bulk) is not drawn.
-    "$cli" "${args[@]}" -o "$pdf" > /dev/null 2>&1 || continue
+    # A kind the plan has nothing for is not drawn: say so and go on.
+    if ! "$cli" "${args[@]}" -o "$pdf" > "$work/out.txt" 2>&1; then
+      echo "not drawn, $name $kind: $(tail -1 "$work/out.txt")"
+      continue
+    fi
     if ! out=$(python3 "$checker" --foot "$pdf"); then
       if is_known "$kind"; then
         echo "known fault, $name $kind:"; echo "$out" | head -5
