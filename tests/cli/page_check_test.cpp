@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +84,8 @@ std::string CaseName(const PageCheckCase& c) {
     return name;
 }
 
+void PrintTo(const PageCheckCase& c, std::ostream* out) { *out << CaseName(c); }
+
 std::vector<PageCheckCase> AllCases() {
     std::vector<PageCheckCase> cases;
     for (int plan = 0; plan < static_cast<int>(std::size(kPlans)); ++plan)
@@ -154,8 +157,7 @@ TEST_P(PageCheck, EveryTextStaysClearOfTheOthersAndOnThePaper) {
     if (findings.size() > 12) shown += "\n  ... " + std::to_string(findings.size() - 12) + " more";
     if (KnownPageFaults().count(c.kind.Listed()) > 0) {
         std::cout << CaseName(c) << ": known fault, " << findings.size() << " findings" << shown
-                  << (findings.empty() ? "\n  none on this plan" : "")
-                  << '\n';
+                  << (findings.empty() ? "\n  none on this plan" : "") << '\n';
         return;
     }
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings in " << pages << " pages"
