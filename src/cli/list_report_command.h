@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +10,16 @@
 
 namespace quaymark {
 
+class PagedReport;
 struct Workspace;
+
+// How a report command ended: an empty problem when the PDF was written; a
+// usage problem is a choice the plan cannot meet (a port it does not hold, a
+// page it does not have).
+struct ReportOutcome {
+    std::string problem;
+    bool usage = false;
+};
 
 // quaymark-cli report: a list or summary of the Reports and Statistics menus
 // drawn into a PDF, the same pages as its preview prints.
@@ -26,14 +36,9 @@ struct ReportCommand {
     int fromPage = 1;
     int toPage = 1 << 30;
     std::string version;
-};
-
-// How a report command ended: an empty problem when the PDF was written; a
-// usage problem is a choice the plan cannot meet (a port it does not hold, a
-// page it does not have).
-struct ReportOutcome {
-    std::string problem;
-    bool usage = false;
+    // Draws the pages in place of the PDF that output names, when set: the
+    // page check renders every kind on a surface of its own.
+    std::function<ReportOutcome(PagedReport&)> drawPages;
 };
 
 // Draws a list of the list window of an opened plan into command.output,

@@ -215,6 +215,15 @@ PlanProblem WritePicture(PagedReport& report, const std::string& file, int page,
 
 }  // namespace
 
+std::string DrawPlanPages(Workspace& workspace, const PlanCommandOptions& options,
+                          const std::function<void(PagedReport&)>& draw) {
+    PlanJob job(workspace, options);
+    PlanProblem problem{"", true};
+    std::unique_ptr<PagedReport> report = job.Report(1, problem);
+    if (report) draw(*report);
+    return problem.message;
+}
+
 CLI::App* PlanCliCommand::Add(CLI::App& app) {
     PlanCommandOptions& o = m_options;
     auto* command = app.add_subcommand("plan", "Draw the bay plans of FILE into a PDF or picture");

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cli/cli_command.h"
 
 namespace quaymark {
+
+class PagedReport;
+struct Workspace;
 
 // What quaymark-cli plan was asked for.
 struct PlanCommandOptions {
@@ -23,6 +27,12 @@ struct PlanCommandOptions {
     int page = 1;
     int zoom = 100;
 };
+
+// Builds the plan pages the options ask for (their kind, bays, colours and
+// filters; not their outputs) of an opened plan and hands them to draw in
+// place of a file. Returns the problem when the plan cannot meet the options.
+std::string DrawPlanPages(Workspace& workspace, const PlanCommandOptions& options,
+                          const std::function<void(PagedReport&)>& draw);
 
 // quaymark-cli plan FILE --kind bay|full|selection: the bay plans drawn into
 // a PDF as they print, or one page into a PNG or (the full plan's Save) BMP

@@ -41,6 +41,7 @@ PageHeaderTexts CommandHeaderTexts(const Workspace& workspace, const ReportComma
 
 ReportOutcome WriteReportPdf(const Workspace& workspace, const ReportCommand& command,
                              PagedReport& report) {
+    if (command.drawPages) return command.drawPages(report);
     const QPageLayout layout = ReportOrientation(PageLayoutOf(ReadPageSetup(workspace.settings)));
     PdfSurface pdf(QFile::decodeName(QByteArray::fromStdString(command.output)), layout);
     const int pages = report.Paginate(pdf);

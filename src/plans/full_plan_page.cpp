@@ -11,6 +11,8 @@
 #include "plans/colour_criteria.h"
 #include "plans/order_lists.h"
 #include "plans/slot_texts.h"
+#include "reports/page_layout.h"
+#include "reports/scaled_surface.h"
 #include "store/cargo_store.h"
 
 namespace quaymark {
@@ -27,6 +29,25 @@ constexpr std::array<double, 3> kBlockY{2000, 4956, 7912};
 constexpr BgrColor kGridColour = 0xE0E0E0;
 constexpr double kKeyX = 601;
 constexpr double kKeyTextX = 800;
+// The colour key: rows 200 apart from y 4200, down to 10800 where the page has
+// room; two columns between the paper's edge and the blocks when one does not
+// hold every value.
+constexpr double kColourKeyTop = 4200;
+constexpr double kColourKeyStep = 200;
+constexpr double kColourKeyLastRow = 10800;
+constexpr int kColourKeyColumns = 2;
+// Two columns start nearer the paper's edge, so that port codes fit whole.
+constexpr double kTwoColumnKeyX = 200;
+// Room kept between the plan and the footer rule, and between side-by-side texts.
+constexpr double kFootClearance = 40;
+constexpr double kTextGap = 60;
+// The blocks' area of the page geometry: from the entry texts over the first
+// block row to the foot of the last, and from the leftmost block to the tier
+// codes right of the rightmost.
+constexpr double kEntryTextAbove = 360;
+constexpr double kTierCodeX = 2722;
+constexpr double kBlocksTop = kBlockY.front() - kEntryTextAbove;
+constexpr double kBlocksLeft = kBlockX.back();
 constexpr double kMarkRadius = 35;
 constexpr double kBulgeRadius = 71;
 constexpr double kPi = std::numbers::pi;
@@ -164,10 +185,10 @@ class BlockPainter {
         m_surface.SetFont(m_context.FontOf(4));
         m_surface.SetFont(m_context.FontOf(6));
         PrintLayout::Center(m_surface, layout.entries[static_cast<std::size_t>(entry)], corner.x,
-                            corner.x + kBlockWidth, corner.y - 360, corner.y);
+                            corner.x + kBlockWidth, corner.y - kEntryTextAbove, corner.y);
         m_surface.SetFont(m_context.FontOf(4));
         for (int t = 0; t < CodeCount(kFullTierOrder); ++t) {
-            PrintLayout::At(m_surface, CodeAt(kFullTierOrder, t + 1), corner.x + 2722,
+            PrintLayout::At(m_surface, CodeAt(kFullTierOrder, t + 1), corner.x + kTierCodeX,
                             SquareY(corner.y, t) + 30);
         }
         for (int r = 0; r < CodeCount(kRowOrder); ++r) {
@@ -227,23 +248,57 @@ class BlockPainter {
     const FullPlanLook& m_look;
 };
 
+// The colour key's letter boxes and values, column after column; values a
+// column cannot hold end in "\x85". What two columns cannot hold is left out
+// and "Continued..." said under the key.
+void DrawColourKey(Surface& surface, const PlanPageContext& context, const FullPlanLook& look) {
+    const std::vector<std::string>& values = context.values.Values(look.criterion);
+    const double lowest = std::min(
+        kColourKeyLastRow, surface.ScaleHeight() - kFooterRuleAbove - kFootClearance - kSquare);
+    int rows = std::max(1, static_cast<int>((lowest - kColourKeyTop) / kColourKeyStep) + 1);
+    const int columns = static_cast<int>(values.size()) > rows ? kColourKeyColumns : 1;
+    const bool continued = static_cast<int>(values.size()) > rows * columns;
+    if (continued && rows > 1) --rows;  // the last line says so
+    const std::size_t shown =
+        std::min(values.size(), static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+    const double left = columns > 1 ? kTwoColumnKeyX : kKeyX;
+    const double columnWidth = (kBlocksLeft - kTextGap - left) / columns;
+    const ColourEntry transparent{kWhite, FillStyle::Transparent};
+    for (std::size_t place = 0; place < shown; ++place) {
+        const int p = static_cast<int>(place);
+        const double x = left + columnWidth * (p / rows);
+        const double y = kColourKeyTop + kColourKeyStep * (p % rows);
+        ColourBox(surface, x, y, x + kSquare, y + kSquare,
+                  look.useColours ? DrawingColour(context.colours, p) : transparent);
+        PrintLayout::Center(surface, KeyLetter(p), x, x + kSquare, y, y + kSquare);
+        const double textX = x + kKeyTextX - kKeyX;
+        PrintLayout::At(
+            surface,
+            PrintLayout::Shortened(surface, values[place], x + columnWidth - kTextGap - textX),
+            textX, y);
+    }
+    if (continued) {
+        PrintLayout::At(surface, "Continued...", left, kColourKeyTop + kColourKeyStep * rows);
+    }
+}
+
 void DrawKeys(Surface& surface, const PlanPageContext& context, const FullPlanLook& look) {
     DrawFullPlanSymbolKey(surface, kKeyX, 1800);
-    const std::vector<std::string>& values = context.values.Values(look.criterion);
-    double y = 4200;
-    for (std::size_t place = 0; place < values.size(); ++place, y += 200) {
-        if (y > 10800) {
-            PrintLayout::At(surface, "Continued...", kKeyX, 11000);
-            break;
-        }
-        const ColourEntry transparent{kWhite, FillStyle::Transparent};
-        ColourBox(surface, kKeyX, y, kKeyX + kSquare, y + kSquare,
-                  look.useColours ? DrawingColour(context.colours, static_cast<int>(place))
-                                  : transparent);
-        PrintLayout::Center(surface, KeyLetter(static_cast<int>(place)), kKeyX, kKeyX + kSquare, y,
-                            y + kSquare);
-        PrintLayout::At(surface, values[place], kKeyTextX, y);
-    }
+    DrawColourKey(surface, context, look);
+}
+
+// The scale of the blocks' area: 1 where the page has room for the page
+// geometry between the header and the footer rule, else as much smaller as
+// makes it fit, fonts and squares alike.
+double BlocksScale(Surface& surface, const PlanPageContext& context) {
+    surface.SetFont(context.FontOf(4));
+    const double bottom = kBlockY.back() + 2 * kSquare * kDeckTiers + kDeckHoldGap;
+    const double right = kBlockX.front() + kTierCodeX + surface.TextWidth("00");
+    const double footLimit = surface.ScaleHeight() - kFooterRuleAbove - kFootClearance;
+    const double rightLimit = surface.ScaleWidth() - kFootClearance;
+    return std::clamp(std::min((footLimit - kBlocksTop) / (bottom - kBlocksTop),
+                               (rightLimit - kBlocksLeft) / (right - kBlocksLeft)),
+                      0.1, 1.0);
 }
 
 // The items of an entry in a list ordered by entry.
@@ -282,7 +337,8 @@ void DrawFullPlanPage(Surface& surface, const PlanPageContext& context,
     const int first = (page - 1) * FullPlanLayout::kEntriesPerPage;
     const int last =
         std::min(first + FullPlanLayout::kEntriesPerPage, static_cast<int>(layout.entries.size()));
-    BlockPainter painter(surface, context, look);
+    ScaledSurface blocks(surface, BlocksScale(surface, context), kBlocksLeft, kBlocksTop);
+    BlockPainter painter(blocks, context, look);
     for (int entry = first; entry < last; ++entry) {
         painter.Draw(layout, entry, OfEntry(layout.placements, entry),
                      OfEntry(layout.blocked, entry), FullPlanBlockCorner(entry - first + 1));

@@ -1,5 +1,8 @@
 #include "reports/imdg_summary_page.h"
 
+#include <iterator>
+#include <string>
+
 #include "grid/grid.h"
 #include "platform/numbers.h"
 #include "reports/imdg_summary.h"
@@ -39,18 +42,39 @@ void DrawGridLines(Surface& surface, const TableBox& box) {
         surface.Line(x, box.top, x, box.bottom, kBlack);
 }
 
-void DrawNotes(Surface& surface, const Grid& summary, int bottom) {
-    const struct {
-        int row;
-        const char* text;
-    } notes[] = {{kWithoutDgNetWeightRow, " containers without DG NET weight"},
-                 {kWithoutUnNumberRow, " containers without UN Number"},
-                 {kUnidentifiedClassRow, " containers with unidentified class"}};
-    int y = bottom + kNoteGap;
-    for (const auto& note : notes) {
+struct Note {
+    int row;
+    const char* text;
+};
+constexpr Note kNotes[] = {{kWithoutDgNetWeightRow, " containers without DG NET weight"},
+                           {kWithoutUnNumberRow, " containers without UN Number"},
+                           {kUnidentifiedClassRow, " containers with unidentified class"}};
+
+// The notes under the table, one line each, where they end above the footer
+// rule; on a page too short for that, word-wrapped beside the table from its
+// top, one under the other.
+void DrawNotes(Surface& surface, const Grid& summary, const TableBox& box) {
+    const double right = surface.ScaleWidth() - kRightMargin;
+    const double footerRule = surface.ScaleHeight() - kFooterRuleAbove;
+    const bool below =
+        box.bottom + kNoteGap + static_cast<double>(std::size(kNotes)) * kNoteStep <= footerRule;
+    double x = kLeftMargin;
+    double y = box.bottom + kNoteGap;
+    if (!below) {
+        x = box.right + 2 * kNoteGap;
+        y = box.top;
+    }
+    for (const Note& note : kNotes) {
         const int count = summary.RowData(note.row);
-        if (count > 0)
-            PrintLayout::At(surface, "File contains " + IntText(count) + note.text, kLeftMargin, y);
+        if (count > 0) {
+            const std::string text = "File contains " + IntText(count) + note.text;
+            if (below || surface.TextWidth(text) <= right - x) {
+                PrintLayout::At(surface, text, x, y);
+            } else {
+                PrintLayout::WrappText(surface, text, x, y, right, footerRule, kNoteStep);
+                y = surface.CurrentY();
+            }
+        }
         y += kNoteStep;
     }
 }
@@ -80,7 +104,7 @@ void DrawImdgSummaryPage(Surface& surface, const Grid& summary, std::string_view
     box.bottom = summary.Rows() * kLineHeight + kTableTop;
     box.right = summary.Cols() * kCellWidth + kLeftMargin;
     DrawGridLines(surface, box);
-    DrawNotes(surface, summary, box.bottom);
+    DrawNotes(surface, summary, box);
     DrawCells(surface, summary, box);
 }
 

@@ -20,7 +20,8 @@ ListDocument PaginateListOn(Surface& surface, const Grid& list, ReportKind kind)
         document.bands = StackWeightBands(list, surface.ScaleWidth());
         return document;
     }
-    document.pages = PaginateList(list, 1, document.lineHeight, surface.ScaleHeight(), kind);
+    document.pages = PaginateList(list, 1, document.lineHeight, surface.ScaleHeight(), kind,
+                                  ListTableRoom(kind, surface.ScaleHeight(), document.lineHeight));
     return document;
 }
 

@@ -20,17 +20,28 @@ void DrawNotes(Surface& surface, const ListPage& page) {
     if (page.notes == nullptr) return;
     const double y = surface.ScaleHeight() - kNoteLineAbove;
     if (page.kind == ReportKind::ImdgList && page.list->Rows() > 1) {
+        // The note is the list's foot block, which its pages break before.
         PrintLayout::At(surface,
                         IntText(page.notes->withoutUnNumber) + " containers without UN Number;  " +
                             IntText(page.notes->unidentifiedClass) +
                             " containers with unidentified class",
-                        kLeftMargin, y);
+                        kLeftMargin, ListFootBlockTop(page.kind, surface.ScaleHeight()));
     } else if (page.kind == ReportKind::StackWeightSummary) {
         DrawStackWeightNotes(surface, *page.notes);
     }
 }
 
 }  // namespace
+
+double ListFootBlockTop(ReportKind kind, double scaleHeight) {
+    if (kind == ReportKind::ImdgList) return scaleHeight - kNoteLineAbove;
+    return scaleHeight - kFooterRuleAbove;
+}
+
+TableRoom ListTableRoom(ReportKind kind, double scaleHeight, int lineHeight) {
+    // The head row, then the rule's own line step.
+    return {kTableTop + 2.0 * lineHeight, ListFootBlockTop(kind, scaleHeight)};
+}
 
 void PrintListCell(Surface& surface, const Grid& list, int row, int col,
                    const std::vector<int>& edges, double y, int lineHeight) {

@@ -61,6 +61,14 @@ void PrintListCell(Surface& surface, const Grid& list, int row, int col,
 void SetListCellStyle(Surface& surface, const Grid& list, int row, int col,
                       const SurfaceFont& base);
 
+// The top of the block a list keeps free at the page foot: the IMDG list's
+// note line; for the other lists the footer rule.
+double ListFootBlockTop(ReportKind kind, double scaleHeight);
+
+// Where a list's body rows go: under the table head and its rule, down to
+// the list's foot block.
+TableRoom ListTableRoom(ReportKind kind, double scaleHeight, int lineHeight);
+
 // Draws one page of a list: header and footer, the table head by each
 // column's alignment, a rule, the page's rows with their cells' bold and
 // underline (a row whose data is -9999 word-wraps its second cell), and the

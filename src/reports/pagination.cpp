@@ -1,6 +1,7 @@
 #include "reports/pagination.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "grid/grid.h"
 #include "platform/numbers.h"
@@ -31,12 +32,18 @@ int ListLineHeight(const Surface& printer) {
     return static_cast<int>(RoundHalfEven(printer.TextHeight("Wg") * 1.2));
 }
 
+int RowsInRoom(const TableRoom& room, int lineHeight) {
+    return RowsPerPage(
+        RowCount(std::floor((room.blockTop - room.bodyTop) / std::max(lineHeight, 1))));
+}
+
 PageTable PaginateList(const Grid& grid, int firstRow, int lineHeight, double printerScaleHeight,
-                       ReportKind kind) {
+                       ReportKind kind, const TableRoom& room) {
     const long long usable = RowCount(printerScaleHeight - kTableTop - kNoteLineAbove);
     long long further = usable / std::max(lineHeight, 1) - firstRow;
     if (kind == ReportKind::StackWeightSummary) --further;
-    const int rowsPerPage = RowsPerPage(further + 1);
+    int rowsPerPage = RowsPerPage(further + 1);
+    if (room.blockTop > 0) rowsPerPage = std::min(rowsPerPage, RowsInRoom(room, lineHeight));
 
     const int lastRow = grid.Rows() - 1;
     PageTable pages;

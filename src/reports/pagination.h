@@ -24,12 +24,27 @@ using PageTable = std::vector<PageRange>;
 // surface's current font, rounded.
 int ListLineHeight(const Surface& printer);
 
+// Where a table's body rows may go on a page: the first starts at bodyTop,
+// and each must end above blockTop, the top of the block kept free at the
+// page foot (a note under the table, or the footer rule). An empty room
+// (blockTop 0) sets no limit.
+struct TableRoom {
+    double bodyTop = 0;
+    double blockTop = 0;
+};
+
+// The body rows of lineHeight that fit in the room; at least 1, so that
+// pages always advance.
+int RowsInRoom(const TableRoom& room, int lineHeight);
+
 // Cuts the body of a list or statistics table, from firstRow on, into pages of
 // equal height for a printer page printerScaleHeight twips high. The stack
-// weight summary keeps one row per page free. The last page ends with the last
-// row; no page is empty, and a grid without body rows gives one page.
+// weight summary keeps one row per page free. A page never holds more rows
+// than the room has, so the table breaks before a block reserved under it.
+// The last page ends with the last row; no page is empty, and a grid without
+// body rows gives one page.
 PageTable PaginateList(const Grid& grid, int firstRow, int lineHeight, double printerScaleHeight,
-                       ReportKind kind);
+                       ReportKind kind, const TableRoom& room = {});
 
 // Cuts the load port summary by operator into pages without splitting a port
 // of discharge group: a row whose RowData is above 1000 is the subtotal that

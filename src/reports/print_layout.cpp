@@ -1,5 +1,6 @@
 #include "reports/print_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -10,6 +11,12 @@
 namespace quaymark {
 
 namespace {
+
+// The code page's ellipsis, which ends a shortened text.
+constexpr char kEllipsis[] = "\x85";
+// Space kept between two texts of a row that are placed side by side, wide
+// enough that they do not read as one.
+constexpr double kTextGap = 240;
 
 std::string_view RightTrimmed(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');
@@ -118,6 +125,35 @@ constexpr std::array<HeaderRow, kHeaderRowCount> kHeaderRows = {{
     {22, 15, 23},             // carrier, discharge voyage, call sign
 }};
 
+// Texts of one header row, left to right.
+struct HeaderTexts {
+    std::string_view left;
+    std::string_view middle;
+    std::string_view right;
+};
+
+// Prints a header row with each text shortened so that none reaches the next:
+// the right-aligned text keeps at most half the room right of the middle
+// column while the middle column has a text, and the others end a gap before
+// the next text on their right.
+void PrintHeaderRow(Surface& surface, double y, const HeaderTexts& texts, double middle,
+                    double right) {
+    const std::string_view left = RightTrimmed(texts.left);
+    const std::string_view centre = RightTrimmed(texts.middle);
+    const double rowEnd = right - surface.TextWidth("i");
+    const double rightRoom = centre.empty() ? rowEnd - middle : (rowEnd - middle) / 2;
+    const std::string rightShown =
+        PrintLayout::Shortened(surface, RightTrimmed(texts.right), rightRoom);
+    const double rightStart = rightShown.empty() ? rowEnd : rowEnd - surface.TextWidth(rightShown);
+    const std::string middleShown =
+        PrintLayout::Shortened(surface, centre, rightStart - kTextGap - middle);
+    const double leftEnd = (middleShown.empty() ? rightStart : middle) - kTextGap;
+    const std::string leftShown = PrintLayout::Shortened(surface, left, leftEnd - kLeftMargin);
+    if (!leftShown.empty()) PrintLayout::At(surface, leftShown, kLeftMargin, y);
+    if (!middleShown.empty()) PrintLayout::At(surface, middleShown, middle, y);
+    PrintLayout::ToRight(surface, rightShown, right, y);
+}
+
 }  // namespace
 
 void PrintLayout::At(Surface& surface, std::string_view text, double x, double y) {
@@ -192,30 +228,64 @@ void PrintLayout::WrappText(Surface& surface, std::string_view text, double left
     }
 }
 
+std::string PrintLayout::Shortened(const Surface& surface, std::string_view text, double width) {
+    if (surface.TextWidth(text) <= width) return std::string(text);
+    // The longest start that fits with the ellipsis; widths grow with length.
+    std::size_t low = 0;
+    std::size_t high = text.size();
+    while (low < high) {
+        const std::size_t mid = (low + high + 1) / 2;
+        if (surface.TextWidth(std::string(text.substr(0, mid)) + kEllipsis) <= width) {
+            low = mid;
+        } else {
+            high = mid - 1;
+        }
+    }
+    if (low == 0 && surface.TextWidth(kEllipsis) > width) return {};
+    return std::string(RightTrimmed(text.substr(0, low))) + kEllipsis;
+}
+
+PrintLayout::TitleRow PrintLayout::PlaceTitleRow(const Surface& surface, std::string_view title,
+                                                 std::string_view fileName, double right) {
+    constexpr std::string_view kFileLabel = "File :  ";
+    std::string file = std::string(kFileLabel) + std::string(fileName);
+    const double rowEnd = right - surface.TextWidth("i");
+    const double titleWidth = surface.TextWidth(title);
+    const double fileWidth = surface.TextWidth(file);
+    const double titleRoom = rowEnd - fileWidth - kTextGap;
+    if (kTitleX + titleWidth <= titleRoom) return {std::string(title), kTitleX, file};
+    if (kLeftMargin + titleWidth <= titleRoom)
+        return {std::string(title), titleRoom - titleWidth, file};
+
+    const double rowWidth = rowEnd - kLeftMargin;
+    const double fileRoom = std::max(rowWidth / 4, rowWidth - kTextGap - titleWidth);
+    if (fileWidth > fileRoom) {
+        file = std::string(kFileLabel) +
+               Shortened(surface, fileName, fileRoom - surface.TextWidth(kFileLabel));
+    }
+    const double shownTitleRoom = rowEnd - surface.TextWidth(file) - kTextGap - kLeftMargin;
+    return {Shortened(surface, title, shownTitleRoom), kLeftMargin, file};
+}
+
 void PrintLayout::Header(Surface& surface, int page, std::string_view title,
                          const PageHeaderTexts& texts) {
     surface.SetDrawWidth(1);
     surface.SetDrawStyle(PenStyle::Solid);
     const double middle = static_cast<double>(RoundHalfEven(surface.ScaleWidth() / 2.8));
     const double right = surface.ScaleWidth() - kRightMargin;
-    const auto printAt = [&](std::string_view text, double x, double y) {
-        if (!text.empty()) At(surface, text, x, y);
-    };
 
     for (int row = 0; row < kHeaderRowCount; ++row) {
-        const double y = kHeaderTop + row * kHeaderRowStep;
         const HeaderRow& lines = kHeaderRows[row];
-        printAt(HeaderLine(texts, lines.left), kLeftMargin, y);
-        printAt(HeaderLine(texts, lines.middle), middle, y);
-        if (lines.right == kPageNumberSlot) {
-            ToRight(surface, "Page : " + IntText(page) + " of  " + IntText(texts.pageCount), right,
-                    y);
-        } else {
-            ToRight(surface, HeaderLine(texts, lines.right), right, y);
-        }
+        const std::string pageText = "Page : " + IntText(page) + " of  " + IntText(texts.pageCount);
+        PrintHeaderRow(surface, kHeaderTop + row * kHeaderRowStep,
+                       {HeaderLine(texts, lines.left), HeaderLine(texts, lines.middle),
+                        lines.right == kPageNumberSlot ? std::string_view(pageText)
+                                                       : HeaderLine(texts, lines.right)},
+                       middle, right);
     }
-    printAt(title, kTitleX, kTitleY);
-    ToRight(surface, "File :  " + texts.fileName, right, kTitleY);
+    const TitleRow titleRow = PlaceTitleRow(surface, title, texts.fileName, right);
+    if (!titleRow.title.empty()) At(surface, titleRow.title, titleRow.titleX, kTitleY);
+    ToRight(surface, titleRow.file, right, kTitleY);
 
     const double footerRuleY = surface.ScaleHeight() - kFooterRuleAbove;
     const double footerTextY = surface.ScaleHeight() - kFooterTextAbove;

@@ -57,10 +57,30 @@ class PrintLayout {
     static void WrappText(Surface& surface, std::string_view text, double left, double top,
                           double right, double down, double lineSpace);
 
+    // The text as it is when it is at most width wide in the surface's font,
+    // else its longest start that fits with "\x85" (the ellipsis of the code
+    // page) after it; empty when not even the ellipsis fits.
+    static std::string Shortened(const Surface& surface, std::string_view text, double width);
+
     // The header and footer every report page shares; leaves CurrentY at the
-    // top of the body.
+    // top of the body. No header text reaches another: each column of a
+    // header row is shortened with "\x85" to the room left of the next text
+    // on its right, and the title row follows TitleRow.
     static void Header(Surface& surface, int page, std::string_view title,
                        const PageHeaderTexts& texts);
+
+    // Where the title and "File :  name" go on the title row, which ends at
+    // right: the title at kTitleX and the file text right-aligned when they
+    // do not meet. Otherwise the title first starts further left, as far as
+    // the left margin; then the file name is shortened, to no less than a
+    // quarter of the row; then the title is shortened with "\x85".
+    struct TitleRow {
+        std::string title;
+        double titleX = 0;
+        std::string file;
+    };
+    static TitleRow PlaceTitleRow(const Surface& surface, std::string_view title,
+                                  std::string_view fileName, double right);
 };
 
 }  // namespace quaymark

@@ -68,10 +68,16 @@ TEST_F(BayPlanPageTest, BoxesSitInTheirTierLinesAndTheTitleCountsAndWarns) {
     const BayPlanCounts counts = Draw("001", BaySide::Deck);
     EXPECT_EQ(counts.twentyFoot, 1);
     EXPECT_EQ(counts.fortyFoot, 1);
-    EXPECT_NE(surface.FindText("Bay : 001   (On Deck),    20FT Units = 1,   40FT Units = 1,   "
-                               "Active filter: No Colors   -  1 containers could not be shown "
-                               "due to drawing limits, but they still exist."),
-              nullptr);
+    // The whole title, or as much of it as the title row has room for beside "File :".
+    const std::string title =
+        "Bay : 001   (On Deck),    20FT Units = 1,   40FT Units = 1,   "
+        "Active filter: No Colors   -  1 containers could not be shown "
+        "due to drawing limits, but they still exist.";
+    EXPECT_TRUE(std::any_of(surface.Texts().begin(), surface.Texts().end(), [&](const auto& t) {
+        if (t.y != 1310 || t.text.size() < 60) return false;
+        if (t.text == title) return true;
+        return t.text.back() == '\x85' && title.starts_with(t.text.substr(0, t.text.size() - 1));
+    }));
     // Row 02 is column 9: x = 590 + 800 x 8; tier 82 is the eighth line, from
     // 9700 to 10800, its box the lower 1000 of it.
     EXPECT_TRUE(HasLine(6990, 9800, 7790, 10800, LineShape::Box));

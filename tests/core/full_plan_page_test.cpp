@@ -33,7 +33,8 @@ class FullPlanPageTest : public ::testing::Test {
     CriterionValues values;
     FullPlanLayout layout;
     ColourTable colours = DefaultColourTable();
-    RecordingSurface surface;
+    // The whole A4 paper, which has room for the page geometry unscaled.
+    RecordingSurface surface{16838, 11906};
 };
 
 TEST(FullPlanBlocks, TheFirstBlockOfEachRowIsTheRightmost) {
@@ -71,24 +72,80 @@ TEST_F(FullPlanPageTest, TheDeckHoldGapLiesBetweenTiers80And18) {
                         2000 + 10 * 142 + 80, LineShape::Box));
 }
 
-TEST_F(FullPlanPageTest, TheColourKeyStopsAtTheFootOfThePageAndSaysItContinues) {
-    for (int i = 0; i < 40; ++i) {
+void StowPorts(CargoStore& store, int count) {
+    for (int i = 0; i < count; ++i) {
         const std::string port = "P" + std::string(i < 10 ? "0" : "") + std::to_string(i);
         Stow(store, "001", "02", "82", {{FieldDischargePort, port}});
     }
+}
+
+TEST_F(FullPlanPageTest, TheColourKeyWrapsIntoASecondColumn) {
+    StowPorts(store, 40);
     Draw({0, true, true});
-    EXPECT_NE(surface.FindText("P33"), nullptr);
-    EXPECT_EQ(surface.FindText("P34"), nullptr);
-    const auto* more = surface.FindText("Continued...");
-    ASSERT_NE(more, nullptr);
-    EXPECT_EQ(more->x, 601);
-    EXPECT_EQ(more->y, 11000);
+    // 34 rows from 4200 to 10800, then the second column: two columns share
+    // x 200 to the blocks less a gap, (1542 - 60 - 200) / 2 each.
+    const auto* last = surface.FindText("P33");
+    const auto* next = surface.FindText("P34");
+    ASSERT_NE(last, nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(last->x, 200 + 199);
+    EXPECT_EQ(last->y, 10800);
+    EXPECT_EQ(next->x, 200 + 641 + 199);
+    EXPECT_EQ(next->y, 4200);
+    EXPECT_NE(surface.FindText("P39"), nullptr);
+    EXPECT_EQ(surface.FindText("Continued..."), nullptr);
     // The key's first box wears colour 0 when colours are used.
     const auto key = std::find_if(
         surface.Lines().begin(), surface.Lines().end(),
-        [](const Line& l) { return l.x1 == 601 && l.y1 == 4200 && l.shape == LineShape::Box; });
+        [](const Line& l) { return l.x1 == 200 && l.y1 == 4200 && l.shape == LineShape::Box; });
     ASSERT_NE(key, surface.Lines().end());
     EXPECT_EQ(key->pen.fillColor, colours[0].colour);
+}
+
+TEST_F(FullPlanPageTest, TheColourKeySaysItContinuesWhenTwoColumnsAreFull) {
+    StowPorts(store, 70);
+    Draw({0, false, true});
+    // One row of each column gives way to the line that says so.
+    EXPECT_NE(surface.FindText("P65"), nullptr);
+    EXPECT_EQ(surface.FindText("P66"), nullptr);
+    const auto* more = surface.FindText("Continued...");
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->x, 200);
+    EXPECT_EQ(more->y, 4200 + 33 * 200);
+}
+
+// On the printable area of the PDF printer (11186 high) the described third
+// block row would end below the footer rule at 10536, and 45 ports' key would
+// run into the footer: the blocks are scaled to end above the rule and the
+// key keeps its rows above it.
+TEST(FullPlanFitTest, BlocksAndKeyEndAboveTheFooterRule) {
+    CargoStore store;
+    for (int bay = 1; bay <= 29; bay += 2) {
+        const std::string code = (bay < 10 ? "00" : "0") + std::to_string(bay);
+        Stow(store, code, "00", "02");
+    }
+    StowPorts(store, 45);
+    CriterionValues values(store);
+    const FullPlanLayout layout = BuildFullPlanLayout(store);
+    const ColourTable colours = DefaultColourTable();
+    RecordingSurface surface;
+    DrawFullPlanPage(surface, PlanPageContext{store, colours, values, {}, 1, false}, layout,
+                     {0, true, true}, 1);
+
+    const double footerRule = RecordingSurface::kDefaultHeight - 650;
+    double lowestLine = 0;
+    for (const Line& l : surface.Lines())
+        if (l.y1 < footerRule - 1) lowestLine = std::max({lowestLine, l.y1, l.y2});
+    EXPECT_GT(lowestLine, 10000);
+    EXPECT_LT(lowestLine, footerRule);
+    for (const auto& text : surface.Texts()) {
+        if (text.text.rfind("Printed by", 0) == 0 || text.text.rfind("Version", 0) == 0) continue;
+        EXPECT_LT(text.y + 200 * text.font.points / 8, footerRule) << text.text;
+    }
+    EXPECT_NE(surface.FindText("P44"), nullptr);
+    // The blocks keep their left edge beside the key.
+    EXPECT_TRUE(std::any_of(surface.Lines().begin(), surface.Lines().end(),
+                            [](const Line& l) { return l.x1 == 1542 && l.y1 > 9000; }));
 }
 
 TEST_F(FullPlanPageTest, SymbolsMarkEmptiesDangerousGoodsAndOverHeight) {

@@ -16,7 +16,8 @@ namespace {
 using Line = RecordingSurface::DrawnLine;
 
 // The table is 13 columns of 712 twips and 27 rows of 300 from (900, 1800):
-// right edge 10156, bottom 9900. Characters are 100 twips wide, 200 high.
+// right edge 10156, bottom 9900. Characters are 100 twips wide, 200 high. The
+// page is the whole A4 paper, which has room for the notes under the table.
 class ImdgSummaryPageTest : public ::testing::Test {
   protected:
     ImdgSummaryPageTest() {
@@ -42,7 +43,7 @@ class ImdgSummaryPageTest : public ::testing::Test {
 
     Grid summary;
     PageHeaderTexts header;
-    RecordingSurface surface;
+    RecordingSurface surface{16838, 11906};
 };
 
 TEST_F(ImdgSummaryPageTest, InnerLinesAreDottedGreyOnEveryRowAndColumn) {
@@ -113,6 +114,30 @@ TEST_F(ImdgSummaryPageTest, CellsAreCentredAndTheNotesNameTheCountsAboveZero) {
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->y, 9900 + 524);
     EXPECT_NE(surface.FindText("IMDG Summary - Criteria :  _All ports"), nullptr);
+}
+
+// On the printable area of A4 (11186 high) three notes under the table would
+// cross the footer rule at 10536: they go beside the table instead, from its
+// top, a note too wide for the room word-wrapped.
+TEST_F(ImdgSummaryPageTest, NotesGoBesideTheTableOnAShortPage) {
+    summary.SetRowData(kWithoutDgNetWeightRow, 3);
+    surface = RecordingSurface();
+    Draw();
+    const auto* net = surface.FindText("File contains 3 containers without DG NET weight");
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->x, 10156 + 240);
+    EXPECT_EQ(net->y, 1800);
+    const auto* unNumber = surface.FindText("File contains 1 containers without UN Number");
+    ASSERT_NE(unNumber, nullptr);
+    EXPECT_EQ(unNumber->y, 1800 + 202);
+    // 50 characters do not fit in 15218 - 10396: the last note wraps.
+    double lowest = 0;
+    for (const auto& text : surface.Texts()) {
+        if (text.y < 1800 || text.y > 9000 || text.x < 10156) continue;
+        EXPECT_LE(text.x + 100.0 * text.text.size(), 15218) << text.text;
+        lowest = std::max(lowest, text.y);
+    }
+    EXPECT_EQ(lowest, 1800 + 3 * 202);
 }
 
 }  // namespace

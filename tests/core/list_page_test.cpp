@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid/grid.h"
+#include "reports/pagination.h"
 #include "reports/recording_surface.h"
 
 namespace quaymark {
@@ -149,6 +150,45 @@ TEST_F(ListPageTest, NotesUnderTheImdgListAndTheStackWeights) {
     EXPECT_EQ(wide.FindText("Hold ")->x, holdLeft + 1100);
     ASSERT_NE(wide.FindText("Deck "), nullptr);
     EXPECT_EQ(wide.FindText("Deck ")->x, deckLeft + 1100);
+}
+
+// A full page of the IMDG list ends above its note: the pages break before
+// the block the note keeps at the page foot, for the recording surface's
+// line and for the taller and shorter lines of real fonts.
+TEST(ListFootBlockTest, AFullImdgPageEndsAboveItsNote) {
+    for (const int lineHeight : {200, 221, 240, 300}) {
+        SCOPED_TRACE(lineHeight);
+        Grid list;
+        list.SetFormatString("<Id|>Weight");
+        for (int i = 0; i < 200; ++i) list.AddItem("ABCU" + std::to_string(i) + "\t1.0");
+        const double height = RecordingSurface::kDefaultHeight;
+        const PageTable pages =
+            PaginateList(list, 1, lineHeight, height, ReportKind::ImdgList,
+                         ListTableRoom(ReportKind::ImdgList, height, lineHeight));
+        ASSERT_GE(pages.size(), 2u);
+
+        PageHeaderTexts header;
+        ListPageNotes notes;
+        notes.withoutUnNumber = 4;
+        ListPage page;
+        page.kind = ReportKind::ImdgList;
+        page.list = &list;
+        page.rows = pages.front();
+        page.lineHeight = lineHeight;
+        page.header = &header;
+        page.notes = &notes;
+        RecordingSurface surface;
+        DrawListPage(surface, page);
+
+        const auto* note = surface.FindText(
+            "4 containers without UN Number;  0 containers with unidentified class");
+        const auto* last = surface.FindText("ABCU" + std::to_string(pages.front().last - 1));
+        ASSERT_NE(note, nullptr);
+        ASSERT_NE(last, nullptr);
+        EXPECT_LE(last->y + lineHeight, note->y);
+        // Not a row more than the room holds: the next row would reach the note.
+        EXPECT_GT(last->y + 2 * lineHeight, note->y);
+    }
 }
 
 }  // namespace

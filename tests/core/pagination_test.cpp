@@ -84,6 +84,22 @@ TEST(PaginationTest, ListPagesHoldEqualRowsAndEndWithTheLastRow) {
     }
 }
 
+TEST(PaginationTest, NoPageHoldsMoreRowsThanTheRoomAboveTheFootBlock) {
+    // Rows from 2280 must end above 9186: 28 rows of 240, fewer than the 34
+    // the page height alone would give.
+    const TableRoom room{2280, kPageHeight - 2000};
+    EXPECT_EQ(RowsInRoom(room, kListLineHeight), 28);
+    EXPECT_EQ(
+        PaginateList(ListGrid(60), 1, kListLineHeight, kPageHeight, ReportKind::ImdgList, room),
+        (PageTable{{1, 28}, {29, 56}, {57, 60}}));
+    // A room with space for more rows than the page leaves the page's count.
+    EXPECT_EQ(PaginateList(ListGrid(40), 1, kListLineHeight, kPageHeight, ReportKind::ContainerList,
+                           {1800, kPageHeight}),
+              (PageTable{{1, 34}, {35, 40}}));
+    // A room too small for one row still advances a row a page.
+    EXPECT_EQ(RowsInRoom({5000, 5100}, kListLineHeight), 1);
+}
+
 // The load port summary: two head rows, then per port of discharge its
 // operator rows and a subtotal row (RowData 1000 + operators), the grand
 // total (-1) and one total row per operator. Without groups only the head.

@@ -264,5 +264,76 @@ TEST(PageHeaderTest, DrawsHeaderAndFooterOfThePage) {
     EXPECT_EQ(surface.CurrentY(), 1700);
 }
 
+TEST(PrintLayoutTest, ShortenedEndsWithTheEllipsisWithinTheWidth) {
+    RecordingSurface surface;  // 100 twips a character
+    EXPECT_EQ(PrintLayout::Shortened(surface, "Rotterdam", 900), "Rotterdam");
+    EXPECT_EQ(PrintLayout::Shortened(surface, "Rotterdam", 899), "Rotterd\x85");
+    EXPECT_EQ(PrintLayout::Shortened(surface, "New York", 500), "New\x85");  // no blank before it
+    EXPECT_EQ(PrintLayout::Shortened(surface, "Rotterdam", 100), "\x85");
+    EXPECT_EQ(PrintLayout::Shortened(surface, "Rotterdam", 99), "");
+}
+
+// The title row ends at 15218 less one "i": 15118 on the recording surface.
+TEST(PrintLayoutTest, TheTitleRowKeepsTitleAndFileApart) {
+    struct Case {
+        std::string name;
+        std::size_t titleLength;
+        std::size_t fileNameLength;
+        double titleX;
+        std::size_t titleShown;  // characters, the ellipsis included
+        std::size_t fileShown;
+    };
+    // Rooms: 15118 - 2900 = 12218 from the title column, 14218 from the left
+    // margin; the file keeps at least a quarter of that, 3554 (35 characters);
+    // 240 twips stay between the two.
+    const std::vector<Case> cases = {
+        {"both fit where they belong", 60, 40, 2900, 60, 48},
+        {"the title starts further left", 100, 30, 15118 - 3800 - 240 - 10000, 100, 38},
+        {"the file name gives way first", 90, 80, 900, 90, 8 + 41},
+        {"then the title is shortened", 140, 80, 900, 140 - 35 - 1, 35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface surface;
+        const std::string title(c.titleLength, 'T');
+        const std::string file(c.fileNameLength, 'f');
+        const PrintLayout::TitleRow row = PrintLayout::PlaceTitleRow(surface, title, file, 15218);
+        EXPECT_EQ(row.titleX, c.titleX);
+        EXPECT_EQ(row.title.size(), c.titleShown);
+        EXPECT_EQ(row.file.size(), c.fileShown);
+        EXPECT_EQ(row.title.back() == '\x85', c.titleShown < c.titleLength);
+        EXPECT_EQ(row.file.back() == '\x85', c.fileShown < c.fileNameLength + 8);
+        EXPECT_EQ(row.file.substr(0, 8), "File :  ");
+        // The title ends a gap before the file text starts.
+        EXPECT_LE(row.titleX + 100.0 * row.title.size() + 240, 15118 - 100.0 * row.file.size());
+    }
+}
+
+TEST(PageHeaderTest, LongHeaderTextsAreShortenedBeforeTheNextColumn) {
+    std::vector<std::string> lines = HeaderLines();
+    lines[11] = "Document number : " + std::string(60, 'D');
+    lines[26] = "Loading voyage number : " + std::string(80, 'V');
+    lines[25] = "Vessel name : " + std::string(70, 'N');
+    const PageHeaderTexts texts{lines, "PLAN.EDI", "1.0.0", "13/12/2026", "13:51", 5};
+    RecordingSurface surface;
+    PrintLayout::Header(surface, 1, "Container List", texts);
+
+    std::vector<const Drawn*> row;
+    for (const Drawn& text : surface.Texts())
+        if (text.y == 906) row.push_back(&text);
+    ASSERT_EQ(row.size(), 3u);
+    // Middle column at 5756; the vessel name keeps half the room right of it.
+    EXPECT_EQ(row[0]->x, 900);
+    EXPECT_EQ(row[1]->x, 5756);
+    EXPECT_LE(100.0 * row[2]->text.size(), (15118 - 5756) / 2);
+    EXPECT_LE(900 + 100.0 * row[0]->text.size() + 240, 5756);
+    EXPECT_LE(5756 + 100.0 * row[1]->text.size() + 240, row[2]->x);
+    for (const Drawn* text : row) {
+        EXPECT_EQ(text->text.back(), '\x85') << text->text;
+        EXPECT_GT(text->text.size(), 20u) << text->text;
+    }
+    EXPECT_EQ(row[2]->x + 100.0 * row[2]->text.size(), 15118);
+}
+
 }  // namespace
 }  // namespace quaymark

@@ -428,8 +428,11 @@ void SummaryWindowsTest::imdgPrintOpensTheStatisticsPage() {
     QVERIFY(printed.surface.FindText("IMDG Summary - Criteria :  _All ports") != nullptr);
     // The count the window kept is the page's note.
     QCOMPARE(window->Summary().RowData(kUnidentifiedClassRow), 1);
-    QVERIFY(printed.surface.FindText("File contains 1 containers with unidentified class") !=
-            nullptr);
+    // On the A4 printable area the notes stand beside the table, word-wrapped.
+    std::string notes;
+    for (const auto& text : printed.surface.Texts())
+        if (text.x >= 10156 && text.y > 1700) notes += text.text;
+    QVERIFY(notes.find("File contains 1 containers with unidentified class") != std::string::npos);
 }
 
 void SummaryWindowsTest::unknownClassWarnsOnceWhileOpen() {
