@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <vector>
 
 namespace quaymark {
 
@@ -37,6 +38,9 @@ class CliCommand {
     virtual int Run(CommandRun& run) = 0;
     // The file the command works on, for the out-of-memory message.
     virtual std::string InputFile() const = 0;
+    // Every file the command writes for the user; none of them may be
+    // InputFile, which is never written.
+    virtual std::vector<std::string> OutputFiles() const { return {}; }
 };
 
 }  // namespace quaymark

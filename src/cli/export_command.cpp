@@ -70,6 +70,11 @@ CLI::App* ExportCommand::Add(CLI::App& app) {
     return command;
 }
 
+std::vector<std::string> ExportCommand::OutputFiles() const {
+    if (m_kind == "easeacon") return {m_output, HazardousPathFor(m_output).string()};
+    return {m_output};
+}
+
 std::string ExportCommand::CheckOptions() {
     const bool fixedFormat = m_kind == "grasp" || m_kind == "easeacon";
     if (m_kind.empty() && m_scenario.empty()) return "--kind is required without --scenario";

@@ -17,6 +17,7 @@ class ExportCommand : public CliCommand {
     std::string CheckOptions() override;
     int Run(CommandRun& run) override;
     std::string InputFile() const override { return m_file; }
+    std::vector<std::string> OutputFiles() const override;
 
   private:
     std::string m_file;

@@ -17,6 +17,7 @@
 #include "cli/repair_command.h"
 #include "cli/stats_command.h"
 #include "cli/terminal_text.h"
+#include "platform/open_plan_guard.h"
 #include "platform/program_folder.h"
 #include "session/workspace.h"
 
@@ -47,6 +48,15 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     return commands;
 }
 
+// Why the command must not run: one of its outputs is its input plan.
+std::string OutputRefusal(const CliCommand& command) {
+    for (const std::string& output : command.OutputFiles()) {
+        std::string refusal = PlanOverwriteRefusal(output, command.InputFile());
+        if (!refusal.empty()) return refusal;
+    }
+    return {};
+}
+
 int Run(CliCommand& command, int argc, char** argv) {
     const std::filesystem::path executable = ExecutableFolder();
     Workspace workspace(LocateProgramFolder(executable));
@@ -75,7 +85,9 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (!subcommands[i]->parsed()) continue;
         CliCommand& command = *commands[i];
-        if (const std::string problem = command.CheckOptions(); !problem.empty()) {
+        std::string problem = command.CheckOptions();
+        if (problem.empty()) problem = OutputRefusal(command);
+        if (!problem.empty()) {
             std::cerr << ForTerminal(problem) << '\n';
             return kExitUsage;
         }

@@ -21,6 +21,7 @@
 #include "render/measuring_surface.h"
 #include "render/page_layouts.h"
 #include "render/pdf_surface.h"
+#include "render/picture_file.h"
 #include "render/report_picture.h"
 #include "reports/print_pages.h"
 #include "session/container_grid.h"
@@ -209,8 +210,7 @@ PlanProblem WritePicture(PagedReport& report, const std::string& file, int page,
     if (page > pages) return {PageProblem(pages, page)};
     const QImage picture =
         DrawReportPicture(report, page, QSizeF(measure.ScaleWidth(), measure.ScaleHeight()), zoom);
-    if (!picture.save(Path(file), format)) return {"Cannot write " + file, false};
-    return {"", false};
+    return {SavePictureFile(picture, file, format), false};
 }
 
 }  // namespace
@@ -247,6 +247,13 @@ CLI::App* PlanCliCommand::Add(CLI::App& app) {
     command->add_option("--zoom", o.zoom, "the picture's zoom in percent")
         ->check(CLI::Range(30, 210));
     return command;
+}
+
+std::vector<std::string> PlanCliCommand::OutputFiles() const {
+    std::vector<std::string> outputs;
+    for (const std::string* output : {&m_options.pdf, &m_options.png, &m_options.bmp})
+        if (!output->empty()) outputs.push_back(*output);
+    return outputs;
 }
 
 std::string PlanCliCommand::CheckOptions() {

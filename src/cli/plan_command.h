@@ -43,6 +43,7 @@ class PlanCliCommand : public CliCommand {
     std::string CheckOptions() override;
     int Run(CommandRun& run) override;
     std::string InputFile() const override { return m_options.file; }
+    std::vector<std::string> OutputFiles() const override;
 
   private:
     PlanCommandOptions m_options;

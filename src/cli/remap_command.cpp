@@ -1,6 +1,5 @@
 #include "cli/remap_command.h"
 
-#include <filesystem>
 #include <iostream>
 #include <map>
 
@@ -30,13 +29,6 @@ std::vector<ValueMapping> ParseMappings(const std::vector<std::string>& texts) {
     return mappings;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code error;
-    if (std::filesystem::equivalent(a, b, error)) return true;
-    return std::filesystem::weakly_canonical(a, error) ==
-           std::filesystem::weakly_canonical(b, error);
-}
-
 }  // namespace
 
 CLI::App* RemapCommand::Add(CLI::App& app) {
@@ -56,8 +48,6 @@ std::string RemapCommand::CheckOptions() {
             return "A mapping needs both values: OLD=NEW";
     }
     if (ParseMappings(m_mappings).empty()) return "A mapping is written OLD=NEW";
-    if (SameFile(m_input, m_output))
-        return "The remapped copy must not replace " + m_input + ": name another output file";
     return {};
 }
 

@@ -16,6 +16,7 @@ class RemapCommand : public CliCommand {
     std::string CheckOptions() override;
     int Run(CommandRun& run) override;
     std::string InputFile() const override { return m_input; }
+    std::vector<std::string> OutputFiles() const override { return {m_output}; }
 
   private:
     std::string m_input;

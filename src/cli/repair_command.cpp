@@ -12,7 +12,7 @@ CLI::App* RepairCommand::Add(CLI::App& app) {
     auto* command = app.add_subcommand(
         "repair", "Copy IN to OUT without line breaks and other control characters");
     command->add_option("IN", m_input, "BAPLIE file with broken lines")->required();
-    command->add_option("-o,--output", m_output, "repaired copy (may be IN itself)")->required();
+    command->add_option("-o,--output", m_output, "repaired copy (never IN itself)")->required();
     return command;
 }
 

@@ -14,6 +14,7 @@ class RepairCommand : public CliCommand {
     CLI::App* Add(CLI::App& app) override;
     int Run(CommandRun& run) override;
     std::string InputFile() const override { return m_input; }
+    std::vector<std::string> OutputFiles() const override { return {m_output}; }
 
   private:
     std::string m_input;

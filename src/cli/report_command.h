@@ -14,6 +14,7 @@ class ReportCliCommand : public CliCommand {
     std::string CheckOptions() override;
     int Run(CommandRun& run) override;
     std::string InputFile() const override { return m_command.file; }
+    std::vector<std::string> OutputFiles() const override { return {m_command.output}; }
 
   private:
     ReportCommand m_command;

@@ -1,5 +1,7 @@
 #include "platform/atomic_file_writer.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -10,6 +12,14 @@ namespace quaymark {
 namespace fs = std::filesystem;
 
 AtomicFileWriter::AtomicFileWriter(fs::path path) : m_path(std::move(path)) {
+    // A file the user may not change stays as it is, although the folder
+    // would let a rename replace it.
+    std::error_code error;
+    if (fs::is_regular_file(fs::symlink_status(m_path, error)) &&
+        ::access(m_path.c_str(), W_OK) != 0 && errno == EACCES) {
+        Fail("write", EACCES);
+        return;
+    }
     m_temporary = TemporaryNameFor(m_path);
     m_file = std::fopen(m_temporary.c_str(), "wb");
     if (m_file == nullptr) Fail("write", errno);
@@ -20,7 +30,7 @@ AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 void AtomicFileWriter::Fail(std::string_view what, int error) {
     if (!m_error.empty()) return;
     m_errorNumber = error;
-    m_error = "Cannot " + std::string(what) + " " + m_path.string() + ": " + std::strerror(error);
+    m_error = "Cannot " + std::string(what) + " " + m_path.string() + ": " + WriteFailureText(error);
 }
 
 void AtomicFileWriter::Write(std::string_view bytes) {
@@ -38,6 +48,10 @@ std::string AtomicFileWriter::Commit() {
         return m_error;
     }
     std::error_code error;
+    // The new file keeps the mode of the one it replaces; a link is replaced
+    // by the file, never written through.
+    const fs::file_status old = fs::symlink_status(m_path, error);
+    if (fs::is_regular_file(old)) fs::permissions(m_temporary, old.permissions(), error);
     fs::rename(m_temporary, m_path, error);
     if (error) {
         DeleteFile(m_temporary);

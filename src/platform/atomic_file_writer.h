@@ -9,7 +9,9 @@ namespace quaymark {
 
 // Writes a file piece by piece, completely or not at all: the pieces go to a
 // temporary file beside it, which Commit renames over the old file. A file
-// never committed leaves the old one untouched. The first failure is kept
+// never committed leaves the old one untouched. A link at the path is
+// replaced, never written through, so the file it leads to stays as it was;
+// a file without write permission is refused. The first failure is kept
 // with its reason; later writes do nothing.
 class AtomicFileWriter {
   public:

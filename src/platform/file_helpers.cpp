@@ -5,6 +5,8 @@
 #include <cstring>
 #include <random>
 
+#include "platform/atomic_file_writer.h"
+
 namespace quaymark {
 
 namespace fs = std::filesystem;
@@ -124,33 +126,9 @@ FileRead ReadFile(const fs::path& path, std::uintmax_t sizeLimit) {
 }
 
 std::string WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-    std::error_code error;
-    // Writing through a link replaces the file it points to, not the link.
-    fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        target = fs::canonical(path, error);
-        if (error) return Failure(path, "resolve", error.value());
-    }
-
-    const fs::path temporary = TemporaryNameFor(target);
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) return Failure(target, "write", errno);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int writeError = written ? 0 : errno;
-    if (std::fclose(file) != 0 && writeError == 0) writeError = errno;
-    if (!written || writeError != 0) {
-        DeleteFile(temporary);
-        return Failure(target, "write", writeError != 0 ? writeError : EIO);
-    }
-
-    const fs::file_status oldStatus = fs::status(target, error);
-    if (fs::exists(oldStatus)) fs::permissions(temporary, oldStatus.permissions(), error);
-    fs::rename(temporary, target, error);
-    if (error) {
-        DeleteFile(temporary);
-        return Failure(target, "replace", error.value());
-    }
-    return {};
+    AtomicFileWriter writer(path);
+    writer.Write(bytes);
+    return writer.Commit();
 }
 
 }  // namespace quaymark

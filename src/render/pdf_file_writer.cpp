@@ -1,8 +1,9 @@
 #include "render/pdf_file_writer.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/atomic_file_writer.h"
 
 namespace quaymark {
 
@@ -17,7 +18,7 @@ constexpr qsizetype kQtLengthPrefix = 4;
 
 }  // namespace
 
-PdfFileWriter::PdfFileWriter(QIODevice* device) : m_device(device) {
+PdfFileWriter::PdfFileWriter(AtomicFileWriter* file) : m_file(file) {
     // The comment of high bytes tells transfer programs the file is binary.
     Write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
@@ -69,7 +70,7 @@ bool PdfFileWriter::Finish(int catalog, int info) {
           std::to_string(catalog) + " 0 R /Info " + std::to_string(info) + " 0 R>>\nstartxref\n" +
           std::to_string(xref) + "\n%%EOF\n");
     Flush();
-    return !m_failed;
+    return m_file == nullptr || m_file->Error().empty();
 }
 
 void PdfFileWriter::Write(std::string_view bytes) {
@@ -78,14 +79,7 @@ void PdfFileWriter::Write(std::string_view bytes) {
 }
 
 void PdfFileWriter::Flush() {
-    if (m_device != nullptr && !m_failed && !m_buffer.empty()) {
-        const auto size = static_cast<qint64>(m_buffer.size());
-        errno = 0;
-        if (m_device->write(m_buffer.data(), size) != size) {
-            m_failed = true;
-            m_errorNumber = errno;
-        }
-    }
+    if (m_file != nullptr) m_file->Write(m_buffer);
     m_written += static_cast<qint64>(m_buffer.size());
     m_buffer.clear();
 }

@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QByteArray>
-#include <QIODevice>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quaymark {
 
+class AtomicFileWriter;
+
 // The object layer of a PDF file: numbered objects written as they are
 // finished, streams compressed, and the cross-reference table at the end.
-// Without a device (a document that is only measured) nothing is written.
+// Without a file (a document that is only measured) nothing is written.
 class PdfFileWriter {
   public:
-    explicit PdfFileWriter(QIODevice* device);
+    explicit PdfFileWriter(AtomicFileWriter* file);
 
     // A number for an object written later; objects may refer to it before.
     int ReserveObject();
@@ -21,21 +22,17 @@ class PdfFileWriter {
     // A stream object: dictionary holds its entries besides /Length and
     // /Filter.
     void WriteStream(int number, std::string_view dictionary, const QByteArray& data);
-    // The cross-reference table and trailer; false when the device failed.
+    // The cross-reference table and trailer; false when the file failed.
     bool Finish(int catalog, int info);
-    // The system's error number of the failed write (errno), 0 without one.
-    int ErrorNumber() const { return m_errorNumber; }
 
   private:
     void Write(std::string_view bytes);
     void Flush();
 
-    QIODevice* m_device;
+    AtomicFileWriter* m_file;
     std::string m_buffer;
     qint64 m_written = 0;
     std::vector<qint64> m_offsets;  // by object number - 1; -1 while unwritten
-    bool m_failed = false;
-    int m_errorNumber = 0;
 };
 
 // A number as PDF writes it, rounded to a tenth.

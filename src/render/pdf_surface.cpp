@@ -1,12 +1,12 @@
 #include "render/pdf_surface.h"
 
+#include <QFile>
 #include <QRectF>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "platform/file_helpers.h"
+#include "platform/atomic_file_writer.h"
 #include "render/hatch_lines.h"
 #include "render/page_layouts.h"
 #include "render/pdf_file_writer.h"
@@ -62,25 +62,27 @@ struct PdfDocumentFace {
 };
 
 // The file, its writer and what the document shares between pages. A file
-// that cannot be opened is not written; EndDoc tells why.
+// that cannot be opened is not written; EndDoc tells why. The pages go
+// through the program's one file writer, so a link at the path is replaced
+// rather than written through.
 struct PdfDocument {
     PdfDocument(const QString& path, const QPageLayout& pageLayout)
-        : file(path), layout(pageLayout), writer(Opened()) {
+        : file(std::make_unique<AtomicFileWriter>(QFile::encodeName(path).toStdString())),
+          layout(pageLayout),
+          writer(Opened()) {
         Reserve();
     }
     explicit PdfDocument(const QPageLayout& pageLayout) : layout(pageLayout), writer(nullptr) {
         Reserve();
     }
 
-    QIODevice* Opened() {
+    AtomicFileWriter* Opened() {
         embedFonts = true;
-        // Unbuffered: the writer buffers itself, and a failed write is seen
-        // at once with the system's reason, not later as an unknown error.
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (file->Error().empty()) {
             drawing = true;
-            return &file;
+            return file.get();
         }
-        openError = file.errorString();
+        openError = QFile::decodeName(QByteArray::fromStdString(file->Error()));
         return nullptr;
     }
     void Reserve() {
@@ -89,7 +91,7 @@ struct PdfDocument {
         resources = writer.ReserveObject();
     }
 
-    QSaveFile file;
+    std::unique_ptr<AtomicFileWriter> file;
     QString openError;
     bool embedFonts = false;
     bool drawing = false;  // false when nothing will be written
@@ -515,19 +517,17 @@ void PdfSurface::EndDoc() {
                        "<</Type /Catalog /Pages " + std::to_string(document.pages) + " 0 R>>");
     const int info = writer.ReserveObject();
     writer.WriteObject(info, "<</Creator (Quaymark) /Producer (Quaymark)>>");
-    const bool written = writer.Finish(document.catalog, info);
+    writer.Finish(document.catalog, info);
     if (!document.openError.isEmpty())
         m_error = document.openError;
-    else if (!written && writer.ErrorNumber() != 0)
-        m_error = QString::fromStdString(WriteFailureText(writer.ErrorNumber()));
-    else if (!written || !document.file.commit())
-        m_error = document.file.errorString();
+    else if (const std::string error = document.file->Commit(); !error.empty())
+        m_error = QFile::decodeName(QByteArray::fromStdString(error));
     m_document.reset();
 }
 
 void PdfSurface::KillDoc() {
     if (m_document == nullptr) return;
-    if (m_document->file.isOpen()) m_document->file.cancelWriting();
+    if (m_document->file) m_document->file->Abandon();
     m_document.reset();
 }
 

@@ -18,7 +18,6 @@ constexpr double kWrapBottom = 15000;
 
 void DrawNotes(Surface& surface, const ListPage& page) {
     if (page.notes == nullptr) return;
-    const double y = surface.ScaleHeight() - kNoteLineAbove;
     if (page.kind == ReportKind::ImdgList && page.list->Rows() > 1) {
         // The note is the list's foot block, which its pages break before.
         PrintLayout::At(surface,

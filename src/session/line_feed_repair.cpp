@@ -2,6 +2,7 @@
 
 #include "platform/file_helpers.h"
 #include "platform/numbers.h"
+#include "platform/open_plan_guard.h"
 #include "readers/line_separator_repair.h"
 #include "session/open_plan.h"
 
@@ -13,6 +14,11 @@ long long LineFeedRepair::ClearedLines() const {
 
 LineFeedRepair RepairLineFeeds(SessionUi& ui, const std::string& input, const std::string& output) {
     LineFeedRepair repair;
+    repair.error = PlanOverwriteRefusal(output, input);
+    if (!repair.Ok()) {
+        ui.questions.ShowMessage(MessageKind::Critical, "Quaymark", repair.error);
+        return repair;
+    }
     FileRead file = ReadFile(input, kMaxPlanFileBytes);
     if (!file.Ok()) {
         repair.error = "Cannot read " + input + "\r\n" + file.error;
@@ -31,8 +37,7 @@ LineFeedRepair RepairLineFeeds(SessionUi& ui, const std::string& input, const st
     const RepairedBytes repaired =
         RemoveLineSeparators(file.bytes, repair.separatorMode, ui.progress);
     repair.removed = repaired.removed;
-    // The output replaces any old file only once it is complete, so the input
-    // chosen again as output is never lost half-way.
+    // The output replaces any old file only once it is complete.
     repair.error = WriteFileAtomically(output, repaired.bytes);
     ui.progress.ProgressClear();
     ui.progress.EndBusy();

@@ -29,8 +29,9 @@ struct LineFeedRepair {
 
 // ClearFile once both files are named: copies input to output without its
 // control characters, CR becoming "'" when the first bytes hold no "'" (the
-// user is told so first). The output is written whole or not at all; the
-// input may be the output. What failed is shown as a critical box.
+// user is told so first). The output is written whole or not at all; an
+// output that is the input itself is refused, so the file the user gave is
+// never changed. What failed is shown as a critical box.
 LineFeedRepair RepairLineFeeds(SessionUi& ui, const std::string& input, const std::string& output);
 
 // "Cleared  N lines." and the offer to load the output; on Yes the output is

@@ -7,6 +7,7 @@
 #include "platform/atomic_file_writer.h"
 #include "platform/file_helpers.h"
 #include "platform/numbers.h"
+#include "platform/open_plan_guard.h"
 #include "platform/text_helpers.h"
 #include "readers/baplie_reader.h"
 #include "readers/colon_record_reader.h"
@@ -67,7 +68,8 @@ class UnrecognisedPane {
 class ErrorLog : public ReadListener {
   public:
     ErrorLog(const std::filesystem::path& file, const std::string& path, MainPanes& panes)
-        : m_writer(file),
+        : m_refusal(PlanOverwriteRefusal(file, path)),
+          m_writer(file),
           m_panes(panes),
           m_pane(panes, "\r\n(further unrecognized lines are listed in 'BError.Txt' only)") {
         m_writer.Write("Errors for file " + path + "\r\n\r\n");
@@ -88,7 +90,8 @@ class ErrorLog : public ReadListener {
 
     // The log is a diagnostic: a failed write never stops a decode, but it is
     // said where the summary would point to the file.
-    std::string Commit() { return m_writer.Commit(); }
+    // A plan read from the log's own name keeps its bytes.
+    std::string Commit() { return m_refusal.empty() ? m_writer.Commit() : m_refusal; }
 
   private:
     // Unrecognised and misplaced segments are numbered together, in file order.
@@ -99,6 +102,7 @@ class ErrorLog : public ReadListener {
         m_pane.Append(m_logged, text);
     }
 
+    std::string m_refusal;
     AtomicFileWriter m_writer;
     MainPanes& m_panes;
     UnrecognisedPane m_pane;
@@ -250,9 +254,10 @@ void ShowLoadedPlan(Workspace& workspace, SessionUi& ui, OpenPlanResult& result,
         ui.panes.SetMessagePane("LoadStar file\r\n" + workspace.store.HeaderInfo()[1]);
         return;
     }
+    const std::filesystem::path log = workspace.programFolder / kErrorLogName;
     if (result.reader == PlanReader::Baplie && result.report.unrecognisedCount == 0 &&
-        result.report.misplacedCount == 0)
-        DeleteFile(workspace.programFolder / kErrorLogName);
+        result.report.misplacedCount == 0 && !IsSameFile(log, path))
+        DeleteFile(log);
     ui.panes.SetSummaryPane(DecodeSummary(result, workspace.store.ContainerCount(), logError));
     std::string header = HeaderPaneText(workspace.store);
     // A message read in another layout than its label is said under its header.
@@ -274,6 +279,7 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
     workspace.store.ResetStore();
     // Only a BAPLIE file that joins the recent list has a copy to remap.
     workspace.currentBapliePath.clear();
+    workspace.planPath = path;
     ui.panes.StoreCleared();
     ui.progress.BeginBusy();
     std::string logError;

@@ -36,6 +36,8 @@ struct Workspace {
     // and on the command line.
     DocumentOpener* documentOpener = nullptr;
     std::string currentFileName;
+    // The file the plan in the store was read from: no writer replaces it.
+    std::filesystem::path planPath;
     // Recent copy of the loaded BAPLIE file ("Recent0.Bpr"); empty after other formats.
     std::string currentBapliePath;
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 
 #include "file_size_limit.h"
 #include "temp_folder.h"
@@ -93,13 +94,27 @@ TEST(FileHelpers, WriteFileAtomicallyReplacesTheFileAndKeepsItsMode) {
     EXPECT_EQ(EntryCount(folder.Path()), 1u);
 }
 
-TEST(FileHelpers, WriteFileAtomicallyThroughALinkReplacesItsTarget) {
+TEST(FileHelpers, WriteFileAtomicallyReplacesALinkAndLeavesWhatItLedTo) {
     test::TempFolder folder;
     const fs::path target = folder.Write("real.ini", "old");
     fs::create_symlink(target, folder.File("link.ini"));
     EXPECT_EQ(WriteFileAtomically(folder.File("link.ini"), "new"), "");
-    EXPECT_TRUE(fs::is_symlink(folder.File("link.ini")));
-    EXPECT_EQ(folder.Read("real.ini"), "new");
+    EXPECT_FALSE(fs::is_symlink(folder.File("link.ini")));
+    EXPECT_EQ(folder.Read("link.ini"), "new");
+    EXPECT_EQ(folder.Read("real.ini"), "old");
+    EXPECT_EQ(EntryCount(folder.Path()), 2u);
+}
+
+TEST(FileHelpers, AReadOnlyFileIsRefusedWithTheReason) {
+    test::TempFolder folder;
+    const fs::path file = folder.Write("Quaymark.Ini", "old");
+    fs::permissions(file, fs::perms::owner_read);
+    if (std::ofstream(file, std::ios::app).is_open())
+        GTEST_SKIP() << "file permissions do not apply (root)";
+    EXPECT_EQ(WriteFileAtomically(file, "new"),
+              "Cannot write " + file.string() + ": " + std::strerror(EACCES));
+    EXPECT_EQ(folder.Read("Quaymark.Ini"), "old");
+    EXPECT_EQ(EntryCount(folder.Path()), 1u);
 }
 
 TEST(FileHelpers, FailedWriteNamesTheFileAndReasonAndKeepsTheOldFile) {

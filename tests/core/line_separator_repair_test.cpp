@@ -116,13 +116,14 @@ TEST_F(LineFeedRepairTest, TheRepairedFileIsOfferedAndLoaded) {
     EXPECT_EQ(workspace.currentBapliePath, RecentFiles::CopyName(0));
 }
 
-TEST_F(LineFeedRepairTest, AFileWithoutTerminatorsIsToldAndRepairedInPlace) {
+TEST_F(LineFeedRepairTest, AFileWithoutTerminatorsIsToldAndRepaired) {
     std::string lines = kBrokenPlan;
     for (std::size_t at = lines.find('\''); at != std::string::npos; at = lines.find('\'', at))
         lines.replace(at, 1, "\r\n");
     const std::string path = folder.Write("lines.edi", lines).string();
+    const std::string output = folder.File("fixed.edi").string();
     SessionUi session = ui.Ui();
-    const LineFeedRepair repair = RepairLineFeeds(session, path, path);
+    const LineFeedRepair repair = RepairLineFeeds(session, path, output);
     ASSERT_TRUE(repair.Ok()) << repair.error;
     EXPECT_TRUE(repair.separatorMode);
     ASSERT_EQ(ui.Messages().size(), 1u);
@@ -131,9 +132,10 @@ TEST_F(LineFeedRepairTest, AFileWithoutTerminatorsIsToldAndRepairedInPlace) {
               "File\r\n" + path +
                   "\r\nis missing BAPLIE line separator. Instead of CR/LF program will insert "
                   "separator character!");
-    EXPECT_EQ(folder.Read("lines.edi"), kBrokenPlan);
+    EXPECT_EQ(folder.Read("fixed.edi"), kBrokenPlan);
+    EXPECT_EQ(folder.Read("lines.edi"), lines);
     ui.QueueAnswer(MessageAnswer::No);
-    EXPECT_FALSE(OfferToLoadRepaired(workspace, session, &recent, repair, path));
+    EXPECT_FALSE(OfferToLoadRepaired(workspace, session, &recent, repair, output));
     EXPECT_EQ(ui.Messages().back().text,
               "Cleared  4 lines.\r\nDo you want to load file in viewer?");
     EXPECT_EQ(Count(), 0);
@@ -161,6 +163,32 @@ TEST_F(LineFeedRepairTest, ARealPlanWhoseSegmentsEndWithLineFeedsOnly) {
     const std::string repaired = DumpJson(workspace.store, "");
     ASSERT_TRUE(Open(oneLine.string()).Loaded());
     EXPECT_EQ(repaired, DumpJson(workspace.store, ""));
+}
+
+// The file given is never written: neither by its own name nor through a link.
+TEST_F(LineFeedRepairTest, TheInputIsNeverTheOutput) {
+    const std::string lines = WithLineBreaks(kBrokenPlan);
+    const std::filesystem::path input = folder.Write("lines.edi", lines);
+    std::filesystem::create_symlink(input, folder.File("link.edi"));
+    std::filesystem::create_hard_link(input, folder.File("hard.edi"));
+    for (const char* output : {"lines.edi", "link.edi", "hard.edi"}) {
+        SCOPED_TRACE(output);
+        SessionUi session = ui.Ui();
+        const std::size_t before = ui.Messages().size();
+        const LineFeedRepair repair =
+            RepairLineFeeds(session, input.string(), folder.File(output).string());
+        EXPECT_FALSE(repair.Ok());
+        EXPECT_NE(repair.error.find("never written"), std::string::npos) << repair.error;
+        EXPECT_NE(repair.error.find(folder.File(output).string()), std::string::npos);
+        ASSERT_EQ(ui.Messages().size(), before + 1);
+        EXPECT_EQ(ui.Messages().back().kind, MessageKind::Critical);
+        EXPECT_EQ(folder.Read("lines.edi"), lines);
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.edi")));
+        EXPECT_TRUE(std::filesystem::equivalent(input, folder.File("hard.edi")));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              3);
 }
 
 TEST_F(LineFeedRepairTest, WhatCannotBeReadOrWrittenIsToldAndNothingIsWritten) {

@@ -55,6 +55,8 @@ class FileToolsWindowsTest : public QObject {
     void removeLineFeedRepairsAndOffersToLoad();
     void remapFieldsMergesTwoPortsInThePortSummary();
     void remapFieldsWithoutARecentCopyWarns();
+    void saveDialogsAskAgainWhileTheChoiceIsTheLoadedPlan();
+    void removeLineFeedNeverReplacesItsInputNorTheLoadedPlan();
 
   private:
     // Triggers action and runs withDialog on the Ports Mapping dialog it opens.
@@ -62,6 +64,8 @@ class FileToolsWindowsTest : public QObject {
                           const std::function<void(PortsMappingDialog&)>& withDialog);
     // The port cells of the summary grid's port rows with their unit counts.
     QStringList SummaryPorts() const;
+    // The files named by the warning boxes that refused to write the plan.
+    QStringList Refused() const;
 
     std::unique_ptr<test::MainWindowRig> m_rig;
 };
@@ -97,6 +101,16 @@ QStringList FileToolsWindowsTest::SummaryPorts() const {
     for (int row = 1; row < grid.Rows() && !grid.TextMatrix(row, 0).empty(); ++row)
         ports << Text(grid.TextMatrix(row, 0) + "=" + grid.TextMatrix(row, 1));
     return ports;
+}
+
+QStringList FileToolsWindowsTest::Refused() const {
+    QStringList files;
+    for (const auto& box : m_rig->boxes.shown) {
+        if (box.kind != MessageKind::Warning || !box.text.contains(QStringLiteral("never written")))
+            continue;
+        files << box.text.section(QLatin1Char(' '), 2, 2).chopped(1);
+    }
+    return files;
 }
 
 void FileToolsWindowsTest::theItemsAreEnabled() {
@@ -213,6 +227,42 @@ void FileToolsWindowsTest::remapFieldsWithoutARecentCopyWarns() {
              QStringLiteral("Recent file not found, field mapping will not be saved!"));
     QCOMPARE(SummaryPorts(), Strings({"SIN [SIN]=2"}));
     QCOMPARE(m_rig->folder->Read("ship.rkm"), kRkemList);
+}
+
+void FileToolsWindowsTest::saveDialogsAskAgainWhileTheChoiceIsTheLoadedPlan() {
+    m_rig->Open(m_rig->plan);
+    QCOMPARE(m_rig->workspace->store.ContainerCount(), 10);
+    const auto link = m_rig->folder->File("link.edi");
+    std::filesystem::create_symlink(m_rig->plan, link);
+    const auto chosen = m_rig->folder->File("loadmstr.csv");
+    m_rig->files.asked.clear();
+    m_rig->files.paths = {m_rig->plan.string(), link.string(), chosen.string()};
+    m_rig->window->Menus().exportGrasp->trigger();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_rig->files.asked.size(), std::size_t(3));
+    for (const auto& asked : m_rig->files.asked) QVERIFY(asked.save);
+    QCOMPARE(Refused(), QStringList({Text(m_rig->plan.string()), Text(link.string())}));
+    QCOMPARE(m_rig->boxes.shown.back().kind, MessageKind::Information);
+    QCOMPARE(m_rig->folder->Read("plan.edi"), m_rig->planBytes);
+    QVERIFY(std::filesystem::is_symlink(link));
+    QVERIFY(std::filesystem::is_regular_file(chosen));
+}
+
+void FileToolsWindowsTest::removeLineFeedNeverReplacesItsInputNorTheLoadedPlan() {
+    m_rig->Open(m_rig->plan);
+    const auto input = m_rig->folder->Write("lines.edi", kTwoCodesPlan);
+    m_rig->files.asked.clear();
+    // Its input, the loaded plan, then a cancel.
+    m_rig->files.paths = {input.string(), input.string(), m_rig->plan.string()};
+    m_rig->window->Menus().removeLineFeed->trigger();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_rig->files.asked.size(), std::size_t(4));
+    QCOMPARE(Refused(), QStringList({Text(input.string()), Text(m_rig->plan.string())}));
+    QCOMPARE(m_rig->folder->Read("lines.edi"), kTwoCodesPlan);
+    QCOMPARE(m_rig->folder->Read("plan.edi"), m_rig->planBytes);
+    QCOMPARE(m_rig->workspace->store.ContainerCount(), 10);
 }
 
 }  // namespace quaymark

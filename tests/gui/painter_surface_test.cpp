@@ -635,7 +635,7 @@ void PainterSurfaceTest::pdfOnAFullDiskSaysSoAndKeepsTheEarlierFile() {
         surface.EndDoc();
         error = surface.ErrorString();
     }
-    QVERIFY2(error.startsWith(QStringLiteral("Disk full (")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral(": Disk full (")), qPrintable(error));
     QCOMPARE(FolderContents(folder), QStringList{QStringLiteral("report.pdf")});
     QCOMPARE(folder.Read("report.pdf"), std::string("an earlier report"));
 }

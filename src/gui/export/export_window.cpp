@@ -28,6 +28,7 @@
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/message_boxes.h"
+#include "gui/main_window/plan_guarded_file_dialogs.h"
 #include "platform/file_helpers.h"
 #include "platform/text_helpers.h"
 #include "session/export_rows.h"
@@ -343,6 +344,8 @@ void ExportWindow::ExportFile(std::string_view filter) {
 void ExportWindow::ExportWorkbook() {
     std::string output = m_editor.CurrentScenario().outputFile;
     fs::path path = output;
+    // A workbook named in the options, not in a save dialog, may be the plan.
+    if (RefuseLoadedPlan(this, m_boxes, m_workspace, path)) return;
     if (!output.empty() && FileExists(output)) {
         const MessageAnswer answer = m_boxes.ShowMessage(
             this, MessageKind::Question, Text(kTitle),

@@ -94,7 +94,7 @@ MainWindow::MainWindow(Workspace& workspace, ProgramRun& run, MessageBoxes& boxe
       m_workspace(workspace),
       m_run(run),
       m_boxes(boxes),
-      m_files(files),
+      m_files(files, boxes, workspace),
       m_layout(layout),
       m_containers(workspace.store, workspace.reference, SessionUi{*this, *this, *this}),
       m_recent(workspace) {

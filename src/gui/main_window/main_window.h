@@ -11,6 +11,7 @@
 #include "grid/grid.h"
 #include "gui/main_window/main_menus.h"
 #include "gui/main_window/main_window_layout.h"
+#include "gui/main_window/plan_guarded_file_dialogs.h"
 #include "gui/reports/report_window_parts.h"
 #include "platform/progress.h"
 #include "platform/questions.h"
@@ -205,7 +206,8 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     Workspace& m_workspace;
     ProgramRun& m_run;
     MessageBoxes& m_boxes;
-    FileDialogs& m_files;
+    // Every window's dialogs: save dialogs refuse the loaded plan.
+    PlanGuardedFileDialogs m_files;
     MainLayout m_layout;
 
     Grid m_portGrid;

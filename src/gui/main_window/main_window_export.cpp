@@ -78,7 +78,9 @@ void MainWindow::ExportEaseaconFile() {
     const std::string path =
         m_files.GetFileName(this, true, "Easeacon Files (*.Tst)|*.Tst|All Files (*.*)|*.*",
                             proposed.folder, proposed.name);
-    if (path.empty()) return;
+    // The hazardous file beside it is named after it and may be the plan.
+    if (path.empty() || RefuseLoadedPlan(this, m_boxes, m_workspace, HazardousPathFor(path)))
+        return;
     EaseaconResult result;
     {
         BusyCursor busy;

@@ -5,6 +5,7 @@
 
 #include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/filter_list_popup.h"
+#include "gui/main_window/plan_guarded_file_dialogs.h"
 #include "gui/main_window/ports_mapping_dialog.h"
 #include "session/line_feed_repair.h"
 #include "session/open_plan.h"
@@ -31,7 +32,9 @@ void MainWindow::OpenRkem() {
 void MainWindow::RemoveLineFeed() {
     const std::string input = m_files.GetFileName(this, false, kRepairInputFilter, {}, "");
     if (input.empty()) return;
-    const std::string output = m_files.GetFileName(this, true, kRepairOutputFilter, {}, "");
+    // The repair never replaces the file it repairs.
+    const std::string output =
+        AskSaveFileOtherThan(m_files, m_boxes, this, kRepairOutputFilter, {}, "", input);
     if (output.empty()) return;
     SessionUi ui = Ui();
     const LineFeedRepair repair = RepairLineFeeds(ui, input, output);

@@ -17,6 +17,7 @@
 #include "gui/preview/zoom_box.h"
 #include "gui/reports/report_window_parts.h"
 #include "platform/numbers.h"
+#include "render/picture_file.h"
 #include "session/workspace.h"
 
 namespace quaymark {
@@ -160,7 +161,7 @@ void FullPlanWindow::SaveBitmap() {
                                                           m_services.workspace.programFolder, "");
     if (file.empty()) return;
     // Any failure saves nothing and says nothing.
-    m_picture->Picture().save(QString::fromLocal8Bit(file.c_str()), "BMP");
+    SavePictureFile(m_picture->Picture(), file, "BMP");
 }
 
 void FullPlanWindow::Print() {
