@@ -30,7 +30,8 @@ AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 void AtomicFileWriter::Fail(std::string_view what, int error) {
     if (!m_error.empty()) return;
     m_errorNumber = error;
-    m_error = "Cannot " + std::string(what) + " " + m_path.string() + ": " + WriteFailureText(error);
+    m_error =
+        "Cannot " + std::string(what) + " " + m_path.string() + ": " + WriteFailureText(error);
 }
 
 void AtomicFileWriter::Write(std::string_view bytes) {

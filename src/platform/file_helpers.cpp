@@ -11,14 +11,6 @@ namespace quaymark {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Failure(const fs::path& path, std::string_view what, int error) {
-    return "Cannot " + std::string(what) + " " + path.string() + ": " + std::strerror(error);
-}
-
-}  // namespace
-
 std::string_view WriteFailureSummary(int systemError) {
     switch (systemError) {
         case ENOSPC:
