@@ -25,9 +25,14 @@ bool FollowedByNextOddBay(const std::string& joined, const std::string& next) {
 }
 
 // The row and tier places of a seven-character slot, -1 when not listed.
-std::pair<int, int> PlacesOf(std::string_view slot) {
-    return {CodeIndex(kRowOrder, slot.substr(3, 2)) - 1,
-            CodeIndex(kFullTierOrder, slot.substr(5, 2)) - 1};
+std::pair<int, int> PlacesOf(const BayPlanLists& lists, std::string_view slot) {
+    const std::string_view tier = slot.substr(5, 2);
+    const int deck = CodeIndex(lists.deckTiers, tier);
+    const int hold = CodeIndex(lists.holdTiers, tier);
+    const int tierPlace = deck > 0   ? deck - 1
+                          : hold > 0 ? CodeCount(lists.deckTiers) + hold - 1
+                                     : -1;
+    return {CodeIndex(lists.rows, slot.substr(3, 2)) - 1, tierPlace};
 }
 
 void PlaceBlocked(const CargoStore& store, FullPlanLayout& layout) {
@@ -39,7 +44,7 @@ void PlaceBlocked(const CargoStore& store, FullPlanLayout& layout) {
     }
     for (const BlockedSlot& slot : store.BlockedSlots()) {
         const auto entry = entryOfBay.find(slot.Bay());
-        const auto [row, tier] = PlacesOf(SevenCharacterSlot(slot.slot));
+        const auto [row, tier] = PlacesOf(layout.lists, SevenCharacterSlot(slot.slot));
         if (entry == entryOfBay.end() || row < 0 || tier < 0) continue;
         layout.blocked.push_back({entry->second, row, tier, slot.reason});
     }
@@ -53,6 +58,7 @@ FullPlanLayout BuildFullPlanLayout(CargoStore& store) {
     SortByBay(store);
     const std::vector<BayEntry> entries = BuildBayEntries(store, EmptyBay::OwnEntry);
     FullPlanLayout layout;
+    layout.lists = ComputeBayPlanLists(store);
     const auto& index = store.DisplayIndex();
     for (std::size_t e = 0; e < entries.size(); ++e) {
         layout.entries.push_back(entries[e].text);
@@ -63,7 +69,7 @@ FullPlanLayout BuildFullPlanLayout(CargoStore& store) {
         for (int position = entries[e].start; position < end; ++position) {
             const int container = index[position];
             const auto [row, tier] =
-                PlacesOf(SevenCharacterSlot(store.Field(container, FieldSlot)));
+                PlacesOf(layout.lists, SevenCharacterSlot(store.Field(container, FieldSlot)));
             if (row < 0 || tier < 0) continue;
             FullPlanPlacement placement{
                 container, static_cast<int>(e), row, tier, store.Field(container, FieldSize) > "20",

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "plans/bay_plan_lists.h"
+
 namespace quaymark {
 
 class CargoStore;
@@ -11,8 +13,8 @@ class CargoStore;
 // A container's square in the full cargo plan.
 struct FullPlanPlacement {
     int container = 0;
-    // Entry place (0-based) and row and tier places (0-based in RowOrder and
-    // FullTierOrder).
+    // Entry place (0-based) and row and tier places (0-based in the layout's
+    // rows and its deck tiers followed by its hold tiers).
     int entry = 0;
     int row = 0;
     int tier = 0;
@@ -35,8 +37,10 @@ struct FullPlanBlocked {
 };
 
 // The whole plan: every bay entry and the squares drawn in each. Places come
-// from the Slot; containers whose row or tier is not listed are left out.
+// from the Slot in the bay plan's lists, grown to every code in use; only a
+// code that is not two digits is left out.
 struct FullPlanLayout {
+    BayPlanLists lists;
     std::vector<std::string> entries;
     // Ordered by entry, second placements after the entry's own.
     std::vector<FullPlanPlacement> placements;

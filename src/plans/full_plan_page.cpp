@@ -20,12 +20,15 @@ namespace quaymark {
 namespace {
 
 constexpr double kSquare = 142;
-constexpr double kBlockWidth = 2698;
 constexpr double kDeckHoldGap = 80;
-constexpr int kDeckTiers = 9;
 constexpr int kBlocksPerRow = 5;
-constexpr std::array<double, kBlocksPerRow> kBlockX{12902, 10062, 7222, 4382, 1542};
-constexpr std::array<double, 3> kBlockY{2000, 4956, 7912};
+// The leftmost block of the first block row; blocks stand a square apart
+// side by side and 320 twips apart one row under another.
+constexpr double kFirstBlockX = 1542;
+constexpr double kFirstBlockY = 2000;
+constexpr double kBlockGapX = kSquare;
+constexpr double kBlockGapY = 320;
+constexpr int kBlockRows = FullPlanLayout::kEntriesPerPage / kBlocksPerRow;
 constexpr BgrColor kGridColour = 0xE0E0E0;
 constexpr double kKeyX = 601;
 constexpr double kKeyTextX = 800;
@@ -45,9 +48,9 @@ constexpr double kTextGap = 60;
 // block row to the foot of the last, and from the leftmost block to the tier
 // codes right of the rightmost.
 constexpr double kEntryTextAbove = 360;
-constexpr double kTierCodeX = 2722;
-constexpr double kBlocksTop = kBlockY.front() - kEntryTextAbove;
-constexpr double kBlocksLeft = kBlockX.back();
+constexpr double kTierCodeGap = 24;
+constexpr double kBlocksTop = kFirstBlockY - kEntryTextAbove;
+constexpr double kBlocksLeft = kFirstBlockX;
 constexpr double kMarkRadius = 35;
 constexpr double kBulgeRadius = 71;
 constexpr double kPi = std::numbers::pi;
@@ -77,9 +80,34 @@ enum class Symbol {
     Blocked
 };
 
-double SquareY(double y0, int tier) {
-    return y0 + kSquare * tier + (tier >= kDeckTiers ? kDeckHoldGap : 0);
-}
+// A block's measures for the plan's row and tier lists: one square per row
+// and tier, the hold under the deck.
+class BlockGeometry {
+  public:
+    explicit BlockGeometry(const BayPlanLists& lists)
+        : rows(CodeCount(lists.rows)),
+          deckTiers(CodeCount(lists.deckTiers)),
+          holdTiers(CodeCount(lists.holdTiers)) {}
+
+    double Width() const { return kSquare * rows; }
+    double Height() const { return kSquare * (deckTiers + holdTiers) + kDeckHoldGap; }
+    double TierCodeX() const { return Width() + kTierCodeGap; }
+    double SquareY(double y0, int tier) const {
+        return y0 + kSquare * tier + (tier >= deckTiers ? kDeckHoldGap : 0);
+    }
+    BlockCorner Corner(int blockOnPage) const {
+        const int e = blockOnPage - 1;
+        return {kFirstBlockX + (Width() + kBlockGapX) * (kBlocksPerRow - 1 - e % kBlocksPerRow),
+                kFirstBlockY + (Height() + kBlockGapY) * (e / kBlocksPerRow)};
+    }
+    // The lowest and rightmost points of the blocks' area of a page.
+    double Bottom() const { return Corner(kBlockRows * kBlocksPerRow).y + Height(); }
+    double TierCodeLeft() const { return Corner(1).x + TierCodeX(); }
+
+    int rows;
+    int deckTiers;
+    int holdTiers;
+};
 
 void QuarterDisc(Surface& surface, double x, double y, double from, double to) {
     surface.SetFill(FillStyle::Solid);
@@ -150,18 +178,20 @@ void DrawContainerSymbols(Surface& surface, const CargoStore& store, int c, doub
 
 std::string KeyLetter(int place) { return std::string(1, static_cast<char>(65 + place)); }
 
-void DrawBlockGrid(Surface& surface, double x0, double y0) {
-    const double holdTop = y0 + kSquare * kDeckTiers + kDeckHoldGap;
-    for (int i = 0; i <= 19; ++i) {
+void DrawBlockGrid(Surface& surface, const BlockGeometry& block, double x0, double y0) {
+    const double deckBottom = y0 + kSquare * block.deckTiers;
+    const double holdTop = deckBottom + kDeckHoldGap;
+    const double holdBottom = holdTop + kSquare * block.holdTiers;
+    for (int i = 0; i <= block.rows; ++i) {
         const double x = x0 + kSquare * i;
-        surface.Line(x, y0, x, y0 + kSquare * kDeckTiers, kGridColour);
-        surface.Line(x, holdTop, x, holdTop + kSquare * kDeckTiers, kGridColour);
+        surface.Line(x, y0, x, deckBottom, kGridColour);
+        surface.Line(x, holdTop, x, holdBottom, kGridColour);
     }
-    for (int i = 0; i <= kDeckTiers; ++i) {
-        surface.Line(x0, y0 + kSquare * i, x0 + kBlockWidth, y0 + kSquare * i, kGridColour);
-        surface.Line(x0, holdTop + kSquare * i, x0 + kBlockWidth, holdTop + kSquare * i,
+    for (int i = 0; i <= block.deckTiers; ++i)
+        surface.Line(x0, y0 + kSquare * i, x0 + block.Width(), y0 + kSquare * i, kGridColour);
+    for (int i = 0; i <= block.holdTiers; ++i)
+        surface.Line(x0, holdTop + kSquare * i, x0 + block.Width(), holdTop + kSquare * i,
                      kGridColour);
-    }
 }
 
 class BlockPainter {
@@ -171,29 +201,31 @@ class BlockPainter {
 
     void Draw(const FullPlanLayout& layout, int entry, std::span<const FullPlanPlacement> squares,
               std::span<const FullPlanBlocked> blocked, BlockCorner corner) {
+        const BlockGeometry block(layout.lists);
         m_surface.SetFont(m_context.FontOf(4));
-        if (m_look.grid) DrawBlockGrid(m_surface, corner.x, corner.y);
+        if (m_look.grid) DrawBlockGrid(m_surface, block, corner.x, corner.y);
         const bool single = IsSingleBay(layout.entries[static_cast<std::size_t>(entry)]);
         std::set<std::pair<int, int>> keyed;
         for (const FullPlanPlacement& p : squares) {
             if (p.inOddBay && !single) continue;
             const bool first = p.inOddBay || keyed.emplace(p.row, p.tier).second;
-            Square(p, corner.x + kSquare * p.row, SquareY(corner.y, p.tier), first);
+            Square(p, corner.x + kSquare * p.row, block.SquareY(corner.y, p.tier), first);
         }
         for (const FullPlanBlocked& b : blocked)
-            BlockedSquare(b, corner.x + kSquare * b.row, SquareY(corner.y, b.tier));
+            BlockedSquare(b, corner.x + kSquare * b.row, block.SquareY(corner.y, b.tier));
         m_surface.SetFont(m_context.FontOf(4));
         m_surface.SetFont(m_context.FontOf(6));
         PrintLayout::Center(m_surface, layout.entries[static_cast<std::size_t>(entry)], corner.x,
-                            corner.x + kBlockWidth, corner.y - kEntryTextAbove, corner.y);
+                            corner.x + block.Width(), corner.y - kEntryTextAbove, corner.y);
         m_surface.SetFont(m_context.FontOf(4));
-        for (int t = 0; t < CodeCount(kFullTierOrder); ++t) {
-            PrintLayout::At(m_surface, CodeAt(kFullTierOrder, t + 1), corner.x + kTierCodeX,
-                            SquareY(corner.y, t) + 30);
+        const std::string tiers = layout.lists.deckTiers + layout.lists.holdTiers;
+        for (int t = 0; t < CodeCount(tiers); ++t) {
+            PrintLayout::At(m_surface, CodeAt(tiers, t + 1), corner.x + block.TierCodeX(),
+                            block.SquareY(corner.y, t) + 30);
         }
-        for (int r = 0; r < CodeCount(kRowOrder); ++r) {
-            PrintLayout::At(m_surface, CodeAt(kRowOrder, r + 1), corner.x + kSquare * r + 30,
-                            corner.y - 120);
+        for (int r = 0; r < block.rows; ++r) {
+            PrintLayout::At(m_surface, CodeAt(layout.lists.rows, r + 1),
+                            corner.x + kSquare * r + 30, corner.y - 120);
         }
     }
 
@@ -290,10 +322,10 @@ void DrawKeys(Surface& surface, const PlanPageContext& context, const FullPlanLo
 // The scale of the blocks' area: 1 where the page has room for the page
 // geometry between the header and the footer rule, else as much smaller as
 // makes it fit, fonts and squares alike.
-double BlocksScale(Surface& surface, const PlanPageContext& context) {
+double BlocksScale(Surface& surface, const PlanPageContext& context, const BlockGeometry& block) {
     surface.SetFont(context.FontOf(4));
-    const double bottom = kBlockY.back() + 2 * kSquare * kDeckTiers + kDeckHoldGap;
-    const double right = kBlockX.front() + kTierCodeX + surface.TextWidth("00");
+    const double bottom = block.Bottom();
+    const double right = block.TierCodeLeft() + surface.TextWidth("00");
     const double footLimit = surface.ScaleHeight() - kFooterRuleAbove - kFootClearance;
     const double rightLimit = surface.ScaleWidth() - kFootClearance;
     return std::clamp(std::min((footLimit - kBlocksTop) / (bottom - kBlocksTop),
@@ -323,10 +355,8 @@ void DrawFullPlanSymbolKey(Surface& surface, double x, double y) {
     }
 }
 
-BlockCorner FullPlanBlockCorner(int blockOnPage) {
-    const int e = blockOnPage - 1;
-    return {kBlockX[static_cast<std::size_t>(e % kBlocksPerRow)],
-            kBlockY[static_cast<std::size_t>(e / kBlocksPerRow)]};
+BlockCorner FullPlanBlockCorner(int blockOnPage, const BayPlanLists& lists) {
+    return BlockGeometry(lists).Corner(blockOnPage);
 }
 
 void DrawFullPlanPage(Surface& surface, const PlanPageContext& context,
@@ -337,11 +367,12 @@ void DrawFullPlanPage(Surface& surface, const PlanPageContext& context,
     const int first = (page - 1) * FullPlanLayout::kEntriesPerPage;
     const int last =
         std::min(first + FullPlanLayout::kEntriesPerPage, static_cast<int>(layout.entries.size()));
-    ScaledSurface blocks(surface, BlocksScale(surface, context), kBlocksLeft, kBlocksTop);
+    const BlockGeometry block(layout.lists);
+    ScaledSurface blocks(surface, BlocksScale(surface, context, block), kBlocksLeft, kBlocksTop);
     BlockPainter painter(blocks, context, look);
     for (int entry = first; entry < last; ++entry) {
         painter.Draw(layout, entry, OfEntry(layout.placements, entry),
-                     OfEntry(layout.blocked, entry), FullPlanBlockCorner(entry - first + 1));
+                     OfEntry(layout.blocked, entry), block.Corner(entry - first + 1));
     }
     surface.SetFont(context.FontOf(4));
     DrawKeys(surface, context, look);

@@ -16,13 +16,15 @@ struct FullPlanLook {
     bool grid = true;
 };
 
-// Where block e (1..15) of a page stands: its top-left corner in twips.
+// Where block e (1..15) of a page stands: its top-left corner in twips, in
+// the geometry of the blocks before any scaling. Blocks of lists wider or
+// taller than the fixed ones stand as far apart as they need.
 struct BlockCorner {
     double x = 0;
     double y = 0;
     bool operator==(const BlockCorner&) const = default;
 };
-BlockCorner FullPlanBlockCorner(int blockOnPage);
+BlockCorner FullPlanBlockCorner(int blockOnPage, const BayPlanLists& lists = {});
 
 // The key of the full plan's symbols: twelve squares 200 twips apart from
 // (x, y), each with its symbol and name.

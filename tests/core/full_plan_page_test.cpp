@@ -6,7 +6,9 @@
 #include <string>
 
 #include "plan_fixture.h"
+#include "plans/bay_plan_lists.h"
 #include "plans/colour_criteria.h"
+#include "plans/order_lists.h"
 #include "reports/recording_surface.h"
 
 namespace quaymark::test {
@@ -46,6 +48,20 @@ TEST(FullPlanBlocks, TheFirstBlockOfEachRowIsTheRightmost) {
                           Case{15, {1542, 7912}}}) {
         EXPECT_EQ(FullPlanBlockCorner(c.block), c.corner) << c.block;
     }
+}
+
+TEST(FullPlanBlocks, WiderAndTallerListsSpreadTheBlocksAsFarAsTheyNeed) {
+    CargoStore store;
+    Stow(store, "001", "22", "98");
+    Stow(store, "001", "21", "22");
+    const BayPlanLists lists = ComputeBayPlanLists(store);
+    // 23 rows of 142 twips and a square between blocks; 21 tiers, the
+    // deck-hold gap and 320 twips between block rows.
+    ASSERT_EQ(CodeCount(lists.rows), 23);
+    ASSERT_EQ(CodeCount(lists.deckTiers) + CodeCount(lists.holdTiers), 21);
+    EXPECT_EQ(FullPlanBlockCorner(5, lists), (BlockCorner{1542, 2000}));
+    EXPECT_EQ(FullPlanBlockCorner(1, lists), (BlockCorner{1542 + 4 * 24 * 142, 2000}));
+    EXPECT_EQ(FullPlanBlockCorner(15, lists), (BlockCorner{1542, 2000 + 2 * (21 * 142 + 400)}));
 }
 
 TEST_F(FullPlanPageTest, AFortyShowsAgainCrossedInTheNextOddBay) {

@@ -14,8 +14,13 @@
 namespace quaymark::test {
 namespace {
 
-int Row(std::string_view code) { return CodeIndex(kRowOrder, code) - 1; }
-int Tier(std::string_view code) { return CodeIndex(kFullTierOrder, code) - 1; }
+// Places in the lists of a plan; the fixed lists where the plan fits them.
+int Row(std::string_view code, const BayPlanLists& lists = {}) {
+    return CodeIndex(lists.rows, code) - 1;
+}
+int Tier(std::string_view code, const BayPlanLists& lists = {}) {
+    return CodeIndex(lists.deckTiers + lists.holdTiers, code) - 1;
+}
 
 TEST(FullPlanLayout, AFortyOfAJoinedEntryIsPlacedAgainInTheNextOddBay) {
     CargoStore store;
@@ -64,7 +69,7 @@ TEST(FullPlanLayout, PlacesComeFromTheSlotPaddedOrCutToSevenCharacters) {
     }
 }
 
-TEST(FullPlanLayout, BlockedLocationsArePlacedInTheEntryOfTheirBay) {
+TEST(FullPlanLayout, BlockedLocationsArePlacedInTheEntryOfTheirBayInAnyRowAndTier) {
     CargoStore store;
     Stow(store, "001", "02", "82");
     Stow(store, "002", "02", "82");
@@ -74,8 +79,13 @@ TEST(FullPlanLayout, BlockedLocationsArePlacedInTheEntryOfTheirBay) {
     store.AddBlockedSlot({"0052098", "RESRVD", ""});
     const FullPlanLayout layout = BuildFullPlanLayout(store);
     ASSERT_EQ(layout.entries, (std::vector<std::string>{"001/002", "003", "005"}));
-    EXPECT_EQ(layout.blocked, (std::vector<FullPlanBlocked>{{0, Row("04"), Tier("84"), "LOST"},
-                                                            {1, Row("00"), Tier("06"), "DAMAGE"}}));
+    // Row 20 and tier 98 are beyond the fixed lists: the plan's lists grow to them.
+    const BayPlanLists& lists = layout.lists;
+    EXPECT_EQ(lists, ComputeBayPlanLists(store));
+    EXPECT_EQ(layout.blocked,
+              (std::vector<FullPlanBlocked>{{0, Row("04", lists), Tier("84", lists), "LOST"},
+                                            {1, Row("00", lists), Tier("06", lists), "DAMAGE"},
+                                            {2, Row("20", lists), Tier("98", lists), "RESRVD"}}));
 }
 
 TEST(FullPlanLayout, FifteenEntriesGoToAPage) {

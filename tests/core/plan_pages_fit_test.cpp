@@ -257,11 +257,23 @@ TEST_P(PlanPagesFitTest, SelectionPlanPagesShowEverySlotReadably) {
     ExpectBlockedMarked(surface, "selection plan");
 }
 
-TEST_P(PlanPagesFitTest, FullPlanPagesMarkBlockedLocationsReadably) {
+TEST_P(PlanPagesFitTest, FullPlanPagesShowEveryUnitAndMarkBlockedLocationsReadably) {
     RecordingSurface surface;
     const FullPlanLayout layout = BuildFullPlanLayout(store);
+    std::set<int> placed;
+    for (const FullPlanPlacement& p : layout.placements) placed.insert(p.container);
+    for (int c = 1; c <= store.ContainerCount(); ++c)
+        EXPECT_TRUE(placed.count(c))
+            << "full plan: slot " << store.Field(c, FieldSlot) << " has no square";
     FullPlanReport report(Context(), layout, FullPlanLook{});
     DrawAll(report, surface);
+    std::set<std::string> drawn;
+    for (const Text& t : surface.Texts()) drawn.insert(t.text);
+    for (int c = 1; c <= store.ContainerCount(); ++c) {
+        for (const int field : {FieldRow, FieldTier})
+            EXPECT_TRUE(drawn.count(std::string(store.Field(c, field))))
+                << "full plan: code " << store.Field(c, field) << " is not drawn";
+    }
     ExpectReadable(surface, "full plan");
     ExpectBlockedMarked(surface, "full plan");
 }
