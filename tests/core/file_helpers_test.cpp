@@ -111,8 +111,9 @@ TEST(FileHelpers, AReadOnlyFileIsRefusedWithTheReason) {
     fs::permissions(file, fs::perms::owner_read);
     if (std::ofstream(file, std::ios::app).is_open())
         GTEST_SKIP() << "file permissions do not apply (root)";
-    EXPECT_EQ(WriteFileAtomically(file, "new"),
-              "Cannot write " + file.string() + ": " + std::strerror(EACCES));
+    EXPECT_EQ(
+        WriteFileAtomically(file, "new"),
+        "Cannot write " + file.string() + ": Permission denied (" + std::strerror(EACCES) + ")");
     EXPECT_EQ(folder.Read("Quaymark.Ini"), "old");
     EXPECT_EQ(EntryCount(folder.Path()), 1u);
 }

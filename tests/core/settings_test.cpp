@@ -300,8 +300,8 @@ TEST_F(SettingsTest, AFailedSaveSaysWhatAndWhyOnce) {
             editor.CountUse("Run");
         });
     }
-    EXPECT_EQ(save.error, "Cannot write " + m_folder.File("Quaymark.Ini").string() + ": " +
-                              std::strerror(EFBIG));
+    EXPECT_EQ(save.error, "Cannot write " + m_folder.File("Quaymark.Ini").string() +
+                              ": Disk full (" + std::strerror(EFBIG) + ")");
     EXPECT_EQ(IniText(), old);
 }
 
