@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iostream>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -29,31 +26,11 @@
 namespace quaymark::test {
 namespace {
 
-// The kinds of known_page_faults.txt, whose pages are being mended on other
-// branches: drawn and checked like the rest, their findings printed, but not
-// failing the check.
-const std::set<std::string>& KnownPageFaults() {
-    static const std::set<std::string> known = [] {
-        std::set<std::string> kinds;
-        std::ifstream file(QUAYMARK_KNOWN_PAGE_FAULTS);
-        std::string line;
-        while (std::getline(file, line)) {
-            const std::string kind = line.substr(0, line.find_first_of(" \t#"));
-            if (!kind.empty()) kinds.insert(kind);
-        }
-        return kinds;
-    }();
-    return known;
-}
-
 // A report of quaymark-cli report, or a plan of quaymark-cli plan.
 struct PageKind {
     std::string name;  // --kind
     bool plan = false;
     bool weights = false;  // transversal: the weights page, not the moments
-
-    // The kind as the known-faults list names it.
-    std::string Listed() const { return weights ? name + "-weights" : name; }
 };
 
 std::vector<PageKind> AllPageKinds() {
@@ -155,11 +132,6 @@ TEST_P(PageCheck, EveryTextStaysClearOfTheOthersAndOnThePaper) {
     for (std::size_t i = 0; i < std::min<std::size_t>(findings.size(), 12); ++i)
         shown += "\n  " + findings[i];
     if (findings.size() > 12) shown += "\n  ... " + std::to_string(findings.size() - 12) + " more";
-    if (KnownPageFaults().count(c.kind.Listed()) > 0) {
-        std::cout << CaseName(c) << ": known fault, " << findings.size() << " findings" << shown
-                  << (findings.empty() ? "\n  none on this plan" : "") << '\n';
-        return;
-    }
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings in " << pages << " pages"
                                   << shown;
 }

@@ -2,14 +2,12 @@
 # Every report and plan kind of quaymark-cli drawn into PDF files from the
 # bundled sample and, when at hand, the real plans of the shared data, then
 # read back: no word over another, none off the printable area, no ink below
-# the footer rule but the footer's. Kinds in the known-faults list are checked
-# and shown, but do not fail.
+# the footer rule but the footer's.
 set -euo pipefail
 cli=$1
 checker=$2
-known=$3
-sample=$4
-shared=${5:-}
+sample=$3
+shared=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QUAYMARK_HOME="$work/home"
@@ -26,8 +24,6 @@ if [[ -n "$shared" && -d "$shared/baplie" ]]; then
     [[ -f "$real" ]] && plans_to_check+=("$real")
   done
 fi
-
-is_known() { grep -Eq "^$1([[:space:]]|$)" "$known"; }
 
 failed=0
 for plan in "${plans_to_check[@]}"; do
@@ -47,11 +43,7 @@ for plan in "${plans_to_check[@]}"; do
       continue
     fi
     if ! out=$(python3 "$checker" --foot "$pdf"); then
-      if is_known "$kind"; then
-        echo "known fault, $name $kind:"; echo "$out" | head -5
-      else
-        echo "FAIL: $name $kind:"; echo "$out"; failed=1
-      fi
+      echo "FAIL: $name $kind:"; echo "$out"; failed=1
     fi
   done
 done
