@@ -15,11 +15,8 @@ ListDocument PaginateListOn(Surface& surface, const Grid& list, ReportKind kind)
     surface.SetFont(font);
     ListDocument document;
     document.lineHeight = ListLineHeight(surface);
-    if (kind == ReportKind::StackWeightSummary) {
-        document.pages = PaginateStackWeightRows(list, document.lineHeight, surface);
+    if (kind == ReportKind::StackWeightSummary)
         document.bands = StackWeightBands(list, surface.ScaleWidth());
-        return document;
-    }
     document.pages = PaginateList(list, 1, document.lineHeight, surface.ScaleHeight(), kind,
                                   ListTableRoom(kind, surface.ScaleHeight(), document.lineHeight));
     return document;

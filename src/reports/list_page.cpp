@@ -34,6 +34,8 @@ void DrawNotes(Surface& surface, const ListPage& page) {
 
 double ListFootBlockTop(ReportKind kind, double scaleHeight) {
     if (kind == ReportKind::ImdgList) return scaleHeight - kNoteLineAbove;
+    if (kind == ReportKind::StackWeightSummary)
+        return scaleHeight - kNoteLineAbove - kStackLimitsAboveLegend;
     return scaleHeight - kFooterRuleAbove;
 }
 

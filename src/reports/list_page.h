@@ -62,7 +62,8 @@ void SetListCellStyle(Surface& surface, const Grid& list, int row, int col,
                       const SurfaceFont& base);
 
 // The top of the block a list keeps free at the page foot: the IMDG list's
-// note line; for the other lists the footer rule.
+// note line, the stack weight legend with its limits; for the other lists the
+// footer rule.
 double ListFootBlockTop(ReportKind kind, double scaleHeight);
 
 // Where a list's body rows go: under the table head and its rule, down to

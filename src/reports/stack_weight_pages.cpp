@@ -14,14 +14,6 @@ namespace quaymark {
 
 namespace {
 
-// Body row k of a page (from 1) prints on the line kTableTop + (k + 1) x the
-// line height: the head and its rule come first.
-int RowsBeforeLimitsBlock(double scaleHeight, int lineHeight) {
-    const double blockTop = scaleHeight - kNoteLineAbove - kStackLimitsAboveLegend;
-    const double rows = (blockTop - kTableTop) / std::max(lineHeight, 1) - 2;
-    return std::max(1, static_cast<int>(rows));
-}
-
 constexpr int kDeckLimitsLeft = 11600;
 constexpr int kHoldLimitsLeft = 13600;
 constexpr int kNoteGap = 120;
@@ -59,19 +51,6 @@ void DrawStackWeightNotes(Surface& surface, const ListPageNotes& notes) {
     PrintLayout::WrappText(surface, notes.stackHoldLimits, holdLeft, top, right, y + 1000, 0);
     PrintLayout::WrappText(surface, notes.stackDeckLimits, deckLeft, top, holdLeft - kNoteGap,
                            y + 1000, 0);
-}
-
-PageTable PaginateStackWeightRows(const Grid& list, int lineHeight, const Surface& surface) {
-    const int perPage = RowsBeforeLimitsBlock(surface.ScaleHeight(), lineHeight);
-    const int lastRow = list.Rows() - 1;
-    PageTable pages;
-    int first = 1;
-    do {
-        const int last = std::min(first + perPage - 1, lastRow);
-        pages.push_back({first, last});
-        first = last + 1;
-    } while (first <= lastRow);
-    return pages;
 }
 
 std::vector<ColumnBand> StackWeightBands(const Grid& list, double scaleWidth) {

@@ -15,12 +15,6 @@ struct ListPageNotes;
 // starts: the limit texts are wrapped from there.
 inline constexpr int kStackLimitsAboveLegend = 120;
 
-// The body rows of the stack weight table on each page, as many as end above
-// the legend and limits block at the foot of the page, so that no row is
-// printed under them. (A general "break before a reserved block" rule of the
-// page layout can take this over.)
-PageTable PaginateStackWeightRows(const Grid& list, int lineHeight, const Surface& surface);
-
 // The legend and the two limit blocks under the table: the legend at the
 // left margin, the 20'/40' deck limits from x 11600 and the hold limits from
 // x 13600. Where the surface's font makes a text too wide for its place, the
