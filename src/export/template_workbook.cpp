@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <map>
 #include <pugixml.hpp>
 
@@ -41,24 +42,40 @@ std::string NameLike(pugi::xml_node sibling, std::string_view localName) {
                : std::string(name.substr(0, colon + 1)) + std::string(localName);
 }
 
+// Past the last column a worksheet has, every reference reads as the one
+// after it, so a long run of letters cannot overflow.
 int ColumnOf(std::string_view reference) {
     int column = 0;
     for (char c : reference) {
         if (c < 'A' || c > 'Z') break;
-        column = column * 26 + (c - 'A' + 1);
+        column = std::min(column * 26 + (c - 'A' + 1), kSheetMaxColumns + 1);
     }
     return column;
 }
 
+// A part of a real template is a few megabytes and packs at most a few
+// hundred to one; more is a damaged or hostile file, refused before inflating.
+constexpr zip_uint64_t kMaxPartBytes = 256u * 1024 * 1024;
+constexpr zip_uint64_t kMaxPackingRatio = 1000;
+
+bool PartSizeIsPlausible(const zip_stat_t& stat) {
+    if ((stat.valid & ZIP_STAT_SIZE) == 0) return false;
+    if (stat.size > kMaxPartBytes) return false;
+    if ((stat.valid & ZIP_STAT_COMP_SIZE) == 0 || stat.size <= 1024 * 1024) return true;
+    return stat.comp_size > 0 && stat.size / stat.comp_size <= kMaxPackingRatio;
+}
+
 class ZipArchive {
   public:
-    ZipArchive(const fs::path& path, int flags) {
+    // name is the file the user chose, said in messages in place of the copy
+    // at path that is opened.
+    ZipArchive(const fs::path& path, const fs::path& name, int flags) : m_name(name.string()) {
         int error = 0;
         m_zip = zip_open(path.c_str(), flags, &error);
         if (m_zip == nullptr) {
             zip_error_t reason;
             zip_error_init_with_code(&reason, error);
-            m_error = "Cannot open " + path.string() + ": " + zip_error_strerror(&reason);
+            m_error = "Cannot open the template " + m_name + ": " + zip_error_strerror(&reason);
             zip_error_fini(&reason);
         }
     }
@@ -76,14 +93,20 @@ class ZipArchive {
         zip_file_t* file = nullptr;
         if (m_zip == nullptr || zip_stat(m_zip, name.c_str(), 0, &stat) != 0 ||
             (file = zip_fopen(m_zip, name.c_str(), 0)) == nullptr) {
-            if (m_error.empty()) m_error = "The template has no part " + name;
+            if (m_error.empty()) m_error = "The template " + m_name + " has no part " + name;
+            return {};
+        }
+        if (!PartSizeIsPlausible(stat)) {
+            zip_fclose(file);
+            m_error = "The template " + m_name + " is damaged: its part " + name + " claims " +
+                      std::to_string(stat.size) + " bytes unpacked.";
             return {};
         }
         std::string bytes(stat.size, '\0');
         const zip_int64_t read = zip_fread(file, bytes.data(), stat.size);
         zip_fclose(file);
         if (read != static_cast<zip_int64_t>(stat.size)) {
-            m_error = "Cannot read the part " + name + " of the template";
+            m_error = "Cannot read the part " + name + " of the template " + m_name;
             return {};
         }
         return bytes;
@@ -115,6 +138,7 @@ class ZipArchive {
 
   private:
     zip_t* m_zip = nullptr;
+    std::string m_name;
     std::string m_error;
     std::vector<std::string> m_kept;
 };
@@ -260,19 +284,22 @@ struct StringWriter : pugi::xml_writer {
     }
 };
 
-std::string FillCopy(const fs::path& copy, const SheetRows& rows, const SheetLayout& layout) {
-    ZipArchive zip(copy, 0);
+std::string FillCopy(const fs::path& copy, const fs::path& templatePath, const SheetRows& rows,
+                     const SheetLayout& layout) {
+    ZipArchive zip(copy, templatePath, 0);
     if (!zip.Error().empty()) return zip.Error();
     const std::string sheetPart = FirstSheetPart(zip);
     if (sheetPart.empty())
-        return zip.Error().empty() ? "The template has no worksheet" : zip.Error();
+        return zip.Error().empty() ? "The template " + templatePath.string() + " has no worksheet"
+                                   : zip.Error();
     pugi::xml_document sheet;
     const std::string sheetXml = zip.Read(sheetPart);
     if (!sheet.load_string(sheetXml.c_str(), pugi::parse_default | pugi::parse_ws_pcdata))
-        return "The worksheet of the template cannot be read";
+        return "The worksheet of the template " + templatePath.string() + " cannot be read";
     pugi::xml_node root = sheet.document_element();
     pugi::xml_node sheetData = Child(root, "sheetData");
-    if (!sheetData) return "The worksheet of the template has no cell table";
+    if (!sheetData)
+        return "The worksheet of the template " + templatePath.string() + " has no cell table";
     // The used range changes; readers work it out again without it.
     if (pugi::xml_node dimension = Child(root, "dimension")) root.remove_child(dimension);
     FillSheet(sheetData, rows, layout);
@@ -309,6 +336,7 @@ std::string FillTemplateWorkbook(const fs::path& templatePath, const fs::path& p
                                  const SheetRows& rows, const SheetLayout& layout) {
     for (const fs::path& named : {templatePath, path})
         if (std::string refusal = LegacyWorkbookRefusal(named); !refusal.empty()) return refusal;
+    if (std::string refusal = SheetFitRefusal(rows, layout); !refusal.empty()) return refusal;
     const fs::path temporary = TemporaryNameFor(path);
     std::error_code error;
     fs::copy_file(templatePath, temporary, fs::copy_options::overwrite_existing, error);
@@ -316,7 +344,7 @@ std::string FillTemplateWorkbook(const fs::path& templatePath, const fs::path& p
         DeleteFile(temporary);
         return "Cannot copy the template " + templatePath.string() + ": " + error.message();
     }
-    std::string failure = FillCopy(temporary, rows, layout);
+    std::string failure = FillCopy(temporary, templatePath, rows, layout);
     if (failure.empty()) {
         fs::rename(temporary, path, error);
         if (error) failure = "Cannot replace " + path.string() + ": " + error.message();

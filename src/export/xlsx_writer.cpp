@@ -248,13 +248,22 @@ std::string SheetText(std::string_view text) {
     return utf8;
 }
 
+std::string SheetFitRefusal(const SheetRows& rows, const SheetLayout& layout) {
+    // Wide enough that the sums below cannot overflow.
+    const long long lastRow = static_cast<long long>(layout.firstRow) - 1 + rows.RowCount();
+    const long long lastColumn =
+        static_cast<long long>(layout.firstColumn) - 1 + rows.ColumnCount();
+    if (layout.firstRow >= 1 && layout.firstColumn >= 1 && lastRow <= kSheetMaxRows &&
+        lastColumn <= kSheetMaxColumns)
+        return {};
+    return "The table does not fit on a worksheet at row " + std::to_string(layout.firstRow) +
+           ", column " + std::to_string(layout.firstColumn) +
+           ": a worksheet ends at row 1048576 and column XFD.";
+}
+
 std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
                              const SheetLayout& layout) {
-    if (layout.firstRow < 1 || layout.firstColumn < 1 ||
-        layout.firstRow - 1 + rows.RowCount() > kSheetMaxRows ||
-        layout.firstColumn - 1 + rows.ColumnCount() > kSheetMaxColumns)
-        return "The table does not fit on a worksheet at row " + std::to_string(layout.firstRow) +
-               ", column " + std::to_string(layout.firstColumn) + ".";
+    if (std::string refusal = SheetFitRefusal(rows, layout); !refusal.empty()) return refusal;
     const fs::path temporary = TemporaryNameFor(path);
     const std::string folder = path.parent_path().empty() ? "." : path.parent_path().string();
     if (std::string problem = CreationProblem(temporary, path); !problem.empty()) return problem;

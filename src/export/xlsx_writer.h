@@ -11,6 +11,10 @@ namespace quaymark {
 inline constexpr int kSheetMaxRows = 1048576;
 inline constexpr int kSheetMaxColumns = 16384;
 
+// Why the block cannot stand on a worksheet at the layout's first cell;
+// empty when it fits.
+std::string SheetFitRefusal(const SheetRows& rows, const SheetLayout& layout);
+
 // A new workbook with one sheet holding the block as texts, written to a
 // temporary file beside path and renamed over it when complete. Returns an
 // empty text on success, else what failed.

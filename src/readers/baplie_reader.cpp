@@ -1,11 +1,14 @@
 #include "readers/baplie_reader.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
 #include "readers/body_grammar.h"
 #include "readers/edi_tokenizer.h"
 #include "readers/segment_context.h"
 #include "readers/segment_handlers.h"
+#include "readers/unit_limit.h"
 
 namespace quaymark {
 
@@ -53,6 +56,14 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
     store.ResetStore();
 
     EdiTokenizer tokenizer(bytes);
+    if (const std::string fault = tokenizer.ServiceAdviceFault(); !fault.empty()) {
+        m_report.outcome = ReadOutcome::Stopped;
+        m_report.stoppedAtSegment = 0;
+        m_report.stoppedByHandler = true;
+        m_report.message =
+            "File : " + std::string(m_context.path) + "\r\n" + "cannot be read: " + fault + ".";
+        return m_report;
+    }
     m_context.syntax = tokenizer.Syntax();
     m_mayRelease = tokenizer.MayRelease();
     EdiTokenizer head = tokenizer;
@@ -70,8 +81,10 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
     if (m_target.listener) m_target.listener->Started(lastIndex);
     m_target.progress.ProgressScale(lastIndex + 1);
     // Real plans carry 6 to 8 segments per container; room for the upper
-    // estimate spares regrowing the table of a large plan.
-    store.Reserve(lastIndex / 6 + 1, bytes.size() + bytes.size() / 2);
+    // estimate spares regrowing the table of a large plan, but never for more
+    // units than a plan may hold, so a file of short segments is not refused
+    // for memory it would not use.
+    store.Reserve(std::min(lastIndex / 6, kMaxUnits) + 1, bytes.size() + bytes.size() / 2);
 
     const bool finished = DecodeSegments(tokenizer);
     m_report.errorLines = m_context.segmentCounter;
@@ -121,6 +134,10 @@ bool BaplieDecoder::DecodeSegments(EdiTokenizer& tokenizer) {
         for (;;) {
             SplitSegment(segment);
             if (elements.empty()) return true;  // an empty segment ends the file
+            if (m_context.segment.TooLong()) {
+                Unrecognised(i, segment);
+                break;
+            }
             const int status = RunSegmentHandler(m_context);
             if (elements[0].empty() || m_context.stopRequested) {
                 m_report.stoppedAtSegment = i;

@@ -6,6 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
 #include "readers/edi_date_time.h"
+#include "readers/unit_limit.h"
 
 namespace quaymark {
 
@@ -14,9 +15,17 @@ namespace {
 constexpr char kRecordEnd = '\'';
 constexpr char kFieldSeparator = ':';
 
+// Records use a dozen fields; past this many the rest stays in the last one,
+// so a record of a million colons costs no memory.
+constexpr std::size_t kMaxFields = 64;
+
 void SplitFields(std::string_view record, std::vector<std::string_view>& fields) {
     fields.clear();
     for (;;) {
+        if (fields.size() + 1 == kMaxFields) {
+            fields.push_back(record);
+            return;
+        }
         const std::size_t colon = record.find(kFieldSeparator);
         fields.push_back(record.substr(0, colon));
         if (colon == std::string_view::npos) return;
@@ -57,7 +66,7 @@ ReadReport ColonRecordDecoder::Run(std::string_view bytes) {
     if (m_target.listener) m_target.listener->Started(lastIndex);
     m_target.progress.ProgressScale(lastIndex + 1);
     // About two records per container.
-    m_store.Reserve(lastIndex / 2 + 1, bytes.size());
+    m_store.Reserve(std::min(lastIndex / 2, kMaxUnits) + 1, bytes.size());
 
     std::string_view rest = bytes;
     for (int i = 0; i <= lastIndex; ++i) {
@@ -69,6 +78,14 @@ ReadReport ColonRecordDecoder::Run(std::string_view bytes) {
         const std::string_view type = StripLeadingControl(m_fields[0]);
         // The remainder after the last record, or an empty one, ends the file.
         if (type.empty()) break;
+        if (type == "50" && UnitLimitReached(m_store)) {
+            m_store.ResetStore();
+            m_report.outcome = ReadOutcome::Stopped;
+            m_report.stoppedAtSegment = i;
+            m_report.stoppedByHandler = true;
+            m_report.message = TooManyUnitsMessage(m_path);
+            return m_report;
+        }
         Record(i, type, record);
     }
     m_report.errorLines = m_report.unrecognisedCount;

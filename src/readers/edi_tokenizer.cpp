@@ -1,6 +1,7 @@
 #include "readers/edi_tokenizer.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace quaymark {
 
@@ -36,6 +37,25 @@ EdiTokenizer::EdiTokenizer(std::string_view bytes) {
         !bytes.empty() && std::memchr(bytes.data(), m_syntax.release, bytes.size()) != nullptr;
 }
 
+std::string EdiTokenizer::ServiceAdviceFault() const {
+    struct Role {
+        char character;
+        const char* name;
+    };
+    const Role roles[] = {{m_syntax.component, "component separator"},
+                          {m_syntax.element, "element separator"},
+                          {m_syntax.release, "release character"},
+                          {m_syntax.terminator, "segment terminator"}};
+    for (std::size_t a = 0; a < std::size(roles); ++a) {
+        for (std::size_t b = a + 1; b < std::size(roles); ++b) {
+            if (roles[a].character != roles[b].character) continue;
+            return std::string("the service string advice (UNA) makes '") + roles[a].character +
+                   "' both " + roles[a].name + " and " + roles[b].name;
+        }
+    }
+    return {};
+}
+
 int EdiTokenizer::CountSegments() const {
     int count = 0;
     for (std::size_t at = FindEnd(m_interchange, 0); at != std::string_view::npos;
@@ -47,6 +67,7 @@ int EdiTokenizer::CountSegments() const {
 
 void EdiSegment::SplitReleased(std::string_view text, const EdiSyntax& syntax) {
     m_hasComponentTable = true;
+    m_tooLong = false;
     m_elements.clear();
     m_components.clear();
     m_firstComponent.clear();
@@ -65,15 +86,18 @@ void EdiSegment::SplitReleased(std::string_view text, const EdiSyntax& syntax) {
         m_elements.emplace_back(m_buffer.data() + elementStart, m_buffer.size() - elementStart);
     };
     m_firstComponent.push_back(0);
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == syntax.release && i + 1 < text.size() && syntax.IsServiceCharacter(text[i + 1])) {
             m_buffer += text[++i];
         } else if (c == syntax.element) {
+            if (m_elements.size() + 1 == kMaxElements) break;
             endElement();
             m_firstComponent.push_back(static_cast<std::uint32_t>(m_components.size()));
             elementStart = componentStart = m_buffer.size();
         } else if (c == syntax.component) {
+            if (m_components.size() + 1 == kMaxComponents) break;
             endComponent();
             m_buffer += ':';
             componentStart = m_buffer.size();
@@ -81,6 +105,7 @@ void EdiSegment::SplitReleased(std::string_view text, const EdiSyntax& syntax) {
             m_buffer += c;
         }
     }
+    m_tooLong = i < text.size();
     endElement();
     m_firstComponent.push_back(static_cast<std::uint32_t>(m_components.size()));
 }

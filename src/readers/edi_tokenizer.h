@@ -24,6 +24,9 @@ class EdiTokenizer {
     // the look for one.
     bool MayRelease() const { return m_mayRelease; }
     bool HadServiceAdvice() const { return m_hadServiceAdvice; }
+    // Why the UNA's characters cannot cut the interchange (one character in
+    // two roles); empty when they can.
+    std::string ServiceAdviceFault() const;
     // The bytes after the byte order mark and the UNA.
     std::string_view Interchange() const { return m_interchange; }
 
@@ -52,6 +55,11 @@ class EdiTokenizer {
 // file while the components keep the separators that were data.
 class EdiSegment {
   public:
+    // No segment of a real message comes near these; past them a segment is
+    // not read, so one line of a million separators costs no memory.
+    static constexpr std::size_t kMaxElements = 512;
+    static constexpr std::size_t kMaxComponents = 4096;
+
     // mayRelease false promises that the text holds no release character.
     void Split(std::string_view text, const EdiSyntax& syntax, bool mayRelease = true);
 
@@ -59,6 +67,9 @@ class EdiSegment {
     const std::vector<std::string_view>& Elements() const { return m_elements; }
     // Component k of element e; an empty element has no components.
     std::optional<std::string_view> Component(std::size_t e, std::size_t k) const;
+    // True when the segment holds more elements or components than a segment
+    // may; its elements then stop at the limit.
+    bool TooLong() const { return m_tooLong; }
 
   private:
     void SplitPlain(std::string_view text, char elementSeparator);
@@ -68,6 +79,7 @@ class EdiSegment {
     // For segments written into m_buffer: the components of each element,
     // element e owning m_components[m_firstComponent[e] .. m_firstComponent[e+1]).
     bool m_hasComponentTable = false;
+    bool m_tooLong = false;
     std::vector<std::string_view> m_components;
     std::vector<std::uint32_t> m_firstComponent;
     std::string m_buffer;
@@ -118,9 +130,14 @@ inline void EdiSegment::Split(std::string_view text, const EdiSyntax& syntax, bo
 
 inline void EdiSegment::SplitPlain(std::string_view text, char elementSeparator) {
     m_hasComponentTable = false;
+    m_tooLong = false;
     m_elements.clear();
     if (text.empty()) return;
     for (;;) {
+        if (m_elements.size() == kMaxElements) {
+            m_tooLong = true;
+            return;
+        }
         const void* hit = std::memchr(text.data(), elementSeparator, text.size());
         if (!hit) {
             m_elements.push_back(text);

@@ -5,6 +5,7 @@
 
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
+#include "readers/unit_limit.h"
 
 namespace quaymark {
 
@@ -98,7 +99,8 @@ ReadReport ReadRkemFile(std::string_view bytes, std::string_view path, ReadTarge
     store.ResetStore();
     ReadReport report;
     // A short line is about 43 bytes; room for that many spares regrowth.
-    store.Reserve(static_cast<int>(bytes.size() / 43) + 1, bytes.size());
+    store.Reserve(static_cast<int>(std::min<std::size_t>(bytes.size() / 43, kMaxUnits)) + 1,
+                  bytes.size());
     target.progress.ProgressScale(static_cast<int>(std::min<std::size_t>(bytes.size(), 1u << 30)));
 
     RkemLines lines(bytes);
@@ -117,6 +119,14 @@ ReadReport ReadRkemFile(std::string_view bytes, std::string_view path, ReadTarge
             report.stoppedAtSegment = lineNumber - 1;
             report.stoppedByHandler = true;
             report.message = "Currently quaymark decodes only short format of RKM file!";
+            return report;
+        }
+        if (UnitLimitReached(store)) {
+            store.ResetStore();
+            report.outcome = ReadOutcome::Stopped;
+            report.stoppedAtSegment = lineNumber - 1;
+            report.stoppedByHandler = true;
+            report.message = TooManyUnitsMessage(path);
             return report;
         }
         FillContainer(store, store.OpenContainer(), line);

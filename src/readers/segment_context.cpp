@@ -1,5 +1,7 @@
 #include "readers/segment_context.h"
 
+#include "readers/unit_limit.h"
+
 #include <stdexcept>
 
 namespace quaymark {
@@ -111,6 +113,11 @@ void SegmentContext::StartContainer() {
     ResolveWeight();
     FlushGrowingFields();
     if (store.ContainerCount() >= 1) store.FinishContainer(m_current);
+    if (UnitLimitReached(store)) {
+        stopRequested = true;
+        stopMessage = TooManyUnitsMessage(path);
+        return;
+    }
     m_current = store.OpenContainer();
 }
 

@@ -98,9 +98,25 @@ class ErrorLog : public ReadListener {
     void Log(const std::string& text) {
         ++m_logged;
         m_line.assign(IntText(m_logged)).append(". ").append(text).append("\r\n");
-        m_writer.Write(m_line);
+        WriteCapped(m_line);
         m_pane.Append(m_logged, text);
     }
+
+    // A file of nothing but unknown segments would otherwise be copied into
+    // the program folder many times over; the last line says the list stops.
+    void WriteCapped(const std::string& line) {
+        if (m_logFull) return;
+        if (m_logBytes + line.size() > kMaxLogBytes) {
+            m_writer.Write("(the list stops here: " + std::string(kErrorLogName) +
+                           " holds at most " + IntText(kMaxLogBytes / (1024 * 1024)) + " MB)\r\n");
+            m_logFull = true;
+            return;
+        }
+        m_logBytes += line.size();
+        m_writer.Write(line);
+    }
+
+    static constexpr std::size_t kMaxLogBytes = 16u * 1024 * 1024;
 
     std::string m_refusal;
     AtomicFileWriter m_writer;
@@ -108,6 +124,8 @@ class ErrorLog : public ReadListener {
     UnrecognisedPane m_pane;
     std::string m_line;
     int m_logged = 0;
+    std::size_t m_logBytes = 0;
+    bool m_logFull = false;
 };
 
 // A colon-record file is read with a warning and without a log: its records
