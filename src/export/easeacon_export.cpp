@@ -188,21 +188,14 @@ EaseaconResult ExportEaseacon(const CargoStore& store, const fs::path& path) {
         result.refusal = std::move(files.problem);
         return result;
     }
-    // The hazardous file is committed only after the condition file, so a
-    // failure of the larger one leaves both earlier files in place.
+    // Easeacon reads the two together: a new condition file beside an old
+    // hazardous one would pair the wrong cargo.
     AtomicFileWriter condition(path);
     AtomicFileWriter hazardous(result.hazardousPath);
     condition.Write(files.condition);
     hazardous.Write(files.hazardous);
-    AtomicFileWriter* failed = nullptr;
-    std::string error = condition.Commit();
-    if (!error.empty()) {
-        failed = &condition;
-        hazardous.Abandon();
-    } else if (error = hazardous.Commit(); !error.empty()) {
-        failed = &hazardous;
-    }
-    if (failed != nullptr) result.failure = FailureFromSystem(failed->ErrorNumber(), error);
+    if (const AtomicFileWriter* failed = CommitBoth(condition, hazardous); failed != nullptr)
+        result.failure = FailureFromSystem(failed->ErrorNumber(), failed->Error());
     return result;
 }
 

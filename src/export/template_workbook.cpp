@@ -8,6 +8,7 @@
 
 #include "export/xlsx_writer.h"
 #include "platform/file_helpers.h"
+#include "platform/scratch_files.h"
 #include "platform/text_helpers.h"
 
 namespace quaymark {
@@ -337,7 +338,9 @@ std::string FillTemplateWorkbook(const fs::path& templatePath, const fs::path& p
     for (const fs::path& named : {templatePath, path})
         if (std::string refusal = LegacyWorkbookRefusal(named); !refusal.empty()) return refusal;
     if (std::string refusal = SheetFitRefusal(rows, layout); !refusal.empty()) return refusal;
-    const fs::path temporary = TemporaryNameFor(path);
+    if (std::string refusal = ReadOnlyRefusal(path); !refusal.empty()) return refusal;
+    const fs::path temporary = ScratchNameFor(path);
+    const ScratchLock lock(temporary);
     std::error_code error;
     fs::copy_file(templatePath, temporary, fs::copy_options::overwrite_existing, error);
     if (error) {
@@ -345,12 +348,11 @@ std::string FillTemplateWorkbook(const fs::path& templatePath, const fs::path& p
         return "Cannot copy the template " + templatePath.string() + ": " + error.message();
     }
     std::string failure = FillCopy(temporary, templatePath, rows, layout);
-    if (failure.empty()) {
-        fs::rename(temporary, path, error);
-        if (error) failure = "Cannot replace " + path.string() + ": " + error.message();
+    if (!failure.empty()) {
+        DeleteFile(temporary);
+        return failure;
     }
-    if (!failure.empty()) DeleteFile(temporary);
-    return failure;
+    return ReplaceWithScratch(temporary, path);
 }
 
 }  // namespace quaymark

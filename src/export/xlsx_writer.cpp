@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/file_helpers.h"
+#include "platform/scratch_files.h"
 #include "platform/windows1252.h"
 
 namespace quaymark {
@@ -264,9 +265,11 @@ std::string SheetFitRefusal(const SheetRows& rows, const SheetLayout& layout) {
 std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
                              const SheetLayout& layout) {
     if (std::string refusal = SheetFitRefusal(rows, layout); !refusal.empty()) return refusal;
-    const fs::path temporary = TemporaryNameFor(path);
+    if (std::string refusal = ReadOnlyRefusal(path); !refusal.empty()) return refusal;
+    const fs::path temporary = ScratchNameFor(path);
     const std::string folder = path.parent_path().empty() ? "." : path.parent_path().string();
     if (std::string problem = CreationProblem(temporary, path); !problem.empty()) return problem;
+    const ScratchLock lock(temporary);
     const SheetSize sheetSize = SheetBytes(rows, layout);
     if (std::string problem = RoomProblem(folder, sheetSize.most); !problem.empty()) {
         DeleteFile(temporary);
@@ -298,13 +301,7 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
         DeleteFile(temporary);
         return "Disk full (cannot write " + path.string() + ": the written workbook is incomplete)";
     }
-    std::error_code renameError;
-    fs::rename(temporary, path, renameError);
-    if (renameError) {
-        DeleteFile(temporary);
-        return "Cannot replace " + path.string() + ": " + renameError.message();
-    }
-    return {};
+    return ReplaceWithScratch(temporary, path);
 }
 
 }  // namespace quaymark

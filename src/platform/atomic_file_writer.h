@@ -13,6 +13,11 @@ namespace quaymark {
 // replaced, never written through, so the file it leads to stays as it was;
 // a file without write permission is refused. The first failure is kept
 // with its reason; later writes do nothing.
+class AtomicFileWriter;
+// Replaces both files or neither, for a pair a reader takes together: the
+// writer that failed, with its reason, or nullptr when both are replaced.
+AtomicFileWriter* CommitBoth(AtomicFileWriter& first, AtomicFileWriter& second);
+
 class AtomicFileWriter {
   public:
     explicit AtomicFileWriter(std::filesystem::path path);
@@ -21,7 +26,11 @@ class AtomicFileWriter {
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     void Write(std::string_view bytes);
-    // Returns an empty text on success, else what failed and why.
+    // Puts every byte on the disk without replacing the file yet; an empty
+    // text, else what failed (and the written bytes are dropped).
+    std::string Finish();
+    // Finishes and renames over the file. Returns an empty text on success,
+    // else what failed and why.
     std::string Commit();
     // Drops what was written; the old file stays.
     void Abandon();
@@ -31,11 +40,14 @@ class AtomicFileWriter {
     int ErrorNumber() const { return m_errorNumber; }
 
   private:
+    friend AtomicFileWriter* CommitBoth(AtomicFileWriter& first, AtomicFileWriter& second);
     void Fail(std::string_view what, int error);
+    void ReleaseLock();
 
     std::filesystem::path m_path;
     std::filesystem::path m_temporary;
     std::FILE* m_file = nullptr;
+    int m_lock = -1;  // holds the scratch file's lock until it is renamed or dropped
     std::string m_error;
     int m_errorNumber = 0;
 };

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <random>
 
 #include "platform/atomic_file_writer.h"
 
@@ -31,15 +30,6 @@ std::string_view WriteFailureSummary(int systemError) {
 
 std::string WriteFailureText(int systemError) {
     return std::string(WriteFailureSummary(systemError)) + " (" + std::strerror(systemError) + ")";
-}
-
-fs::path TemporaryNameFor(const fs::path& path) {
-    std::random_device random;
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
-    fs::path temporary = path;
-    temporary += suffix;
-    return temporary;
 }
 
 bool FileExists(std::string& path) {

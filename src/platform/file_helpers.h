@@ -27,8 +27,6 @@ struct FileRead {
 inline constexpr std::uintmax_t kNoSizeLimit = static_cast<std::uintmax_t>(-1);
 // As ReadWholeFile, with the reason; a file above sizeLimit bytes is not read.
 FileRead ReadFile(const std::filesystem::path& path, std::uintmax_t sizeLimit = kNoSizeLimit);
-// A free name beside path, so that a final rename stays on one file system.
-std::filesystem::path TemporaryNameFor(const std::filesystem::path& path);
 // What a failed write means to the user, by the system's error number: "Disk
 // full" (also for a file larger than may be written here), "Permission
 // denied", "Path not found", or "Path/File access error".
