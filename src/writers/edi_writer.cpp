@@ -43,7 +43,8 @@ EdiWriter& EdiWriter::Element(std::string_view text) {
     return *this;
 }
 
-EdiWriter& EdiWriter::Components(std::initializer_list<std::string_view> components) {
+EdiWriter& EdiWriter::WriteComponents(std::initializer_list<std::string_view> components,
+                                      bool keepAll) {
     m_bytes += '+';
     const std::size_t start = m_bytes.size();
     std::size_t lastComponent = start;
@@ -52,7 +53,7 @@ EdiWriter& EdiWriter::Components(std::initializer_list<std::string_view> compone
         if (!first) m_bytes += ':';
         first = false;
         Append(component, true);
-        if (!component.empty()) lastComponent = m_bytes.size();
+        if (keepAll || !component.empty()) lastComponent = m_bytes.size();
     }
     m_bytes.resize(lastComponent);
     if (lastComponent > start) Mark();

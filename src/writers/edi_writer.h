@@ -21,7 +21,13 @@ class EdiWriter {
     // components; every other service character is data.
     EdiWriter& Element(std::string_view text);
     // An element of components, each of them data through and through.
-    EdiWriter& Components(std::initializer_list<std::string_view> components);
+    EdiWriter& Components(std::initializer_list<std::string_view> components) {
+        return WriteComponents(components, false);
+    }
+    // The same, keeping empty components at its end: one the plan gave empty.
+    EdiWriter& AllComponents(std::initializer_list<std::string_view> components) {
+        return WriteComponents(components, true);
+    }
     EdiWriter& Empty() { return Components({}); }
     // Keeps the elements written so far, empty ones included, in the segment.
     EdiWriter& KeepEmpty() {
@@ -37,6 +43,7 @@ class EdiWriter {
     std::string& Bytes() { return m_bytes; }
 
   private:
+    EdiWriter& WriteComponents(std::initializer_list<std::string_view> components, bool keepAll);
     void Append(std::string_view text, bool colonIsData);
     void Mark() { m_lastContent = m_bytes.size(); }
 

@@ -17,6 +17,7 @@ constexpr std::array<FormatPair, 3> kFormats = {
 // Header lines that a segment sets even when its value is empty.
 constexpr int kCompiledLine = 13;
 constexpr int kCarrierLine = 22;
+constexpr int kNationalityLine = 24;
 
 // A two-digit year is of this century below 70, as the date texts read it.
 std::string_view CenturyOf(std::string_view value) {
@@ -61,7 +62,8 @@ void WriteMessageHeader(EdiWriter& out, const HeaderCodes& codes, std::string_vi
     out.End();
 }
 
-void WriteTransport(EdiWriter& out, const HeaderCodes& codes, bool carrierGiven, bool version3) {
+void WriteTransport(EdiWriter& out, const HeaderCodes& codes, bool carrierGiven,
+                    bool nationalityGiven, bool version3) {
     std::string_view list = codes.vesselIdList;
     std::string_view agency = codes.vesselIdAgency;
     if (IsCallSign(codes)) {
@@ -76,9 +78,14 @@ void WriteTransport(EdiWriter& out, const HeaderCodes& codes, bool carrierGiven,
     }
     out.Empty().Empty();
     if (!codes.vesselId.empty() || !codes.vesselName.empty()) {
-        out.Components({codes.vesselId, codes.vesselId.empty() ? "" : list,
-                        codes.vesselId.empty() ? "" : agency, codes.vesselName,
-                        codes.vesselNationality});
+        const std::string_view kind = codes.vesselId.empty() ? "" : list;
+        const std::string_view from = codes.vesselId.empty() ? "" : agency;
+        if (nationalityGiven) {
+            out.AllComponents(
+                {codes.vesselId, kind, from, codes.vesselName, codes.vesselNationality});
+        } else {
+            out.Components({codes.vesselId, kind, from, codes.vesselName});
+        }
     }
     out.End();
 }
@@ -109,7 +116,8 @@ void WriteHeader22(EdiWriter& out, const CargoStore& store, NotCarriedTally& not
     out.End();
     if (!lines[kCompiledLine].empty())
         WriteTime(out, "137", codes.compiled, codes.compiledFormat, false);
-    WriteTransport(out, codes, !lines[kCarrierLine].empty(), false);
+    WriteTransport(out, codes, !lines[kCarrierLine].empty(), !lines[kNationalityLine].empty(),
+                   false);
     if (!codes.departurePort.empty()) WritePort(out, "5", codes.departurePort);
     if (!codes.nextPort.empty()) WritePort(out, "61", codes.nextPort);
     WriteTimes(out, codes, kDepartureTimes, false);
@@ -137,7 +145,8 @@ void WriteHeader31(EdiWriter& out, const CargoStore& store, NotCarriedTally&) {
     // A time without its port stays with the message's own dates.
     if (codes.departurePort.empty()) WriteTimes(out, codes, kDepartureTimes, true);
     if (codes.nextPort.empty()) WriteTimes(out, codes, kNextPortTimes, true);
-    WriteTransport(out, codes, !lines[kCarrierLine].empty(), true);
+    WriteTransport(out, codes, !lines[kCarrierLine].empty(), !lines[kNationalityLine].empty(),
+                   true);
     if (!codes.loadingVoyage.empty()) out.Tag("RFF").Components({"VON", codes.loadingVoyage}).End();
     if (!codes.departurePort.empty()) {
         WritePort(out, "5", codes.departurePort);

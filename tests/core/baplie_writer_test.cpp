@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "decode_fixture.h"
 #include "platform/file_helpers.h"
@@ -13,14 +14,21 @@
 namespace quaymark::test {
 namespace {
 
+struct FieldOrder {
+    bool operator()(const FieldRef& a, const FieldRef& b) const {
+        return std::tie(a.dangerousGoods, a.number) < std::tie(b.dangerousGoods, b.number);
+    }
+};
+using FieldSet = std::set<FieldRef, FieldOrder>;
+
 // Fields a grammar has no place for, left out where two stores are compared.
 // The Description is the reader's prose about each grammar's segments.
-const std::set<FieldRef> kNotIn31 = {
+const FieldSet kNotIn31 = {
     {false, FieldDescription}, {false, FieldLeadingCell}, {true, DgImdgPage}};
-const std::set<FieldRef> kNotIn22 = {{false, FieldDescription}, {false, FieldHandlingInstructions}};
+const FieldSet kNotIn22 = {{false, FieldDescription}, {false, FieldHandlingInstructions}};
 
-std::set<FieldRef> Both(const std::set<FieldRef>& a, const std::set<FieldRef>& b) {
-    std::set<FieldRef> both = a;
+FieldSet Both(const FieldSet& a, const FieldSet& b) {
+    FieldSet both = a;
     both.insert(b.begin(), b.end());
     return both;
 }
@@ -100,7 +108,7 @@ class BaplieWriterTest : public DecodeFixture {
 
     // Every unit as one text of the fields compared, in a fixed order: 3.1
     // groups the units of one location, so the order of the store may change.
-    std::vector<std::string> Units(const std::set<FieldRef>& leftOut) const {
+    std::vector<std::string> Units(const FieldSet& leftOut) const {
         std::vector<std::string> units;
         for (int n = 1; n <= Count(); ++n) {
             std::string unit;
@@ -380,7 +388,8 @@ TEST_F(BaplieWriterTest, GroupsTheUnitsOfOneLocation) {
     const auto first = bytes.find("LOC+147+0020282:9711:5'");
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(bytes.find("LOC+147+0020282", first + 1), std::string::npos);
-    EXPECT_NE(bytes.find("EQD+CN+ABCU3234560:6346:5+22P1:6346:5+++4'CNT+8:2'"), std::string::npos);
+    EXPECT_NE(bytes.find("EQD+CN+ABCU3234560:6346:5+22P1:6346:5+++4'MEA+AAE+AET+KGM:2000'CNT+8:2'"),
+              std::string::npos);
     EXPECT_EQ(CheckAgainstDirectory(bytes, "BAPLIE_D.13B"), "");
     ReadBack(written);
     EXPECT_EQ(F(1, FieldContainerId), "ABCU1234560");
