@@ -36,8 +36,10 @@ records "$work/plan22.edi" > "$work/plan22.csv"
 diff "$work/plan.csv" "$work/plan22.csv" > /dev/null || fail "2.2 copy dumps other containers"
 
 # Clean copy: an unknown segment in the plan is gone from its copy, which
-# stays in the plan's own grammar.
-sed "s/LOC+147+/XYZ+1'LOC+147+/" "$work/plan.edi" > "$work/dirty.edi"
+# stays in the plan's own grammar. (Put after UNH: after a free text the
+# reader would take it for the rest of that text.)
+sed "0,/BGM+/s//XYZ+1'BGM+/" "$work/plan.edi" > "$work/dirty.edi"
+grep -q "XYZ+1'BGM" "$work/dirty.edi" || fail "the unknown segment was not put in"
 "$cli" decode "$work/dirty.edi" > "$work/dirty.txt" 2>&1 || true
 [[ $(status "$cli" convert "$work/dirty.edi" --to same -o "$work/clean.edi") -eq 0 ]] ||
   fail "convert --to same did not succeed: $(cat "$work/out.txt")"
