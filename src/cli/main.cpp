@@ -10,6 +10,7 @@
 #include "cli/check_command.h"
 #include "cli/cli_command.h"
 #include "cli/console_ui.h"
+#include "cli/convert_command.h"
 #include "cli/export_command.h"
 #include "cli/plan_commands.h"
 #include "cli/query_command.h"
@@ -40,6 +41,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     commands.push_back(std::make_unique<RepairCommand>());
     commands.push_back(std::make_unique<RemapCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
+    commands.push_back(std::make_unique<ConvertCommand>());
     commands.push_back(std::make_unique<StatsCommand>());
 #ifdef QUAYMARK_WITH_REPORTS
     commands.push_back(std::make_unique<ReportCliCommand>());

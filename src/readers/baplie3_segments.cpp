@@ -56,6 +56,11 @@ void VesselLines(SegmentContext& c) {
     }
     auto id = c.Component(7, 0);
     if (!id) return;
+    HeaderCodes& codes = c.store.Codes();
+    codes.vesselId.assign(*id);
+    codes.vesselIdList.assign(c.Component(7, 1).value_or(""));
+    codes.vesselIdAgency.clear();
+    codes.vesselName.assign(c.Component(7, 2).value_or(""));
     c.store.HeaderInfo()[23] = Joined({"Id of transport: ", *id});
     if (auto name = c.Component(7, 2)) c.store.HeaderInfo()[25] = Joined({"Vessel name : ", *name});
 }
@@ -100,7 +105,12 @@ int bpl3UNS(SegmentContext& c) {
 
 int bpl3BGM(SegmentContext& c) {
     const int status = bplBGM(c);
-    if (auto id = c.Component(2, 0)) c.store.HeaderInfo()[11] = Joined({"Document number : ", *id});
+    if (auto id = c.Component(2, 0)) {
+        c.store.HeaderInfo()[11] = Joined({"Document number : ", *id});
+        c.store.Codes().documentNumber.assign(*id);
+    }
+    // A copy that shifted the status into element 4 still says it.
+    if (!c.Element(5)) c.store.Codes().documentStatus.assign(c.ElementOrEmpty(4));
     return status;
 }
 

@@ -68,8 +68,10 @@ int bplLOC(SegmentContext& c) {
     } else if (q == "152") {
         c.AppendDescriptionLine(Joined({"Next port of discarge: ", PortName(c, *location)}));
     } else if (q == "5") {
+        c.store.Codes().departurePort.assign(*location);
         c.store.HeaderInfo()[18] = Joined({"Place of departure : ", PortName(c, *location)});
     } else if (q == "61") {
+        c.store.Codes().nextPort.assign(*location);
         c.store.HeaderInfo()[21] = Joined({"Next port of call : ", PortName(c, *location)});
     } else {
         c.AppendField(FieldOptionalPort, Joined({" / ", *location}));

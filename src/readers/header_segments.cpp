@@ -15,6 +15,10 @@ namespace {
 
 std::string& Header(SegmentContext& c, int entry) { return c.store.HeaderInfo()[entry]; }
 
+void Keep(std::string& code, std::optional<std::string_view> value) {
+    if (value) code.assign(*value);
+}
+
 void SetHeader(SegmentContext& c, int entry, std::string_view label,
                std::optional<std::string_view> value) {
     if (value) Header(c, entry) = std::string(label) + std::string(*value);
@@ -45,6 +49,13 @@ PreparationTime ReadPreparationTime(std::string_view prepared) {
 }  // namespace
 
 int bplUNB(SegmentContext& c) {
+    HeaderCodes& codes = c.store.Codes();
+    Keep(codes.syntax, c.Element(1));
+    Keep(codes.sender, c.Element(2));
+    Keep(codes.recipient, c.Element(3));
+    Keep(codes.prepared, c.Element(4));
+    Keep(codes.controlReference, c.Element(5));
+    Keep(codes.agreement, c.Element(10));
     SetHeader(c, 0, "Sender : ", c.Element(2));
     SetHeader(c, 1, "Recipient : ", c.Element(3));
     if (auto prepared = c.Element(4)) {
@@ -72,6 +83,11 @@ int bplUNH(SegmentContext& c) {
     c.position = {};
     c.versionText =
         BaplieVersionText(c.Component(2, 1).value_or(""), release, c.Component(2, 4).value_or(""));
+    HeaderCodes& codes = c.store.Codes();
+    Keep(codes.messageReference, c.Element(1));
+    Keep(codes.version, c.Component(2, 1));
+    codes.release.assign(release);
+    Keep(codes.association, c.Component(2, 4));
     SetHeader(c, 5, "Message reference number : ", c.Element(1));
     SetHeader(c, 6, "Message type identifier : ", c.Component(2, 0));
     SetHeader(c, 7, "Message type version No : ", c.Component(2, 1));
@@ -83,6 +99,12 @@ int bplUNH(SegmentContext& c) {
 
 int bplBGM(SegmentContext& c) {
     ++c.segmentCounter;
+    HeaderCodes& codes = c.store.Codes();
+    Keep(codes.documentName, c.Element(1));
+    Keep(codes.documentNumber, c.Element(2));
+    Keep(codes.messageFunction, c.Element(3));
+    codes.messageFunctionGiven = c.Element(3).has_value();
+    Keep(codes.documentStatus, c.Element(5));
     SetHeader(c, 11, "Document number : ", c.Element(2));
     if (auto code = c.Element(3))
         Header(c, 12) = "Message type : " + std::string(MessageFunctionText(*code));
@@ -96,9 +118,15 @@ int bplDTM(SegmentContext& c) {
     std::string_view value = c.Component(1, 1).value_or("");
     std::string date = DateText(c, value, c.Component(1, 2).value_or(""));
     if (*qualifier == "137") {
+        c.store.Codes().compiled.assign(value);
+        c.store.Codes().compiledFormat.assign(c.Component(1, 2).value_or(""));
         Header(c, 13) = "Message compilation time : " + date;
         Header(c, 27) = std::string(value);
-    } else if (*qualifier == "133") {
+    } else if (*qualifier == "133" || *qualifier == "136" || *qualifier == "132" ||
+               *qualifier == "178") {
+        c.store.Codes().SetTime(*qualifier, value, c.Component(1, 2).value_or(""));
+    }
+    if (*qualifier == "133") {
         Header(c, 19) = "Estimated time of departure : " + date;
     } else if (*qualifier == "136") {
         Header(c, 20) = "Departure time : " + date;
@@ -119,6 +147,7 @@ int bplRFF(SegmentContext& c) {
     if (!reference) return kHandlerFailed;
     if (qualifier == "VON") {
         Header(c, 26) = "Loading voyage number : " + std::string(*reference);
+        c.store.Codes().loadingVoyage.assign(*reference);
     } else {
         c.SetField(FieldLeadingCell, *reference);
     }
@@ -127,6 +156,16 @@ int bplRFF(SegmentContext& c) {
 
 int bplTDT(SegmentContext& c) {
     ++c.segmentCounter;
+    HeaderCodes& codes = c.store.Codes();
+    Keep(codes.dischargeVoyage, c.Element(2));
+    Keep(codes.carrier, c.Component(5, 0));
+    if (c.Element(8)) {
+        codes.vesselId.assign(c.Component(8, 0).value_or(""));
+        codes.vesselIdList.assign(c.Component(8, 1).value_or(""));
+        codes.vesselIdAgency.assign(c.Component(8, 2).value_or(""));
+        codes.vesselName.assign(c.Component(8, 3).value_or(""));
+        codes.vesselNationality.assign(c.Component(8, 4).value_or(""));
+    }
     SetHeader(c, 15, "Discharge voyage number : ", c.Element(2));
     SetHeader(c, 22, "Carrier code : ", c.Component(5, 0));
     if (auto id = c.Component(8, 0)) {

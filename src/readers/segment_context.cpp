@@ -4,6 +4,9 @@
 
 #include <stdexcept>
 
+#include "platform/numbers.h"
+#include "store/weight_source.h"
+
 namespace quaymark {
 
 std::string_view SegmentContext::Number(std::string_view text) {
@@ -20,18 +23,21 @@ void SegmentContext::ResolveWeight() {
         m_weights.Clear();
         return;
     }
-    constexpr std::string_view kVerified = "Weight : verified gross mass (VGM)";
-    constexpr std::string_view kDeclared = "Weight : declared gross mass, not verified (AET)";
-    // MEA+WT stays the weight of a 2.x file when it has a value.
-    const bool takesVerified = !m_weights.verified.empty() &&
-                               (grammar == BaplieGrammar::Version3 || Field(FieldWeight).empty());
-    if (takesVerified) {
-        SetField(FieldWeight, m_weights.verified);
-        AppendDescriptionLine(kVerified);
+    // MEA+WT stays the weight of a 2.x file when it has a value; a VGM of
+    // the same mass beside it makes that weight a verified one.
+    const std::string_view written = Field(FieldWeight);
+    const bool takesVerified =
+        !m_weights.verified.empty() && (grammar == BaplieGrammar::Version3 || written.empty());
+    const bool confirmsWritten = !m_weights.verified.empty() && !written.empty() &&
+                                 grammar == BaplieGrammar::Version2 &&
+                                 LeadingNumber(written) == LeadingNumber(m_weights.verified);
+    if (takesVerified || confirmsWritten) {
+        if (takesVerified) SetField(FieldWeight, m_weights.verified);
+        AppendDescriptionLine(kVerifiedWeightLine);
         ++weightsFromVgm;
     } else if (grammar == BaplieGrammar::Version3 && !m_weights.declared.empty()) {
         SetField(FieldWeight, m_weights.declared);
-        AppendDescriptionLine(kDeclared);
+        AppendDescriptionLine(kDeclaredWeightLine);
     }
     m_weights.Clear();
 }

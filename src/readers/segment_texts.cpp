@@ -115,7 +115,24 @@ constexpr std::array<CodeText, 3> kAttachedEquipment = {{
     {"CH", "Chassis"},
 }};
 
+template <std::size_t N>
+std::string_view CodeOf(const std::array<CodeText, N>& table, std::string_view text) {
+    for (const auto& [key, value] : table) {
+        if (value == text) return key;
+    }
+    return text;
+}
+
+constexpr std::string_view kVentilationVolume = "Ventilation volume of flowing 050 m3/hour";
+
 }  // namespace
+
+std::string_view SpecialInstructionCode(std::string_view text) {
+    if (text == kVentilationVolume) return "050";
+    return CodeOf(kSpecialInstructions, text);
+}
+
+std::string_view LoadingRemarkCode(std::string_view text) { return CodeOf(kLoadingRemarks, text); }
 
 std::string_view MessageFunctionText(std::string_view code) {
     return Lookup(kMessageFunctions, code, "");
@@ -128,7 +145,7 @@ std::string_view PackageText(std::string_view code) {
 std::string_view HandlingText(std::string_view code) { return Lookup(kHandling, code, code); }
 
 std::string SpecialInstructionText(std::string_view code) {
-    if (code == "050") return "Ventilation volume of flowing " + std::string(code) + " m3/hour";
+    if (code == "050") return std::string(kVentilationVolume);
     return std::string(Lookup(kSpecialInstructions, code, code));
 }
 

@@ -15,4 +15,9 @@ std::string_view LoadingRemarkText(std::string_view code);      // FTX+CLR
 std::string_view EquipmentStatusText(int status);               // EQD; empty outside 1..20
 std::string_view AttachedEquipmentText(std::string_view code);  // EQA
 
+// The codes back from the texts above, for writing a plan out again: a text
+// that no code has stands for itself, as its code did when it was read.
+std::string_view SpecialInstructionCode(std::string_view text);  // FTX+SIN
+std::string_view LoadingRemarkCode(std::string_view text);       // FTX+CLR
+
 }  // namespace quaymark

@@ -45,6 +45,7 @@ void CargoStore::ResetStore() {
     m_records.emplace_back();
     m_displayIndex.assign(1, 0);
     for (auto& line : m_headerInfo) line.clear();
+    m_codes = {};
     m_arena.Clear();
     m_blockedSlots.clear();
 }

@@ -9,6 +9,7 @@
 
 #include "store/blocked_slot.h"
 #include "store/container_fields.h"
+#include "store/header_codes.h"
 #include "store/huge_page_buffer.h"
 #include "store/text_arena.h"
 
@@ -64,6 +65,10 @@ class CargoStore {
     std::array<std::string, kHeaderInfoCount>& HeaderInfo() { return m_headerInfo; }
     const std::array<std::string, kHeaderInfoCount>& HeaderInfo() const { return m_headerInfo; }
 
+    // The header's values as the message gave them.
+    HeaderCodes& Codes() { return m_codes; }
+    const HeaderCodes& Codes() const { return m_codes; }
+
     // The locations the plan lists without a unit, in file order.
     const std::vector<BlockedSlot>& BlockedSlots() const { return m_blockedSlots; }
     void AddBlockedSlot(BlockedSlot slot) { m_blockedSlots.push_back(std::move(slot)); }
@@ -92,6 +97,7 @@ class CargoStore {
     HugePageArray<Record> m_records;  // entry 0 is the scratch record
     std::vector<std::int32_t> m_displayIndex;
     std::array<std::string, kHeaderInfoCount> m_headerInfo;
+    HeaderCodes m_codes;
     TextArena m_arena;
     std::vector<BlockedSlot> m_blockedSlots;
     int m_count = 0;
