@@ -14,6 +14,7 @@ packages=(
   poppler-utils
   libxlsxwriter-dev libzip-dev libpugixml-dev
   shapelib python3-openpyxl libreoffice-calc libreoffice-base-drivers
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Quaymark and runs every test: the unit and window tests, the core
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# short run of each fuzz target over its corpus.
+# Builds Quaymark and runs every test: the unit and window tests, the Debian
+# package of that build unpacked and run, the core tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of each
+# fuzz target over its corpus.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -18,6 +19,14 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$root/build" -j "$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+
+echo "== Debian package of this build"
+# The build above packed as it is (no second build), unpacked and run, then
+# checked by lintian and the desktop and AppStream validators.
+deb=$("$root/scripts/make-deb.sh" "$root/build" "$root/build/deb")
+"$root/tests/install/package_test.sh" "$deb" "$root/resources/samples/sample.edi" \
+  "$root/resources/unlocode_locations.txt" "${QUAYMARK_SHARED_DATA:-$root/../shared/data}"
+"$root/scripts/check-deb.sh" "$deb"
 
 echo "== core tests under sanitizers"
 cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPixmap>
 #include <QTimer>
 
@@ -45,6 +46,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quaymark"));
     QApplication::setApplicationVersion(QStringLiteral(QUAYMARK_VERSION_TEXT));
+    // The desktop matches the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quaymark"));
+    Q_INIT_RESOURCE(desktop);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/desktop/quaymark.png")));
 
     const ProgramArguments arguments = ReadArguments(QApplication::arguments());
     quaymark::StartUpOptions options;

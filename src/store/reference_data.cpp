@@ -40,6 +40,8 @@ ReferenceLoadResult ReferenceData::ReadPorts(std::string_view bytes, std::string
     ReferenceLoadResult result;
     result.found = true;
     m_ports.assign(1, PortEntry{});
+    const auto lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    m_ports.reserve(std::min<std::size_t>(lines, kMaxPorts) + 2);
 
     int lineNumber = 0;
     std::size_t pos = 0;
@@ -68,9 +70,11 @@ ReferenceLoadResult ReferenceData::ReadPorts(std::string_view bytes, std::string
             {std::string(line.substr(0, equals)), std::string(line.substr(equals + 1))});
     }
 
-    // Stable, so that of two lines with one code the first is the one found.
-    std::stable_sort(m_ports.begin() + 1, m_ports.end(),
-                     [](const PortEntry& a, const PortEntry& b) { return a.code < b.code; });
+    // Stable, so that of two lines with one code the first is the one found;
+    // the built table comes sorted and skips the sort.
+    const auto byCode = [](const PortEntry& a, const PortEntry& b) { return a.code < b.code; };
+    if (!std::is_sorted(m_ports.begin() + 1, m_ports.end(), byCode))
+        std::stable_sort(m_ports.begin() + 1, m_ports.end(), byCode);
     return result;
 }
 

@@ -51,7 +51,9 @@ struct ReferenceLoadResult {
 // height and type tables (ISOTypes.Dat). Loaded once at start-up, never written.
 class ReferenceData {
   public:
-    static constexpr int kMaxPorts = 15800;
+    // Room for every UN/LOCODE location (about 116,000 in 2024) and decades
+    // of growth; only a bound against a runaway file.
+    static constexpr int kMaxPorts = 200000;
 
     ReferenceData();
 

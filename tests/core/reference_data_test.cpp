@@ -66,26 +66,33 @@ TEST(PortTableTest, LineWithoutEqualsStopsLoadingAndKeepsEarlierPorts) {
     EXPECT_EQ(reference.FindPort("CNSHA"), 0);
 }
 
-TEST(PortTableTest, AtMost15800Ports) {
+TEST(PortTableTest, AtMostMaxPorts) {
+    const int limit = ReferenceData::kMaxPorts;
+    // Every UN/LOCODE location fits, with room to grow.
+    EXPECT_GE(limit, 150000);
     std::string bytes;
-    for (int i = ReferenceData::kMaxPorts + 1; i >= 1; --i) {
-        bytes += "P" + std::to_string(100000 + i) + "=Port " + std::to_string(i) + "\r\n";
+    for (int i = limit + 1; i >= 1; --i) {
+        bytes += "P" + std::to_string(1000000 + i) + "=Port " + std::to_string(i) + "\r\n";
     }
     ReferenceData reference;
     ReferenceLoadResult result = reference.LoadPortsFromBytes(bytes);
-    EXPECT_NE(result.error.find("line 15801"), std::string::npos) << result.error;
-    EXPECT_NE(result.error.find("15800"), std::string::npos) << result.error;
-    ASSERT_EQ(reference.PortCount(), ReferenceData::kMaxPorts);
+    EXPECT_NE(result.error.find("line " + std::to_string(limit + 1)), std::string::npos)
+        << result.error;
+    EXPECT_NE(result.error.find(std::to_string(limit) + " ports"), std::string::npos)
+        << result.error;
+    ASSERT_EQ(reference.PortCount(), limit);
     // The last line (port 1) was the one refused; the others are all there.
-    EXPECT_EQ(reference.FindPort("P100001"), 0);
-    EXPECT_EQ(reference.Port(1).code, "P100002");
-    EXPECT_EQ(reference.Port(reference.FindPort("P115801")).name, "Port 15801");
+    EXPECT_EQ(reference.FindPort("P1000001"), 0);
+    EXPECT_EQ(reference.Port(1).code, "P1000002");
+    const std::string top = std::to_string(limit + 1);
+    EXPECT_EQ(reference.Port(reference.FindPort("P" + std::to_string(1000000 + limit + 1))).name,
+              "Port " + top);
 
     // Exactly the limit loads without complaint.
-    bytes.resize(bytes.rfind("P100001"));
+    bytes.resize(bytes.rfind("P1000001"));
     result = reference.LoadPortsFromBytes(bytes);
     EXPECT_EQ(result.error, "");
-    EXPECT_EQ(reference.PortCount(), ReferenceData::kMaxPorts);
+    EXPECT_EQ(reference.PortCount(), limit);
 }
 
 TEST(PortTableTest, UnknownCodeNamesItselfInEntryZero) {

@@ -334,8 +334,9 @@ void UtilityDialogsTest::portsPrefixSearchInFullTable() {
     std::string bytes;
     for (int i = 0; i < ReferenceData::kMaxPorts; ++i) {
         const int n = (i * 7919) % ReferenceData::kMaxPorts;  // not in order
-        std::string code = "XX";
-        code += static_cast<char>((n % 2 == 0 ? 'A' : 'a') + n / 676 % 26);
+        std::string code = "X";
+        code += static_cast<char>((n % 2 == 0 ? 'A' : 'a') + n / 17576 % 26);
+        code += static_cast<char>('A' + n / 676 % 26);
         code += static_cast<char>('A' + n / 26 % 26);
         code += static_cast<char>('A' + n % 26);
         bytes += code + "=Port " + std::to_string(n) + "\r\n";
@@ -351,8 +352,8 @@ void UtilityDialogsTest::portsPrefixSearchInFullTable() {
     QCOMPARE(texts.size(), ReferenceData::kMaxPorts);
 
     for (const QString& prefix :
-         {QStringLiteral("xxm"), QStringLiteral("XXWB"), QStringLiteral("xxb"),
-          QStringLiteral("XXZ"), QStringLiteral("XXA")}) {
+         {QStringLiteral("xh"), QStringLiteral("XKWB"), QStringLiteral("xb"), QStringLiteral("XZ"),
+          QStringLiteral("XA"), QStringLiteral("xcmq")}) {
         const auto first = std::find_if(texts.begin(), texts.end(), [&](const QString& text) {
             return text.startsWith(prefix, Qt::CaseInsensitive);
         });

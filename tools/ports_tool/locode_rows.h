@@ -26,7 +26,8 @@ struct UnLocodeStatistics {
 // repaired; rows that still make no sense are counted and left out.
 std::vector<UnLocodeRow> ReadUnLocodeRows(std::string_view csv, UnLocodeStatistics& statistics);
 
-// How far an entry's status can be trusted: 0 best; -1 for entries to leave out.
+// How far an entry's status can be trusted: 0 best; -1 for entries to be
+// removed (XX) or rejected (RR).
 int StatusRank(std::string_view status);
 
 }  // namespace quaymark::tools

@@ -14,7 +14,7 @@ enum class PortListKind { Codes, Names };
 // The sorted list of the "Ports Id" dialog: every port code or every port
 // name, each row keeping its PortTable entry number. Rows are ordered with
 // letters compared without regard to case, so that a typed beginning is
-// found by halving even in a table of 15,800 ports.
+// found by halving even in a table of every UN/LOCODE location.
 class PortListModel : public QAbstractListModel {
     Q_OBJECT
   public:
