@@ -112,6 +112,7 @@ void SegmentContext::StartContainer() {
     FlushGrowingFields();
     if (store.ContainerCount() >= 1) store.FinishContainer(m_current);
     m_current = store.OpenContainer();
+    store.NoteOpeningSegment(m_current, segmentIndex);
 }
 
 void SegmentContext::FinishLastContainer() {
