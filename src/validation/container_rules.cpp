@@ -1,5 +1,6 @@
 #include "validation/container_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/numbers.h"
@@ -82,6 +83,35 @@ void ContainerRules::Segment(const PlanSegment& segment) {
     }
 }
 
+void ContainerRules::End() {
+    Close();
+    ReportRepeats(m_numbers, "duplicate-container", "Container number", false);
+    ReportRepeats(m_locations, "duplicate-slot", "Location", true);
+}
+
+// Sorting once is cheaper than looking each one up as it comes, and puts
+// every repeat beside its first occurrence.
+void ContainerRules::ReportRepeats(std::vector<Occurrence>& occurrences, std::string_view rule,
+                                   std::string_view what, bool withSlot) const {
+    if (!m_sink.Wants(rule)) return;
+    std::sort(occurrences.begin(), occurrences.end(), [](const Occurrence& a, const Occurrence& b) {
+        const int order = a.key.compare(b.key);
+        return order != 0 ? order < 0 : a.segment < b.segment;
+    });
+    std::size_t first = 0;  // the earliest of the run of equal keys
+    for (std::size_t i = 1; i < occurrences.size(); ++i) {
+        if (occurrences[i].key != occurrences[first].key) {
+            first = i;
+            continue;
+        }
+        const Occurrence& repeat = occurrences[i];
+        m_sink.Add(rule, repeat.segment, repeat.line,
+                   std::string(what) + " " + repeat.key + " is listed again; first at segment " +
+                       IntText(occurrences[first].segment),
+                   repeat.container, withSlot ? repeat.key : std::string());
+    }
+}
+
 void ContainerRules::Open(int number) {
     m_current = number;
     m_facts = Facts{};
@@ -105,13 +135,7 @@ void ContainerRules::StowageLocation(const PlanSegment& segment) {
                    "Stowage location \"" + std::string(cell) + "\" is not BBBRRTT", container,
                    slot);
     }
-    const auto [first, fresh] = m_locations.emplace(slot, segment.index);
-    if (!fresh) {
-        m_sink.Add(
-            "duplicate-slot", segment,
-            "Location " + slot + " is listed again; first at segment " + IntText(first->second),
-            container, slot);
-    }
+    m_locations.push_back({slot, segment.index, segment.line, container});
 }
 
 void ContainerRules::Location(const PlanSegment& segment) {
@@ -160,12 +184,7 @@ void ContainerRules::EquipmentNumber(const PlanSegment& segment, std::string_vie
                        ", not " + std::string(id.substr(10)),
                    m_current);
     }
-    const auto [first, fresh] = m_numbers.emplace(std::string(id), segment.index);
-    if (!fresh) {
-        m_sink.Add("duplicate-container", segment,
-                   std::string(id) + " is listed again; first at segment " + IntText(first->second),
-                   m_current);
-    }
+    m_numbers.push_back({std::string(id), segment.index, segment.line, m_current});
 }
 
 void ContainerRules::EquipmentType(const PlanSegment& segment, std::string_view type) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "store/cargo_store.h"
@@ -20,7 +19,9 @@ class ContainerRules {
         : m_sink(sink), m_message(message), m_store(store), m_reference(reference) {}
 
     void Segment(const PlanSegment& segment);
-    void End() { Close(); }
+    // After the last segment: the last container ends, and numbers and
+    // locations listed twice are found.
+    void End();
 
   private:
     struct Place {
@@ -62,6 +63,15 @@ class ContainerRules {
     void JudgeWeights() const;
     void JudgeStowage() const;
     void AtLocation(std::string_view rule, std::string message) const;
+    // A number or location as met, to be compared with all others at the end.
+    struct Occurrence {
+        std::string key;
+        int segment;
+        int line;
+        int container;
+    };
+    void ReportRepeats(std::vector<Occurrence>& occurrences, std::string_view rule,
+                       std::string_view what, bool withSlot) const;
 
     FindingSink& m_sink;
     const MessageState& m_message;
@@ -71,8 +81,8 @@ class ContainerRules {
     int m_next = 1;     // the next container to open
     Facts m_facts;
     Place m_lastLocation;
-    std::unordered_map<std::string, int> m_numbers;    // container number -> first EQD
-    std::unordered_map<std::string, int> m_locations;  // cell -> first LOC+147
+    std::vector<Occurrence> m_numbers;    // at their EQD
+    std::vector<Occurrence> m_locations;  // cells at their LOC+147
 };
 
 }  // namespace quaymark

@@ -21,6 +21,7 @@ bool PlanSegments::Next(PlanSegment& segment) {
     segment.text = text;
     segment.parts = &m_parts;
     segment.tag = m_parts.Elements().empty() ? std::string_view() : m_parts.Elements()[0];
+    segment.code = PackedTag(segment.tag);
     return true;
 }
 
@@ -33,6 +34,7 @@ std::vector<PlanSegment> SegmentsAround(std::string_view bytes, int segment, int
         if (next.index < segment - before) continue;
         next.parts = nullptr;  // the parts belong to the walk, gone after it
         next.tag = {};
+        next.code = 0;
         around.push_back(next);
     }
     return around;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,10 +10,11 @@ namespace quaymark {
 
 // One segment of a file with where it sits.
 struct PlanSegment {
-    int index = 0;          // from 0, as the decode messages count segments
-    int line = 1;           // the text line where the segment starts
-    std::string_view text;  // as the file writes it, the line breaks before it left out
-    std::string_view tag;   // element 0
+    int index = 0;           // from 0, as the decode messages count segments
+    int line = 1;            // the text line where the segment starts
+    std::string_view text;   // as the file writes it, the line breaks before it left out
+    std::string_view tag;    // element 0
+    std::uint32_t code = 0;  // the tag's three letters in capitals, packed; 0 for another length
     const EdiSegment* parts = nullptr;
 };
 
@@ -40,6 +42,18 @@ class PlanSegments {
     const char* m_counted;  // newlines before this are in m_line
     int m_line = 1;
 };
+
+// Three tag letters packed into one number, letters in capitals, so that a
+// tag is compared once per rule and not letter by letter.
+constexpr std::uint32_t PackedTag(std::string_view tag) {
+    if (tag.size() != 3) return 0;
+    std::uint32_t code = 0;
+    for (char c : tag) {
+        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        code = code << 8 | static_cast<unsigned char>(upper);
+    }
+    return code;
+}
 
 // The text of segments first..last (as far as the file has them) with their
 // numbers and lines: what a window shows around a finding.

@@ -14,7 +14,16 @@ namespace {
 enum class ValueKind { Code, Number };
 
 struct CodedField {
+    constexpr CodedField(std::string_view tag, std::size_t element, std::size_t component,
+                         ValueKind kind, std::string_view name)
+        : tag(tag),
+          code(PackedTag(tag)),
+          element(element),
+          component(component),
+          kind(kind),
+          name(name) {}
     std::string_view tag;
+    std::uint32_t code;  // the tag packed, compared per segment
     std::size_t element;
     std::size_t component;
     ValueKind kind;
@@ -102,7 +111,7 @@ void SegmentRules::CheckOrder(const PlanSegment& segment) {
 
 void SegmentRules::CheckValues(const PlanSegment& segment) {
     for (const CodedField& field : kCodedFields) {
-        if (!TagIs(segment, field.tag)) continue;
+        if (segment.code != field.code) continue;
         const std::string_view value = ComponentOf(segment, field.element, field.component);
         if (value.empty()) continue;
         const bool fits = field.kind == ValueKind::Code

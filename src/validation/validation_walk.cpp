@@ -6,8 +6,6 @@ namespace {
 
 constexpr std::size_t kQuotedLength = 40;
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace
 
 void FindingSink::Add(std::string_view rule, int segment, int line, std::string message,
@@ -23,14 +21,6 @@ void FindingSink::Add(std::string_view rule, int segment, int line, std::string 
     finding.message = std::move(message);
     finding.containerNumber = containerNumber;
     m_findings.push_back(std::move(finding));
-}
-
-bool TagIs(const PlanSegment& segment, std::string_view name) {
-    if (segment.tag.size() != name.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (Upper(segment.tag[i]) != name[i]) return false;
-    }
-    return true;
 }
 
 std::string_view ElementOf(const PlanSegment& segment, std::size_t e) {

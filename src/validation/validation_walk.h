@@ -41,7 +41,9 @@ struct MessageState {
 
 // A segment's tag is that name, letters without regard to case, as the
 // reader takes them.
-bool TagIs(const PlanSegment& segment, std::string_view name);
+inline bool TagIs(const PlanSegment& segment, std::string_view name) {
+    return segment.code != 0 && segment.code == PackedTag(name);
+}
 // Element e or component k of it, empty when the segment lacks it.
 std::string_view ElementOf(const PlanSegment& segment, std::size_t e);
 std::string_view ComponentOf(const PlanSegment& segment, std::size_t e, std::size_t k);
