@@ -46,6 +46,20 @@ bool MentionsOutOfGauge(std::string_view text) {
 // one character and says nothing of the length.
 bool IsLengthInFeet(std::string_view size) { return size.size() >= 2 && IsDigits(size); }
 
+// A container number of the ISO shape or a cell of digits as one number, so
+// that sorting thousands of them compares numbers; 0 for any other text.
+std::uint64_t PackedKey(std::string_view key) {
+    if (key.empty() || key.size() > 11) return 0;  // 37 to the 12th still fits
+    std::uint64_t packed = 1;
+    for (char c : key) {
+        const bool digit = c >= '0' && c <= '9';
+        const bool letter = c >= 'A' && c <= 'Z';
+        if (!digit && !letter) return 0;
+        packed = packed * 37 + static_cast<std::uint64_t>(digit ? c - '0' + 1 : c - 'A' + 11);
+    }
+    return packed;
+}
+
 std::string Kilos(double kilograms) { return IntText(std::llround(kilograms)) + " kg"; }
 
 }  // namespace
@@ -94,20 +108,28 @@ void ContainerRules::End() {
 void ContainerRules::ReportRepeats(std::vector<Occurrence>& occurrences, std::string_view rule,
                                    std::string_view what, bool withSlot) const {
     if (!m_sink.Wants(rule)) return;
-    std::sort(occurrences.begin(), occurrences.end(), [](const Occurrence& a, const Occurrence& b) {
-        const int order = a.key.compare(b.key);
-        return order != 0 ? order < 0 : a.segment < b.segment;
-    });
+    // Sorted by index: the texts stay where they are.
+    std::vector<std::uint32_t> order(occurrences.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    auto before = [&occurrences](std::uint32_t a, std::uint32_t b) {
+        const Occurrence& x = occurrences[a];
+        const Occurrence& y = occurrences[b];
+        if (x.packed != y.packed) return x.packed < y.packed;
+        if (x.packed == 0 && x.key != y.key) return x.key < y.key;
+        return x.segment < y.segment;
+    };
+    std::sort(order.begin(), order.end(), before);
     std::size_t first = 0;  // the earliest of the run of equal keys
-    for (std::size_t i = 1; i < occurrences.size(); ++i) {
-        if (occurrences[i].key != occurrences[first].key) {
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const Occurrence& earliest = occurrences[order[first]];
+        const Occurrence& repeat = occurrences[order[i]];
+        if (repeat.packed != earliest.packed || repeat.key != earliest.key) {
             first = i;
             continue;
         }
-        const Occurrence& repeat = occurrences[i];
         m_sink.Add(rule, repeat.segment, repeat.line,
                    std::string(what) + " " + repeat.key + " is listed again; first at segment " +
-                       IntText(occurrences[first].segment),
+                       IntText(earliest.segment),
                    repeat.container, withSlot ? repeat.key : std::string());
     }
 }
@@ -135,7 +157,7 @@ void ContainerRules::StowageLocation(const PlanSegment& segment) {
                    "Stowage location \"" + std::string(cell) + "\" is not BBBRRTT", container,
                    slot);
     }
-    m_locations.push_back({slot, segment.index, segment.line, container});
+    m_locations.push_back({PackedKey(slot), slot, segment.index, segment.line, container});
 }
 
 void ContainerRules::Location(const PlanSegment& segment) {
@@ -184,7 +206,7 @@ void ContainerRules::EquipmentNumber(const PlanSegment& segment, std::string_vie
                        ", not " + std::string(id.substr(10)),
                    m_current);
     }
-    m_numbers.push_back({std::string(id), segment.index, segment.line, m_current});
+    m_numbers.push_back({PackedKey(id), std::string(id), segment.index, segment.line, m_current});
 }
 
 void ContainerRules::EquipmentType(const PlanSegment& segment, std::string_view type) {

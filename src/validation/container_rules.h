@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ class ContainerRules {
     void AtLocation(std::string_view rule, std::string message) const;
     // A number or location as met, to be compared with all others at the end.
     struct Occurrence {
+        std::uint64_t packed;  // the key as a number where it has one shape, else 0
         std::string key;
         int segment;
         int line;
