@@ -18,6 +18,7 @@
 #include "cli/repair_command.h"
 #include "cli/stats_command.h"
 #include "cli/terminal_text.h"
+#include "cli/validate_command.h"
 #include "platform/open_plan_guard.h"
 #include "platform/program_folder.h"
 #include "session/workspace.h"
@@ -38,6 +39,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     commands.push_back(std::make_unique<DumpCommand>());
     commands.push_back(std::make_unique<QueryCommand>());
     commands.push_back(std::make_unique<CheckCommand>());
+    commands.push_back(std::make_unique<ValidateCommand>());
     commands.push_back(std::make_unique<RepairCommand>());
     commands.push_back(std::make_unique<RemapCommand>());
     commands.push_back(std::make_unique<ExportCommand>());

@@ -85,19 +85,15 @@ CheckResult EachContainer(const CheckRun& run, int check,
 }
 
 bool TwentyInFortyBay(const CheckRun& run, int i) {
-    return run.F(i, FieldSize) == "20" && WholeNumber(run.F(i, FieldBay)) % 2 == 0;
+    return IsTwentyInFortyBay(run.F(i, FieldSize), run.F(i, FieldBay));
 }
 
 bool FortyInTwentyBay(const CheckRun& run, int i) {
-    return run.F(i, FieldSize) > std::string_view("20") &&
-           std::abs(WholeNumber(run.F(i, FieldBay)) % 2) == 1;
+    return IsFortyInTwentyBay(run.F(i, FieldSize), run.F(i, FieldBay));
 }
 
 bool SuspiciousWeight(const CheckRun& run, int i) {
-    if (run.IsBulk(i)) return false;
-    const long long w = WholeNumber(run.F(i, FieldWeight));
-    const double length = LeadingNumber(run.F(i, FieldSize));
-    return (length > 30 && w < 3000) || (length < 30 && w < 1500);
+    return !run.IsBulk(i) && IsBelowPlausibleTare(run.F(i, FieldSize), run.F(i, FieldWeight));
 }
 
 CheckResult SameId(const CheckRun& run) {
@@ -168,10 +164,7 @@ bool MissingUnNumber(const CheckRun& run, int i) {
 
 bool UnknownClass(const CheckRun& run, int i) {
     const std::string_view imdgClass = run.F(i, FieldClass);
-    if (imdgClass.empty()) return false;
-    const double value = LeadingNumber(imdgClass);
-    return std::none_of(kValidClasses.begin(), kValidClasses.end(),
-                        [value](std::string_view valid) { return LeadingNumber(valid) == value; });
+    return !imdgClass.empty() && !IsValidImdgClass(imdgClass);
 }
 
 bool BelowDeckButDeckOnly(const CheckRun& run, int i) {
@@ -209,6 +202,26 @@ CheckResult Hanging(const CheckRun& run) {
 }
 
 }  // namespace
+
+bool IsTwentyInFortyBay(std::string_view size, std::string_view bay) {
+    return size == "20" && WholeNumber(bay) % 2 == 0;
+}
+
+bool IsFortyInTwentyBay(std::string_view size, std::string_view bay) {
+    return size > std::string_view("20") && std::abs(WholeNumber(bay) % 2) == 1;
+}
+
+bool IsBelowPlausibleTare(std::string_view size, std::string_view weight) {
+    const long long w = WholeNumber(weight);
+    const double length = LeadingNumber(size);
+    return (length > 30 && w < 3000) || (length < 30 && w < 1500);
+}
+
+bool IsValidImdgClass(std::string_view imdgClass) {
+    const double value = LeadingNumber(imdgClass);
+    return std::any_of(kValidClasses.begin(), kValidClasses.end(),
+                       [value](std::string_view valid) { return LeadingNumber(valid) == value; });
+}
 
 std::string_view DataCheckTitle(int check) {
     return kTitles.at(static_cast<std::size_t>(check - 1));

@@ -38,6 +38,15 @@ int DataCheckProgressUnits(int containerCount);
 // walks, against a scale of DataCheckProgressUnits.
 std::vector<CheckResult> RunDataChecks(CargoStore& store, Progress& progress);
 
+// The rules of the single checks, for whoever judges a container's data
+// outside the analysis. Size, bay and weight are the store's texts.
+bool IsTwentyInFortyBay(std::string_view size, std::string_view bay);  // check 1
+bool IsFortyInTwentyBay(std::string_view size, std::string_view bay);  // check 2
+// Lighter than an empty unit of that size can be (check 3, break bulk aside).
+bool IsBelowPlausibleTare(std::string_view size, std::string_view weight);
+// The class is one of the IMDG list (check 9 finds the others).
+bool IsValidImdgClass(std::string_view imdgClass);
+
 // The sum of the checks' counts.
 int TotalFindings(const std::vector<CheckResult>& results);
 

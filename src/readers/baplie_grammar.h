@@ -13,6 +13,10 @@ enum class BaplieGrammar { Version2, Version3 };
 // The grammar of a message by its UNH release (S009 component 2).
 BaplieGrammar GrammarOfRelease(std::string_view release);
 
+// True when the grammar has a segment of tag (letters without regard to
+// case): the reader has a handler for it.
+bool IsSegmentOfGrammar(std::string_view tag, BaplieGrammar grammar);
+
 // What the decode summary calls the message: "BAPLIE 3.1 (D.13B)" from the
 // version, release and association code of its UNH.
 std::string BaplieVersionText(std::string_view version, std::string_view release,

@@ -130,6 +130,7 @@ bool BaplieDecoder::DecodeSegments(EdiTokenizer& tokenizer) {
     for (int i = 0; i < m_report.segmentCount; ++i) {
         if (i % 100 == 1) m_target.progress.ProgressTo(i);
         std::string_view segment = tokenizer.Next();
+        m_context.segmentIndex = i;
         bool wasJoined = false;
         for (;;) {
             SplitSegment(segment);

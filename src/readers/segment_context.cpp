@@ -125,6 +125,7 @@ void SegmentContext::StartContainer() {
         return;
     }
     m_current = store.OpenContainer();
+    store.NoteOpeningSegment(m_current, segmentIndex);
 }
 
 void SegmentContext::FinishLastContainer() {

@@ -44,6 +44,9 @@ class SegmentContext {
     int weightsFromVgm = 0;
     int blockedSlots = 0;
     std::int32_t segmentCounter = 0;
+    // The number of the segment being read, from 0; each container keeps
+    // the one that opened it.
+    int segmentIndex = 0;
     // Set by a handler that stops the whole decode, with what to tell the user.
     bool stopRequested = false;
     std::string stopMessage;

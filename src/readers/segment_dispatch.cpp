@@ -98,6 +98,10 @@ int RunSegmentHandler(SegmentContext& context) {
     return entry->handler(context);
 }
 
+bool IsSegmentOfGrammar(std::string_view tag, BaplieGrammar grammar) {
+    return FindHandler(tag, grammar) != nullptr;
+}
+
 bool IsHandledSegment(const SegmentContext& context) {
     const auto& elements = context.segment.Elements();
     return elements.size() > 1 && FindHandler(elements[0], context.grammar) != nullptr;

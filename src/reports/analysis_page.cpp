@@ -22,8 +22,9 @@ void DrawRule(Surface& surface, const std::vector<int>& edges, double y) {
 }  // namespace
 
 void DrawAnalysisPage(Surface& surface, const Grid& analysis, PageRange rows, int page,
-                      int lineHeight, std::string_view status, const PageHeaderTexts& header) {
-    PrintLayout::Header(surface, page, "File analysis : " + std::string(status), header);
+                      int lineHeight, std::string_view status, const PageHeaderTexts& header,
+                      std::string_view title) {
+    PrintLayout::Header(surface, page, std::string(title) + std::string(status), header);
     if (analysis.Cols() == 0) return;
     const std::vector<int> edges = ListColumnEdges(analysis, ReportKind::DataAnalysis);
     const SurfaceFont base = surface.Font();
@@ -47,6 +48,15 @@ AnalysisPagedReport::AnalysisPagedReport(const Grid& analysis, std::string statu
                                          PageHeaderTexts header)
     : m_analysis(analysis), m_status(std::move(status)), m_header(std::move(header)) {}
 
+AnalysisPagedReport::AnalysisPagedReport(const Grid& analysis, std::string status,
+                                         PageHeaderTexts header, std::string caption,
+                                         std::string title)
+    : m_analysis(analysis),
+      m_status(std::move(status)),
+      m_header(std::move(header)),
+      m_caption(std::move(caption)),
+      m_title(std::move(title)) {}
+
 int AnalysisPagedReport::Paginate(Surface& surface) {
     m_document = PaginateListOn(surface, m_analysis, ReportKind::DataAnalysis);
     m_header.pageCount = static_cast<int>(m_document.pages.size());
@@ -56,7 +66,7 @@ int AnalysisPagedReport::Paginate(Surface& surface) {
 void AnalysisPagedReport::DrawPage(Surface& surface, int page) {
     if (page < 1 || page > static_cast<int>(m_document.pages.size())) return;
     DrawAnalysisPage(surface, m_analysis, m_document.pages[static_cast<std::size_t>(page - 1)],
-                     page, m_document.lineHeight, m_status, m_header);
+                     page, m_document.lineHeight, m_status, m_header, m_title);
 }
 
 }  // namespace quaymark

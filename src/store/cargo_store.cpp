@@ -48,11 +48,19 @@ void CargoStore::ResetStore() {
     m_codes = {};
     m_arena.Clear();
     m_blockedSlots.clear();
+    m_openingSegments.clear();
+}
+
+void CargoStore::NoteOpeningSegment(int number, int segment) {
+    const auto at = static_cast<std::size_t>(number);
+    if (m_openingSegments.size() <= at) m_openingSegments.resize(at + 1, -1);
+    m_openingSegments[at] = segment;
 }
 
 void CargoStore::Reserve(int containers, std::size_t textBytes) {
     m_records.reserve(static_cast<std::size_t>(containers) + 1);
     m_displayIndex.reserve(static_cast<std::size_t>(containers) + 1);
+    m_openingSegments.reserve(static_cast<std::size_t>(containers) + 1);
     m_arena.Reserve(textBytes);
 }
 

@@ -37,6 +37,15 @@ class CargoStore {
 
     int ContainerCount() const { return m_count; }
 
+    // The segment (counted from 0) whose reading opened container number, so
+    // a fault found in the data can be shown where the file holds it; -1 for
+    // a container of a reader without segments.
+    int OpeningSegment(int number) const {
+        const auto at = static_cast<std::size_t>(number);
+        return at < m_openingSegments.size() ? m_openingSegments[at] : -1;
+    }
+    void NoteOpeningSegment(int number, int segment);
+
     std::string_view Field(int number, int field) const { return Text(number, field); }
     std::string_view DgField(int number, int field) const {
         return Text(number, kFieldCount + field);
@@ -100,6 +109,7 @@ class CargoStore {
     HeaderCodes m_codes;
     TextArena m_arena;
     std::vector<BlockedSlot> m_blockedSlots;
+    std::vector<std::int32_t> m_openingSegments;  // by container number, entry 0 unused
     int m_count = 0;
 };
 

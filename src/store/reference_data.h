@@ -69,6 +69,8 @@ class ReferenceData {
     int FindPort(std::string_view code);
     // The port name of code, or the code itself when the table lacks it.
     std::string_view PortName(std::string_view code) const;
+    // True when the table lists code.
+    bool HasPort(std::string_view code) const { return FindPortEntry(code) != 0; }
 
     // Upper bounds as the file gives them; -1 for an empty table, and the
     // type table's stays 0 when nothing was loaded.
