@@ -9,6 +9,7 @@
 
 #include "cli/check_command.h"
 #include "cli/cli_command.h"
+#include "cli/compare_command.h"
 #include "cli/console_ui.h"
 #include "cli/export_command.h"
 #include "cli/plan_commands.h"
@@ -41,6 +42,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     commands.push_back(std::make_unique<RemapCommand>());
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<StatsCommand>());
+    commands.push_back(std::make_unique<CompareCommand>());
 #ifdef QUAYMARK_WITH_REPORTS
     commands.push_back(std::make_unique<ReportCliCommand>());
     commands.push_back(std::make_unique<PlanCliCommand>());
