@@ -25,3 +25,9 @@ seed fuzz_repair_line_separators line_breaks 'UNB+UNOA:2+SENDER+RECIPIENT\r\nUNH
 
 # Discharge ports ANR and a longer code that begins with it.
 seed fuzz_remap_segments ports "LOC+147+0010182'LOC+11+ANR'LOC+12+ANR:139:6'LOC+11+ANRXX'LOC+6+ANR'NAD+CA+ANR'LOC+11+ANR"
+
+# Two plans cut at a form feed: a unit moved and reweighed, one gone, one new,
+# two units without an id, and a later plan that is not a plan at all.
+pair_head="UNB+UNOA:2+S+R+070512:1230+1'UNH+1+BAPLIE:D:95B:UN:SMDG20'TDT+20+1E'"
+seed fuzz_compare_plans kinds "${pair_head}LOC+147+0010182'MEA+WT++KGM:20000'EQD+CN+ABCU1234567+22G1'LOC+147+0010282'EQD+CN+MSKU7654321+45G1'LOC+147+0030482'EQD+CN++22G1'UNT+9+1'\f${pair_head}LOC+147+0050682'MEA+WT++KGM:21000'EQD+CN+abcu 1234567+22G1'LOC+147+0070182'EQD+CN+TGHU1111111+22G1'LOC+147+0030482'EQD+CN++22G1'UNT+9+1'"
+seed fuzz_compare_plans not_a_plan "${pair_head}LOC+147+0010182'EQD+CN+BB PIPES+22G1'LOC+147+0010182'EQD+CN+BB PIPES+22G1'\fno plan"

@@ -16,6 +16,7 @@ namespace {
 
 bool SameValue(int field, std::string_view before, std::string_view after,
                const CompareOptions& options) {
+    if (before == after) return true;
     // Weights are numbers: "20000" and "20000.0" are one weight, and a scale
     // may be allowed its tolerance.
     if (field == FieldWeight)
@@ -57,27 +58,30 @@ void Count(const UnitDifference& unit, ComparisonCounts& counts) {
     if (unit.Changed()) ++counts.changed;
 }
 
-// Each slot of the new plan whose old occupant is another unit, once.
+// Each slot of the new plan whose old occupant is another unit, once. Only a
+// unit that came or moved into its slot can stand where another stood.
 std::vector<SlotExchange> ExchangedSlots(const CargoStore& oldPlan, const CargoStore& newPlan,
                                          const UnitMatching& matching) {
-    std::unordered_map<std::string_view, int> oldInSlot;
-    oldInSlot.reserve(static_cast<std::size_t>(oldPlan.ContainerCount()));
-    for (int n = 1; n <= oldPlan.ContainerCount(); ++n)
-        oldInSlot.try_emplace(oldPlan.Field(n, FieldSlot), n);
-    std::vector<SlotExchange> slots;
-    std::unordered_map<std::string_view, bool> reported;
+    std::unordered_map<std::string_view, int> arrivals;  // slot -> first new unit there
     for (int m = 1; m <= newPlan.ContainerCount(); ++m) {
+        const int n = matching.oldOfNew[m];
         const std::string_view slot = newPlan.Field(m, FieldSlot);
-        const auto old = oldInSlot.find(slot);
-        if (old == oldInSlot.end()) continue;
-        // Break-bulk pieces share a slot: the slot is the same as long as its
-        // first old unit is still there.
-        const int partner = matching.newOfOld[old->second];
-        if (partner != 0 && newPlan.Field(partner, FieldSlot) == slot) continue;
-        if (!reported.try_emplace(slot, true).second) continue;
-        slots.push_back({std::string(slot),
-                         std::string(oldPlan.Field(old->second, FieldContainerId)),
-                         std::string(newPlan.Field(m, FieldContainerId))});
+        if (n == 0 || oldPlan.Field(n, FieldSlot) != slot) arrivals.try_emplace(slot, m);
+    }
+    std::vector<SlotExchange> slots;
+    if (arrivals.empty()) return slots;
+    for (int n = 1; n <= oldPlan.ContainerCount(); ++n) {
+        const auto arrival = arrivals.find(oldPlan.Field(n, FieldSlot));
+        if (arrival == arrivals.end() || arrival->second == 0) continue;
+        // Break-bulk pieces share a slot: it holds another unit only when its
+        // first old unit left it.
+        const int partner = matching.newOfOld[n];
+        if (partner == 0 || newPlan.Field(partner, FieldSlot) != arrival->first) {
+            slots.push_back({std::string(arrival->first),
+                             std::string(oldPlan.Field(n, FieldContainerId)),
+                             std::string(newPlan.Field(arrival->second, FieldContainerId))});
+        }
+        arrival->second = 0;  // one line per slot
     }
     std::sort(slots.begin(), slots.end(),
               [](const SlotExchange& a, const SlotExchange& b) { return a.slot < b.slot; });
