@@ -184,7 +184,7 @@ std::string ComparisonCsv(const PlanComparison& comparison) {
     }
     for (const HeaderChange& line : comparison.header)
         AppendCsvRow(out, {"header", "", "", "", "", line.caption, line.oldText, line.newText});
-    for (const SlotExchange& slot : comparison.slots)
+    for (const SlotExchange& slot : comparison.slotExchanges)
         AppendCsvRow(out, {"slot", "", slot.slot, slot.slot, "", "", slot.oldId, slot.newId});
     return out;
 }
@@ -220,9 +220,9 @@ std::string ComparisonText(const PlanComparison& comparison, const ComparedFiles
     AppendSection(out, "Changed", c.changed, changed);
 
     TextTable slots({"Slot", "Old unit", "New unit"});
-    for (const SlotExchange& slot : comparison.slots)
+    for (const SlotExchange& slot : comparison.slotExchanges)
         slots.Add({slot.slot, slot.oldId, slot.newId});
-    AppendSection(out, "Slots holding another unit", static_cast<int>(comparison.slots.size()),
+    AppendSection(out, "Slots holding another unit", static_cast<int>(comparison.slotExchanges.size()),
                   slots);
     TextTable header({"Header", "Old", "New"});
     for (const HeaderChange& line : comparison.header)

@@ -131,7 +131,7 @@ PlanComparison ComparePlans(const CargoStore& oldPlan, const CargoStore& newPlan
         result.units.push_back(std::move(unit));
     }
     SortUnits(result.units);
-    result.slots = ExchangedSlots(oldPlan, newPlan, matching);
+    result.slotExchanges = ExchangedSlots(oldPlan, newPlan, matching);
     result.header = CompareHeaders(oldPlan, newPlan);
     return result;
 }

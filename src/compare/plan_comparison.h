@@ -63,7 +63,7 @@ struct PlanComparison {
     // Every unit that differs: by slot (the old one, for an added unit the new
     // one), then by id, whatever order the files list them in.
     std::vector<UnitDifference> units;
-    std::vector<SlotExchange> slots;  // by slot
+    std::vector<SlotExchange> slotExchanges;  // by slot
     std::vector<HeaderChange> header;
 
     bool Same() const { return units.empty() && header.empty(); }

@@ -207,10 +207,10 @@ TEST_F(PlanComparisonTest, OnlyTheChosenFieldsAreCompared) {
 TEST_F(PlanComparisonTest, ASlotHoldingAnotherUnitIsReported) {
     const PlanComparison comparison = Compare(
         Plan({kA, kB}), Plan({With(kC, &Unit::slot, kA.slot), With(kA, &Unit::slot, "0090282")}));
-    ASSERT_EQ(comparison.slots.size(), 1u);
-    EXPECT_EQ(comparison.slots[0].slot, kA.slot);
-    EXPECT_EQ(comparison.slots[0].oldId, kA.id);
-    EXPECT_EQ(comparison.slots[0].newId, kC.id);
+    ASSERT_EQ(comparison.slotExchanges.size(), 1u);
+    EXPECT_EQ(comparison.slotExchanges[0].slot, kA.slot);
+    EXPECT_EQ(comparison.slotExchanges[0].oldId, kA.id);
+    EXPECT_EQ(comparison.slotExchanges[0].newId, kC.id);
 }
 
 TEST_F(PlanComparisonTest, HeaderLinesThatDifferAreListed) {
