@@ -222,8 +222,8 @@ std::string ComparisonText(const PlanComparison& comparison, const ComparedFiles
     TextTable slots({"Slot", "Old unit", "New unit"});
     for (const SlotExchange& slot : comparison.slotExchanges)
         slots.Add({slot.slot, slot.oldId, slot.newId});
-    AppendSection(out, "Slots holding another unit", static_cast<int>(comparison.slotExchanges.size()),
-                  slots);
+    AppendSection(out, "Slots holding another unit",
+                  static_cast<int>(comparison.slotExchanges.size()), slots);
     TextTable header({"Header", "Old", "New"});
     for (const HeaderChange& line : comparison.header)
         header.Add({line.caption, line.oldText, line.newText});

@@ -104,9 +104,9 @@ TEST(LoadPortSummaryTest, EveryLengthButTwentyFootIsAFortyAndSlotsAreTeu) {
         const Grid grid = Summarise(store);
         for (int col = 2; col <= 8; col += 2)
             EXPECT_EQ(grid.TextMatrix(2, col), col == c.cntrColumn ? "1" : "") << col;
-        EXPECT_EQ(grid.TextMatrix(2, 11), c.slotExchanges);
-        EXPECT_EQ(grid.TextMatrix(4, 11), c.slotExchanges);  // the grand total
-        EXPECT_EQ(grid.TextMatrix(5, 11), c.slotExchanges);  // the operator's total
+        EXPECT_EQ(grid.TextMatrix(2, 11), c.slots);
+        EXPECT_EQ(grid.TextMatrix(4, 11), c.slots);  // the grand total
+        EXPECT_EQ(grid.TextMatrix(5, 11), c.slots);  // the operator's total
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(LoadPortGroupsTest, ALoadPortChoiceKeepsTheRowsOfGroupsWithNothingLeft) {
     for (const Case& c : cases) {
         const Grid grid = Summarise(store, c.ports);
         EXPECT_EQ(ListColumn(grid, 3), c.weights);
-        EXPECT_EQ(ListColumn(grid, 11), c.slotExchanges);
+        EXPECT_EQ(ListColumn(grid, 11), c.slots);
     }
     const Grid none = Summarise(store, {"DEHAM", false});
     EXPECT_EQ(none.TextMatrix(2, 12), "0.0");
