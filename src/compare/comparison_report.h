@@ -11,7 +11,8 @@ namespace quaymark {
 
 // The comparison's grid as printed pages: the lists' page routine, its font,
 // its pagination into rows and column bands, under the title and the page
-// header of the old plan.
+// header of the old plan. A text wider than its column is cut to fit and ends
+// in "...", so that no text runs into the next column.
 class ComparisonPagedReport : public PagedReport {
   public:
     // grid: the window's filled grid, which must outlive this.
@@ -24,6 +25,7 @@ class ComparisonPagedReport : public PagedReport {
 
   private:
     const Grid& m_grid;
+    Grid m_printed;  // the grid with its texts cut to their columns
     std::string m_title;
     PageHeaderTexts m_header;
     ListDocument m_document;
