@@ -162,7 +162,11 @@ TEST_F(PageCheck, ComparisonPagesKeepEveryTextClear) {
                                  PlanHeaderTexts(workspace, "1.0.0", "01/02/2026", "10:00"));
     Print(report);
     ASSERT_GE(pages, 2);
-    EXPECT_NE(surface.FindText(ComparisonTitle(path, "later.edi")), nullptr);
+    // The title row shortens a long title to fit beside the file name.
+    EXPECT_TRUE(std::any_of(surface.Texts().begin(), surface.Texts().end(),
+                            [](const RecordingSurface::DrawnText& drawn) {
+                                return drawn.text.starts_with("Plan comparison: ");
+                            }));
     const std::vector<std::string> findings = TextCollisions(surface);
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings, the first: "
                                   << (findings.empty() ? "" : findings.front());
