@@ -9,6 +9,7 @@
 
 #include "cli/check_command.h"
 #include "cli/cli_command.h"
+#include "cli/compare_command.h"
 #include "cli/console_ui.h"
 #include "cli/convert_command.h"
 #include "cli/export_command.h"
@@ -45,6 +46,7 @@ std::vector<std::unique_ptr<CliCommand>> AllCommands() {
     commands.push_back(std::make_unique<ExportCommand>());
     commands.push_back(std::make_unique<ConvertCommand>());
     commands.push_back(std::make_unique<StatsCommand>());
+    commands.push_back(std::make_unique<CompareCommand>());
 #ifdef QUAYMARK_WITH_REPORTS
     commands.push_back(std::make_unique<ReportCliCommand>());
     commands.push_back(std::make_unique<PlanCliCommand>());

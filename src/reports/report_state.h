@@ -28,6 +28,7 @@ enum class ReportKind : std::int16_t {
     ContainerRemarks = 19,
     DataAnalysis = 20,
     SelectionBayPlan = 21,
+    PlanComparison = 22,
     // Set by the print job just before a bay plan or a selection bay plan
     // prints, so the plan draws for paper.
     BayPlanPrinting = 9999,

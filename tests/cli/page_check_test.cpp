@@ -14,10 +14,15 @@
 #include "cli/plan_command.h"
 #include "cli/plan_loading.h"
 #include "cli/report_kinds.h"
+#include "compare/comparison_grid.h"
+#include "compare/comparison_report.h"
+#include "compare/plan_comparison.h"
 #include "page_check_plans.h"
 #include "reports/paged_report.h"
 #include "reports/print_pages.h"
 #include "reports/recording_surface.h"
+#include "session/list_paged_report.h"
+#include "session/plan_to_compare.h"
 #include "session/workspace.h"
 #include "store/container_fields.h"
 #include "temp_folder.h"
@@ -134,6 +139,37 @@ TEST_P(PageCheck, EveryTextStaysClearOfTheOthersAndOnThePaper) {
     if (findings.size() > 12) shown += "\n  ... " + std::to_string(findings.size() - 12) + " more";
     EXPECT_TRUE(findings.empty()) << findings.size() << " findings in " << pages << " pages"
                                   << shown;
+}
+
+// The comparison's pages, of the plan with long texts against a copy whose
+// units have longer remarks still, other weights and other slots.
+TEST_F(PageCheck, ComparisonPagesKeepEveryTextClear) {
+    const PageCheckPlan plan = ManyPortsLongTextsPlan();
+    ASSERT_TRUE(Open(plan));
+    CargoStore later;
+    ASSERT_EQ(ReadPlanToCompare(workspace, path, later), "");
+    const std::string remark(300, 'W');
+    for (int n = 1; n <= std::min(later.ContainerCount(), 80); ++n) {
+        later.SetField(n, FieldHandlingInstructions, remark + std::to_string(n));
+        later.SetField(n, FieldWeight, std::to_string(n * 1111));
+        if (n % 3 == 0) later.SetField(n, FieldSlot, "99" + std::to_string(10000 + n));
+    }
+    const PlanComparison comparison = ComparePlans(workspace.store, later);
+    ASSERT_GT(comparison.counts.changed, 0);
+    Grid grid;
+    FillComparisonGrid(comparison, DifferenceFilter::All, grid);
+    ComparisonPagedReport report(grid, ComparisonTitle(path, "later.edi"),
+                                 PlanHeaderTexts(workspace, "1.0.0", "01/02/2026", "10:00"));
+    Print(report);
+    ASSERT_GE(pages, 2);
+    // The title row shortens a long title to fit beside the file name.
+    EXPECT_TRUE(std::any_of(surface.Texts().begin(), surface.Texts().end(),
+                            [](const RecordingSurface::DrawnText& drawn) {
+                                return drawn.text.starts_with("Plan comparison: ");
+                            }));
+    const std::vector<std::string> findings = TextCollisions(surface);
+    EXPECT_TRUE(findings.empty()) << findings.size() << " findings, the first: "
+                                  << (findings.empty() ? "" : findings.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, PageCheck, ::testing::ValuesIn(AllCases()),

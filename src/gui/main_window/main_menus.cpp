@@ -26,6 +26,7 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
     m.openBaplie = Item(m.file, "Open &Baplie", Ctrl(Qt::Key_O));
     m.openRkem = Item(m.file, "Open &LoadStar - RKEM");
     m.removeLineFeed = Item(m.file, "&Remove Baplie Line Feed");
+    m.compareWith = m.file->addAction(QString::fromUtf8("Compare &with\u2026"));
     m.exportData = m.file->addMenu(QStringLiteral("&Export Data"));
     m.useExportScenario = Item(m.exportData, "&Use Export Scenario");
     m.exportGrasp = Item(m.exportData, "Export Reefer Files &GRASP");

@@ -18,6 +18,7 @@ struct MainMenus {
     QAction* openBaplie = nullptr;
     QAction* openRkem = nullptr;
     QAction* removeLineFeed = nullptr;
+    QAction* compareWith = nullptr;
     QMenu* exportData = nullptr;
     QAction* useExportScenario = nullptr;
     QAction* exportGrasp = nullptr;

@@ -272,6 +272,7 @@ void MainWindow::ConnectMenus() {
     connect(m_menus.openRkem, &QAction::triggered, this, &MainWindow::OpenRkem);
     connect(m_menus.removeLineFeed, &QAction::triggered, this, &MainWindow::RemoveLineFeed);
     connect(m_menus.remapFields, &QAction::triggered, this, &MainWindow::RemapFields);
+    connect(m_menus.compareWith, &QAction::triggered, this, &MainWindow::CompareWithFile);
     for (int k = 0; k < MainMenus::kRecentCount; ++k)
         connect(m_menus.recent[k], &QAction::triggered, this, [this, k] { OpenRecentFile(k); });
     connect(m_menus.exit, &QAction::triggered, this, &MainWindow::ExitProgram);
@@ -512,6 +513,7 @@ void MainWindow::EnablePlanCommands(bool loaded) {
     EnableMenu(m_menus.options, loaded);
     EnableMenu(m_menus.statistics, loaded);
     EnableMenu(m_menus.exportData, loaded);
+    m_menus.compareWith->setEnabled(loaded);
     m_goButton->setEnabled(loaded);
     m_containerView->setEnabled(loaded);
     // The reports are made to be printed: no printer, no reports.

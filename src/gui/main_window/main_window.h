@@ -111,6 +111,8 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void OpenRkem();
     void RemoveLineFeed();
     void RemapFields();
+    // File > Compare with...: the loaded plan against another file.
+    void CompareWithFile();
     // File > Export Data: the Export window, the GRASP reefer file and the
     // Easeacon condition files.
     void OpenExportWindow();
