@@ -29,6 +29,7 @@ seed fuzz_remap_segments ports "LOC+147+0010182'LOC+11+ANR'LOC+12+ANR:139:6'LOC+
 # A 2.x container with dangerous goods and out-of-gauge sides, and released
 # characters in its texts, for the writer's round trip.
 seed fuzz_write_baplie plan22 "UNB+UNOA:2+S+R+240701:0600+1'UNH+1+BAPLIE:D:95B:UN:SMDG22'BGM++D1+9'DTM+137:2407010600:201'TDT+20+1E+++QML:172:20+++PDQM:103::STAR'LOC+5+NLRTM:139:6'LOC+61+GBFXT:139:6'DTM+178:2407010200:201'LOC+147+0010182::5'FTX+AAA+++A?'B?+C'MEA+WT++KGM:20150'DIM+7+CMT::10'TMP+2+-25.0:CEL'LOC+9+NLRTM:139:6'LOC+11+GBFXT:139:6'RFF+BM:1'EQD+CN+QMXU9100195+22G1+++5'NAD+CA+QMA:172:20'DGS+IMD+3:3346+1263+-4:CEL+2+F-E,S-E'FTX+AAD+++PAINT'UNT+20+1'UNZ+1+1'"
+
 # Two plans cut at a form feed: a unit moved and reweighed, one gone, one new,
 # two units without an id, and a later plan that is not a plan at all.
 pair_head="UNB+UNOA:2+S+R+070512:1230+1'UNH+1+BAPLIE:D:95B:UN:SMDG20'TDT+20+1E'"
