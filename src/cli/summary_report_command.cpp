@@ -41,13 +41,13 @@ struct FilledSummary {
 FilledSummary FillImdgSummaryOf(Workspace& workspace, const ReportCommand& command) {
     FilledSummary summary;
     const std::optional<PortChoice> port =
-        PortChoiceOfCode(workspace.store, workspace.reference, command.port);
+        PortChoiceOfCode(workspace.store, workspace.reference, command.port, command.notPort);
     if (!port) {
         summary.problem = PortNotInPlan(*command.port);
         return summary;
     }
-    FillImdgSummary(workspace.store, *port, command.notPort, summary.grid);
-    summary.title = ImdgSummaryTitle(*port, command.notPort);
+    FillImdgSummary(workspace.store, *port, summary.grid);
+    summary.title = ImdgSummaryTitle(*port);
     return summary;
 }
 
