@@ -78,7 +78,7 @@ void RegisterSettingsBenchmarks(const SettingsFiles& files) {
     auto rewrite = [&files](benchmark::State& state) {
         const auto file = files.Fresh(kRewriteFile, static_cast<int>(state.range(0)));
         for (auto _ : state) {
-            if (!WriteFileAtomically(file, ReadWholeFile(file).value_or("")).empty())
+            if (!WriteFileAtomically(file, ReadFile(file).bytes).Ok())
                 state.SkipWithError("the file could not be written");
         }
         SetFileRates(state, file);

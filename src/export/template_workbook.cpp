@@ -305,24 +305,27 @@ std::string LegacyWorkbookRefusal(const fs::path& path) {
            "Choose an .xlsx workbook or an .xltx template.";
 }
 
-std::string FillTemplateWorkbook(const fs::path& templatePath, const fs::path& path,
-                                 const SheetRows& rows, const SheetLayout& layout) {
+Outcome FillTemplateWorkbook(const fs::path& templatePath, const fs::path& path,
+                             const SheetRows& rows, const SheetLayout& layout) {
     for (const fs::path& named : {templatePath, path})
-        if (std::string refusal = LegacyWorkbookRefusal(named); !refusal.empty()) return refusal;
+        if (std::string refusal = LegacyWorkbookRefusal(named); !refusal.empty())
+            return Outcome::Failed(std::move(refusal));
     const fs::path temporary = TemporaryNameFor(path);
     std::error_code error;
     fs::copy_file(templatePath, temporary, fs::copy_options::overwrite_existing, error);
     if (error) {
         DeleteFile(temporary);
-        return "Cannot copy the template " + templatePath.string() + ": " + error.message();
+        return Outcome::Failed("Cannot copy the template " + templatePath.string() + ": " +
+                               error.message());
     }
     std::string failure = FillCopy(temporary, rows, layout);
     if (failure.empty()) {
         fs::rename(temporary, path, error);
         if (error) failure = "Cannot replace " + path.string() + ": " + error.message();
     }
-    if (!failure.empty()) DeleteFile(temporary);
-    return failure;
+    if (failure.empty()) return {};
+    DeleteFile(temporary);
+    return Outcome::Failed(std::move(failure));
 }
 
 }  // namespace quaymark

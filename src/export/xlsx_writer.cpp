@@ -248,20 +248,21 @@ std::string SheetText(std::string_view text) {
     return utf8;
 }
 
-std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
-                             const SheetLayout& layout) {
+Outcome WriteNewWorkbook(const fs::path& path, const SheetRows& rows, const SheetLayout& layout) {
     if (layout.firstRow < 1 || layout.firstColumn < 1 ||
         layout.firstRow - 1 + rows.RowCount() > kSheetMaxRows ||
         layout.firstColumn - 1 + rows.ColumnCount() > kSheetMaxColumns)
-        return "The table does not fit on a worksheet at row " + std::to_string(layout.firstRow) +
-               ", column " + std::to_string(layout.firstColumn) + ".";
+        return Outcome::Failed("The table does not fit on a worksheet at row " +
+                               std::to_string(layout.firstRow) + ", column " +
+                               std::to_string(layout.firstColumn) + ".");
     const fs::path temporary = TemporaryNameFor(path);
     const std::string folder = path.parent_path().empty() ? "." : path.parent_path().string();
-    if (std::string problem = CreationProblem(temporary, path); !problem.empty()) return problem;
+    if (std::string problem = CreationProblem(temporary, path); !problem.empty())
+        return Outcome::Failed(std::move(problem));
     const SheetSize sheetSize = SheetBytes(rows, layout);
     if (std::string problem = RoomProblem(folder, sheetSize.most); !problem.empty()) {
         DeleteFile(temporary);
-        return problem;
+        return Outcome::Failed(std::move(problem));
     }
     lxw_workbook_options options{};
     // Rows go out as they are written, so memory stays flat for any plan size;
@@ -272,7 +273,7 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
     lxw_workbook* book = workbook_new_opt(temporary.c_str(), &options);
     if (book == nullptr) {
         DeleteFile(temporary);
-        return "Cannot create " + path.string() + ": " + std::strerror(errno);
+        return Outcome::Failed("Cannot create " + path.string() + ": " + std::strerror(errno));
     }
     errno = 0;
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
@@ -283,17 +284,19 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
     error = workbook_close(book);
     if (!written.empty() || error != LXW_NO_ERROR) {
         DeleteFile(temporary);
-        return written.empty() ? Failure("write " + path.string(), error) : written;
+        return Outcome::Failed(written.empty() ? Failure("write " + path.string(), error)
+                                               : written);
     }
     if (!WholeArchive(temporary, sheetSize.least)) {
         DeleteFile(temporary);
-        return "Disk full (cannot write " + path.string() + ": the written workbook is incomplete)";
+        return Outcome::Failed("Disk full (cannot write " + path.string() +
+                               ": the written workbook is incomplete)");
     }
     std::error_code renameError;
     fs::rename(temporary, path, renameError);
     if (renameError) {
         DeleteFile(temporary);
-        return "Cannot replace " + path.string() + ": " + renameError.message();
+        return Outcome::Failed("Cannot replace " + path.string() + ": " + renameError.message());
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "export/sheet_rows.h"
+#include "platform/outcome.h"
 
 namespace quaymark {
 
@@ -14,8 +15,8 @@ inline constexpr int kSheetMaxColumns = 16384;
 // A new workbook with one sheet holding the block as texts, written to a
 // temporary file beside path and renamed over it when complete. Returns an
 // empty text on success, else what failed.
-std::string WriteNewWorkbook(const std::filesystem::path& path, const SheetRows& rows,
-                             const SheetLayout& layout);
+Outcome WriteNewWorkbook(const std::filesystem::path& path, const SheetRows& rows,
+                         const SheetLayout& layout);
 
 // Texts of the plan's code page as the workbook's UTF-8, without the control
 // characters that its XML cannot hold.

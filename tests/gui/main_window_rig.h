@@ -26,9 +26,9 @@ namespace quaymark::test {
 
 // The program's ISO type table, so that the plan's types read as they ship.
 inline std::string ShippedIsoTypes() {
-    const std::optional<std::string> text = ReadWholeFile(QUAYMARK_ISO_TYPES_TABLE);
-    if (!text) return {};
-    IsoTableParseResult parsed = ParseIsoTypesTable(*text);
+    const FileRead text = ReadFile(QUAYMARK_ISO_TYPES_TABLE);
+    if (!text.Ok()) return {};
+    IsoTableParseResult parsed = ParseIsoTypesTable(text.bytes);
     SortIsoTypes(parsed.tables.types);
     return WriteIsoTypesFile(parsed.tables);
 }

@@ -94,14 +94,14 @@ int main(int argc, char** argv) {
     const fs::path teamFile = argv[1];
     const fs::path output = argv[2];
 
-    std::optional<std::string> teamText = quaymark::ReadWholeFile(teamFile);
-    if (!teamText) {
-        std::fprintf(stderr, "%s: cannot read the file\n", teamFile.c_str());
+    const quaymark::FileRead team = quaymark::ReadFile(teamFile);
+    if (!team.Ok()) {
+        std::fprintf(stderr, "%s: %s\n", teamFile.c_str(), team.error.c_str());
         return 1;
     }
     std::vector<PortEntry> ports;
     std::string error;
-    if (!ReadTeamTable(*teamText, ports, error)) {
+    if (!ReadTeamTable(team.bytes, ports, error)) {
         std::fprintf(stderr, "%s: %s\n", teamFile.c_str(), error.c_str());
         return 1;
     }
@@ -123,13 +123,13 @@ int main(int argc, char** argv) {
         quaymark::tools::UnLocodeStatistics statistics;
         std::map<std::string, Candidate> best;
         for (const fs::path& file : files) {
-            std::optional<std::string> csv = quaymark::ReadWholeFile(file);
-            if (!csv) {
-                std::fprintf(stderr, "%s: cannot read the file\n", file.c_str());
+            const quaymark::FileRead read = quaymark::ReadFile(file);
+            if (!read.Ok()) {
+                std::fprintf(stderr, "%s: %s\n", file.c_str(), read.error.c_str());
                 return 1;
             }
             for (const quaymark::tools::UnLocodeRow& row :
-                 quaymark::tools::ReadUnLocodeRows(*csv, statistics)) {
+                 quaymark::tools::ReadUnLocodeRows(read.bytes, statistics)) {
                 if (row.function.empty() || row.function[0] != '1') continue;
                 int rank = quaymark::tools::StatusRank(row.status);
                 if (rank < 0) continue;
@@ -177,14 +177,14 @@ int main(int argc, char** argv) {
     // The program must read back exactly what was written.
     quaymark::ReferenceData check;
     quaymark::ReferenceLoadResult loaded = check.LoadPortsFromBytes(bytes);
-    if (!loaded.error.empty() || check.PortCount() != static_cast<int>(ports.size())) {
-        std::fprintf(stderr, "the table does not read back: %s\n", loaded.error.c_str());
+    if (!loaded.Ok() || check.PortCount() != static_cast<int>(ports.size())) {
+        std::fprintf(stderr, "the table does not read back: %s\n", loaded.Reason().c_str());
         return 1;
     }
 
-    std::string failure = quaymark::WriteFileAtomically(output, bytes);
-    if (!failure.empty()) {
-        std::fprintf(stderr, "%s\n", failure.c_str());
+    if (const quaymark::Outcome written = quaymark::WriteFileAtomically(output, bytes);
+        !written.Ok()) {
+        std::fprintf(stderr, "%s\n", written.Reason().c_str());
         return 1;
     }
     std::printf("%s: %zu ports\n", output.c_str(), ports.size());
