@@ -9,13 +9,13 @@
 #include "grid/header_sort.h"
 #include "reports/imdg_summary.h"
 #include "reports/imdg_summary_page.h"
-#include "reports/list_port_choice.h"
 #include "reports/oog_summary.h"
 #include "reports/statistics_list_page.h"
 #include "reports/suez_page.h"
 #include "reports/suez_report.h"
 #include "session/list_report.h"
 #include "session/workspace.h"
+#include "store/port_choice.h"
 
 namespace quaymark {
 

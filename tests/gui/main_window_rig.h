@@ -43,8 +43,7 @@ struct MainWindowRig {
         folder = std::make_unique<TempFolder>();
         workspace = std::make_unique<Workspace>(folder->Path());
         if (isoTypes == IsoTypes::Shipped)
-            QCOMPARE(workspace->reference.LoadIsoTypesFromBytes(ShippedIsoTypes()).error,
-                     std::string());
+            QVERIFY(workspace->reference.LoadIsoTypesFromBytes(ShippedIsoTypes()).Ok());
         run = std::make_unique<ProgramRun>(*workspace);
         window = std::make_unique<MainWindow>(*workspace, *run, boxes, files, layout);
         window->show();
