@@ -21,12 +21,13 @@ const std::filesystem::path kPortsFile = QUAYMARK_BENCH_PORTS_FILE;
 
 const std::string& WholeTable() {
     static const std::string bytes = [] {
-        std::optional<std::string> read = ReadWholeFile(kPortsFile);
-        if (!read) {
-            std::cerr << kPortsFile << ": not found; build quaymark_reference_files first\n";
+        FileRead read = ReadFile(kPortsFile);
+        if (!read.Ok()) {
+            std::cerr << kPortsFile << ": " << read.error
+                      << "; build quaymark_reference_files first\n";
             std::exit(1);
         }
-        return *read;
+        return std::move(read.bytes);
     }();
     return bytes;
 }
@@ -38,7 +39,7 @@ std::string FirstLines(const std::string& bytes, int lines) {
 }
 
 void BM_ReadPortsFileBytes(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(kPortsFile));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadFile(kPortsFile));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * WholeTable().size()));
 }
 

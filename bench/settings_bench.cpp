@@ -1,6 +1,6 @@
 // quaymark_bench_settings: ReadSetting, WriteSetting and CountUse on
 // configuration files that end in 0, 25,000 and 50,000 comment lines, against
-// reading the same file's bytes (ReadWholeFile) in the same run. Ratios that
+// reading the same file's bytes (ReadFile) in the same run. Ratios that
 // stay flat from one size to the next mean the cost grows with the file size
 // and no faster.
 
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kCommentLines[] = {0, 25000, 50000};
 
-const std::string kReadFile = "BM_ReadWholeFile";
+const std::string kReadFile = "BM_ReadFile";
 const std::string kRewriteFile = "BM_ReadAndRewriteFile";
 const std::string kReadSetting = "BM_ReadSetting";
 const std::string kWriteSetting = "BM_WriteSetting";
@@ -71,14 +71,14 @@ void SetFileRates(benchmark::State& state, const std::filesystem::path& file) {
 void RegisterSettingsBenchmarks(const SettingsFiles& files) {
     auto read = [&files](benchmark::State& state) {
         const auto file = files.Fresh(kReadFile, static_cast<int>(state.range(0)));
-        for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(file));
+        for (auto _ : state) benchmark::DoNotOptimize(ReadFile(file));
         SetFileRates(state, file);
     };
     // The least any save must do: read the file and write it whole again.
     auto rewrite = [&files](benchmark::State& state) {
         const auto file = files.Fresh(kRewriteFile, static_cast<int>(state.range(0)));
         for (auto _ : state) {
-            if (!WriteFileAtomically(file, ReadWholeFile(file).value_or("")).empty())
+            if (!WriteFileAtomically(file, ReadFile(file).bytes).Ok())
                 state.SkipWithError("the file could not be written");
         }
         SetFileRates(state, file);

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "store/iso_types_file.h"
@@ -14,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     quaymark::ReferenceData reference;
     quaymark::ReferenceLoadResult result = reference.LoadIsoTypesFromBytes(bytes);
-    if (!result.error.empty()) {
+    if (!result.Ok()) {
         if (reference.TypeUpperBound() != 0 || reference.LengthUpperBound() != -1) __builtin_trap();
         return 0;
     }
@@ -28,17 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     reference.DescribeIsoCode(bytes.substr(bytes.size() > 4 ? bytes.size() - 4 : 0));
 
-    std::optional<quaymark::IsoTables> tables = quaymark::ReadIsoTypesFile(bytes);
-    if (!tables) __builtin_trap();
-    std::optional<quaymark::IsoTables> again =
-        quaymark::ReadIsoTypesFile(quaymark::WriteIsoTypesFile(*tables));
-    if (!again || again->lengths.size() != tables->lengths.size() ||
+    const quaymark::Result<quaymark::IsoTables> tables = quaymark::ReadIsoTypesFile(bytes);
+    if (!tables.Ok()) __builtin_trap();
+    const quaymark::Result<quaymark::IsoTables> again =
+        quaymark::ReadIsoTypesFile(quaymark::WriteIsoTypesFile(tables.Value()));
+    if (!again.Ok() || again->lengths.size() != tables->lengths.size() ||
         again->heights.size() != tables->heights.size() ||
         again->types.size() != tables->types.size()) {
         __builtin_trap();
     }
     for (std::size_t i = 0; i < tables->types.size(); ++i) {
-        if (again->types[i].description != tables->types[i].description) __builtin_trap();
+        if (again.Value().types[i].description != tables->types[i].description) __builtin_trap();
     }
     return 0;
 }

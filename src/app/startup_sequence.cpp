@@ -80,8 +80,8 @@ void StartUpSequence::Prepare() {
 
     if (const ReferenceLoadResult ports =
             m_workspace->reference.LoadPorts(m_workspace->DataFile("ISOPorts.dat"));
-        !ports.error.empty())
-        m_problems.push_back(ports.error);
+        !ports.Ok())
+        m_problems.push_back(ports.Reason());
     if (m_options.registerFileType) {
         RegisterFileTypeIfUnowned(QCoreApplication::applicationFilePath());
     }
@@ -89,8 +89,8 @@ void StartUpSequence::Prepare() {
         m_problems.push_back(error);
     if (const ReferenceLoadResult types =
             m_workspace->reference.LoadIsoTypes(m_workspace->DataFile("ISOTypes.Dat"));
-        !types.error.empty())
-        m_problems.push_back(types.error);
+        !types.Ok())
+        m_problems.push_back(types.Reason());
     m_workspace->pageSetup = ReadPageSetup(m_workspace->settings);
     m_window->LoadRecentMenu();
 }

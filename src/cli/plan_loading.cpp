@@ -15,9 +15,9 @@ namespace {
 
 void LoadReferenceData(Workspace& workspace) {
     auto ports = workspace.reference.LoadPorts(workspace.DataFile("ISOPorts.dat"));
-    if (!ports.error.empty()) std::cerr << ForTerminal(ports.error) << '\n';
+    if (!ports.Ok()) std::cerr << ForTerminal(ports.Reason()) << '\n';
     auto types = workspace.reference.LoadIsoTypes(workspace.DataFile("ISOTypes.Dat"));
-    if (!types.error.empty()) std::cerr << ForTerminal(types.error) << '\n';
+    if (!types.Ok()) std::cerr << ForTerminal(types.Reason()) << '\n';
     for (const auto& warning : MissingReferenceWarnings(workspace.reference)) {
         std::cerr << ForTerminal(warning) << '\n';
     }

@@ -59,8 +59,8 @@ int RemapCommand::Run(CommandRun&) {
     }
     const RemappableField& field = RemappableFields()[FieldChoices().at(m_field)];
     const RemappedBytes remapped = RemapSegments(file.bytes, field, ParseMappings(m_mappings));
-    if (const std::string error = WriteFileAtomically(m_output, remapped.bytes); !error.empty()) {
-        std::cerr << ForTerminal(error) << '\n';
+    if (const Outcome written = WriteFileAtomically(m_output, remapped.bytes); !written.Ok()) {
+        std::cerr << ForTerminal(written.Reason()) << '\n';
         return kExitNotLoaded;
     }
     std::cout << field.name << " values replaced : " << remapped.replaced << '\n';

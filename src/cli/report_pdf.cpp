@@ -12,8 +12,8 @@
 #include "render/pdf_surface.h"
 #include "reports/paged_report.h"
 #include "reports/print_pages.h"
-#include "session/list_paged_report.h"
 #include "session/page_setup_settings.h"
+#include "session/plan_header_texts.h"
 #include "session/workspace.h"
 
 namespace quaymark {

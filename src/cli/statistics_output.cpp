@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/terminal_text.h"
-#include "platform/windows1252.h"
+#include "export/text_fields.h"
 
 namespace quaymark {
 
@@ -45,15 +45,11 @@ std::string TextTables(const StatisticsTables& tables) {
     return out;
 }
 
+// One CSV field, as the dumps write theirs.
 std::string CsvCell(std::string_view text) {
-    const std::string utf8 = Windows1252ToUtf8(text);
-    if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
-    std::string quoted = "\"";
-    for (char c : utf8) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
+    std::string cell;
+    AppendCsvField(cell, text);
+    return cell;
 }
 
 std::string CsvTables(const StatisticsTables& tables) {
@@ -73,30 +69,6 @@ std::string CsvTables(const StatisticsTables& tables) {
     for (const auto& [name, value] : tables.facts)
         out += CsvCell(name) + "," + CsvCell(value) + "\n";
     return out;
-}
-
-void AppendJsonString(std::string& out, std::string_view text) {
-    out += '"';
-    for (unsigned char c : Windows1252ToUtf8(text)) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            default:
-                if (c < 0x20) {
-                    static const char* hex = "0123456789abcdef";
-                    out += "\\u00";
-                    out += hex[c >> 4];
-                    out += hex[c & 15];
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    out += '"';
 }
 
 std::string JsonTables(const StatisticsTables& tables, const std::string& kind) {

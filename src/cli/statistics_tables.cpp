@@ -8,8 +8,7 @@
 #include "statistics/container_type_summary.h"
 #include "statistics/general_statistics.h"
 #include "statistics/load_port_summary.h"
-#include "statistics/port_box_entries.h"
-#include "statistics/stat_texts.h"
+#include "statistics/operator_boxes.h"
 #include "statistics/transversal_weights.h"
 
 namespace quaymark {
@@ -45,17 +44,6 @@ bool Holds(const std::vector<std::string>& list, const std::string& value) {
     return std::binary_search(list.begin(), list.end(), value);
 }
 
-// The port box entry of a code, or nullopt when no container has that port.
-std::optional<std::string> PortEntry(const Workspace& workspace, int field, std::string_view all,
-                                     const std::optional<std::string>& code) {
-    const std::vector<std::string> entries =
-        PortBoxEntriesOf(workspace.store, workspace.reference, field, all);
-    if (!code) return entries.front();
-    for (const std::string& entry : entries)
-        if (FilterOfPortEntry(entry, false).code == code) return entry;
-    return std::nullopt;
-}
-
 StatCriteria CriteriaOf(const StatisticsOptions& options) {
     StatCriteria criteria;
     criteria.display = options.display == "units"  ? StatDisplay::Units
@@ -79,7 +67,7 @@ StatisticsTables GeneralTables(const Workspace& workspace, const StatisticsOptio
                                bool tonnage) {
     StatisticsTables tables;
     const CargoStore& store = workspace.store;
-    if (options.carrier && !Holds(SortedDistinct(store, FieldCarrier), *options.carrier)) {
+    if (options.carrier && !Holds(store.DistinctValues(FieldCarrier), *options.carrier)) {
         tables.problem = "The plan has no container of operator " + *options.carrier;
         return tables;
     }
@@ -108,8 +96,7 @@ StatisticsTables GeneralTables(const Workspace& workspace, const StatisticsOptio
 
 StatisticsTables TypeTables(const Workspace& workspace, const StatisticsOptions& options) {
     StatisticsTables tables;
-    if (options.carrier &&
-        !Holds(SortedDistinct(workspace.store, FieldCarrier), *options.carrier)) {
+    if (options.carrier && !Holds(workspace.store.DistinctValues(FieldCarrier), *options.carrier)) {
         tables.problem = "The plan has no container of operator " + *options.carrier;
         return tables;
     }
@@ -123,19 +110,19 @@ StatisticsTables TypeTables(const Workspace& workspace, const StatisticsOptions&
 
 StatisticsTables TransversalTables(const Workspace& workspace, const StatisticsOptions& options) {
     StatisticsTables tables;
-    const std::optional<std::string> entry =
-        PortEntry(workspace, FieldDischargePort, "_All ports", options.dischargePort);
-    if (!entry) {
+    const std::optional<PortChoice> ports =
+        PortChoiceOfCode(workspace.store, workspace.reference, options.dischargePort,
+                         options.notPort, kDischargePortBox);
+    if (!ports) {
         tables.problem = "The plan has no cargo for port " + *options.dischargePort;
         return tables;
     }
-    const PortFilter ports = FilterOfPortEntry(*entry, options.notPort);
     const TransversalWeights weights(workspace.store);
     NamedTable weightTable{"Weights", {}};
     NamedTable momentTable{"Moments", {}};
     NamedTable listTable{"List", {}};
     weights.SetUpGrids(weightTable.grid, momentTable.grid, listTable.grid);
-    const HeelingResult heeling = weights.Compute(ports, weightTable.grid, momentTable.grid);
+    const HeelingResult heeling = weights.Compute(*ports, weightTable.grid, momentTable.grid);
     const ListResult list =
         ComputeList(weightTable.grid, {options.ballast, options.fuel, options.lightShip},
                     heeling.heelingMoment, listTable.grid);
@@ -151,9 +138,8 @@ StatisticsTables TransversalTables(const Workspace& workspace, const StatisticsO
         }
         grid = std::move(one);
     }
-    const bool single = ports.code.has_value();
-    tables.title = options.weights ? TransversalWeightsTitle(*entry, single, options.notPort)
-                                   : TransversalMomentsTitle(*entry, single, options.notPort);
+    tables.title =
+        options.weights ? TransversalWeightsTitle(*ports) : TransversalMomentsTitle(*ports);
     tables.facts = {{"Cargo", list.cargo},
                     {"Ballast", options.ballast},
                     {"Fuel", options.fuel},
@@ -169,17 +155,16 @@ StatisticsTables TransversalTables(const Workspace& workspace, const StatisticsO
 
 StatisticsTables LoadPortTables(const Workspace& workspace, const StatisticsOptions& options) {
     StatisticsTables tables;
-    const std::optional<std::string> entry =
-        PortEntry(workspace, FieldLoadPort, kAllLoadPortsEntry, options.loadPort);
-    if (!entry) {
+    const std::optional<PortChoice> ports = PortChoiceOfCode(
+        workspace.store, workspace.reference, options.loadPort, options.notPort, kLoadPortBox);
+    if (!ports) {
         tables.problem = "The plan has no cargo loaded at " + *options.loadPort;
         return tables;
     }
-    const PortFilter ports = FilterOfPortEntry(*entry, options.notPort);
     const LoadPortSummary summary(workspace.store);
     NamedTable table{"Load port Summary by Operator", {}};
-    summary.Refresh(ports, table.grid);
-    tables.title = LoadPortSummaryTitle(*entry, ports.code.has_value(), options.notPort);
+    summary.Refresh(*ports, table.grid);
+    tables.title = LoadPortSummaryTitle(*ports);
     tables.tables.push_back(std::move(table));
     return tables;
 }

@@ -9,13 +9,13 @@
 #include "grid/header_sort.h"
 #include "reports/imdg_summary.h"
 #include "reports/imdg_summary_page.h"
-#include "reports/list_port_choice.h"
 #include "reports/oog_summary.h"
 #include "reports/statistics_list_page.h"
 #include "reports/suez_page.h"
 #include "reports/suez_report.h"
 #include "session/list_report.h"
 #include "session/workspace.h"
+#include "store/port_choice.h"
 
 namespace quaymark {
 
@@ -41,13 +41,13 @@ struct FilledSummary {
 FilledSummary FillImdgSummaryOf(Workspace& workspace, const ReportCommand& command) {
     FilledSummary summary;
     const std::optional<PortChoice> port =
-        PortChoiceOfCode(workspace.store, workspace.reference, command.port);
+        PortChoiceOfCode(workspace.store, workspace.reference, command.port, command.notPort);
     if (!port) {
         summary.problem = PortNotInPlan(*command.port);
         return summary;
     }
-    FillImdgSummary(workspace.store, *port, command.notPort, summary.grid);
-    summary.title = ImdgSummaryTitle(*port, command.notPort);
+    FillImdgSummary(workspace.store, *port, summary.grid);
+    summary.title = ImdgSummaryTitle(*port);
     return summary;
 }
 

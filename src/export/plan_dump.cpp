@@ -46,7 +46,9 @@ std::string DumpCsv(const CargoStore& store) {
         }
         out += "\r\n";
     };
-    row([](int i) { return i < kFieldCount ? kFieldNames[i] : kDgFieldNames[i - kFieldCount]; });
+    row([](int i) {
+        return i < kFieldCount ? kFieldNames[i] : kDgFieldCaptions[i - kFieldCount].name;
+    });
     for (int n = 1; n <= store.ContainerCount(); ++n) {
         row([&](int i) {
             return i < kFieldCount ? store.Field(n, i) : store.DgField(n, i - kFieldCount);

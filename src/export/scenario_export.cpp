@@ -19,8 +19,8 @@ ExportResult ExportByKind(ExportKind kind, const ExportTable& table, const Excel
     }
     ExportResult result;
     result.path = path.string();
-    if (std::string error = WriteScenarioWorkbook(table, excel, path); !error.empty())
-        result.failure = ExportFailure{75, std::move(error)};
+    if (const Outcome written = WriteScenarioWorkbook(table, excel, path); !written.Ok())
+        result.failure = ExportFailure{75, written.Reason()};
     else
         result.lines = static_cast<int>(table.containers.size());
     return result;

@@ -237,8 +237,7 @@ std::vector<ExportScenario> LoadScenarios(const fs::path& programFolder, Questio
     return {DefaultScenario(programFolder.string())};
 }
 
-std::string SaveScenarios(const fs::path& programFolder,
-                          const std::vector<ExportScenario>& scenarios) {
+Outcome SaveScenarios(const fs::path& programFolder, const std::vector<ExportScenario>& scenarios) {
     return WriteFileAtomically(programFolder / kScenarioFileName, EncodeScenarioFile(scenarios));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "export/export_scenario.h"
+#include "platform/outcome.h"
 
 namespace quaymark {
 
@@ -34,8 +35,8 @@ ScenarioFileRead DecodeScenarioFile(std::string_view bytes);
 // backup name (replacing an older backup) after telling the user.
 std::vector<ExportScenario> LoadScenarios(const std::filesystem::path& programFolder,
                                           Questions& questions);
-// Returns an empty text on success, else what failed; the old file then stays.
-std::string SaveScenarios(const std::filesystem::path& programFolder,
-                          const std::vector<ExportScenario>& scenarios);
+// On failure the old file stays.
+Outcome SaveScenarios(const std::filesystem::path& programFolder,
+                      const std::vector<ExportScenario>& scenarios);
 
 }  // namespace quaymark

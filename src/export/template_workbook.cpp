@@ -333,24 +333,28 @@ std::string LegacyWorkbookRefusal(const fs::path& path) {
            "Choose an .xlsx workbook or an .xltx template.";
 }
 
-std::string FillTemplateWorkbook(const fs::path& templatePath, const fs::path& path,
-                                 const SheetRows& rows, const SheetLayout& layout) {
+Outcome FillTemplateWorkbook(const fs::path& templatePath, const fs::path& path,
+                             const SheetRows& rows, const SheetLayout& layout) {
     for (const fs::path& named : {templatePath, path})
-        if (std::string refusal = LegacyWorkbookRefusal(named); !refusal.empty()) return refusal;
-    if (std::string refusal = SheetFitRefusal(rows, layout); !refusal.empty()) return refusal;
-    if (std::string refusal = ReadOnlyRefusal(path); !refusal.empty()) return refusal;
+        if (std::string refusal = LegacyWorkbookRefusal(named); !refusal.empty())
+            return Outcome::Failed(std::move(refusal));
+    if (std::string refusal = SheetFitRefusal(rows, layout); !refusal.empty())
+        return Outcome::Failed(std::move(refusal));
+    if (std::string refusal = ReadOnlyRefusal(path); !refusal.empty())
+        return Outcome::Failed(std::move(refusal));
     const fs::path temporary = ScratchNameFor(path);
     const ScratchLock lock(temporary);
     std::error_code error;
     fs::copy_file(templatePath, temporary, fs::copy_options::overwrite_existing, error);
     if (error) {
         DeleteFile(temporary);
-        return "Cannot copy the template " + templatePath.string() + ": " + error.message();
+        return Outcome::Failed("Cannot copy the template " + templatePath.string() + ": " +
+                               error.message());
     }
     std::string failure = FillCopy(temporary, templatePath, rows, layout);
     if (!failure.empty()) {
         DeleteFile(temporary);
-        return failure;
+        return Outcome::Failed(std::move(failure));
     }
     return ReplaceWithScratch(temporary, path);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "export/sheet_rows.h"
+#include "platform/outcome.h"
 
 namespace quaymark {
 
@@ -12,9 +13,9 @@ namespace quaymark {
 // and everything else of the template; a template comes out as a workbook.
 // Written to a temporary file beside path and renamed over it when complete.
 // Returns an empty text on success, else what failed.
-std::string FillTemplateWorkbook(const std::filesystem::path& templatePath,
-                                 const std::filesystem::path& path, const SheetRows& rows,
-                                 const SheetLayout& layout);
+Outcome FillTemplateWorkbook(const std::filesystem::path& templatePath,
+                             const std::filesystem::path& path, const SheetRows& rows,
+                             const SheetLayout& layout);
 
 // The legacy binary formats (.xls, .xlt) that neither writer produces: the
 // message that refuses such a path, or an empty text for any other.

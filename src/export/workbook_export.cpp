@@ -19,9 +19,10 @@ SheetLayout ScenarioSheetLayout(const ExcelOptions& options, bool fromTemplate) 
     return layout;
 }
 
-std::string WriteScenarioWorkbook(const ExportTable& table, const ExcelOptions& options,
-                                  const fs::path& path) {
-    if (std::string refusal = LegacyWorkbookRefusal(path); !refusal.empty()) return refusal;
+Outcome WriteScenarioWorkbook(const ExportTable& table, const ExcelOptions& options,
+                              const fs::path& path) {
+    if (std::string refusal = LegacyWorkbookRefusal(path); !refusal.empty())
+        return Outcome::Failed(std::move(refusal));
     const ExportSheetRows rows(table, options.FillHeaderRow());
     const fs::path templatePath = options.templatePath;
     const bool fromTemplate = FileExists(templatePath);
@@ -30,13 +31,23 @@ std::string WriteScenarioWorkbook(const ExportTable& table, const ExcelOptions& 
                         : WriteNewWorkbook(path, rows, layout);
 }
 
-std::string WriteGridWorkbook(const GridTransfer& transfer, const fs::path& path) {
+Outcome WriteGridWorkbook(const GridTransfer& transfer, const fs::path& path) {
     SheetLayout layout;
     layout.firstRow = transfer.startRow;
     layout.firstColumn = transfer.startColumn;
     layout.titleLines = transfer.titleLines;
     layout.basicFormatting = transfer.basicFormatting;
     return WriteNewWorkbook(path, GridSheetRows(transfer.grid), layout);
+}
+
+Result<fs::path> TransferFolder(const fs::path& programFolder) {
+    fs::path folder = programFolder / "Transfers";
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made)
+        return Result<fs::path>::Failed("Cannot make the folder " + folder.string() + ": " +
+                                        made.message());
+    return folder;
 }
 
 fs::path NewTransferPath(const fs::path& folder, std::string_view title) {

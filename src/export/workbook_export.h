@@ -7,6 +7,7 @@
 #include "export/export_scenario.h"
 #include "export/export_table.h"
 #include "export/sheet_rows.h"
+#include "platform/outcome.h"
 
 namespace quaymark {
 
@@ -19,8 +20,8 @@ SheetLayout ScenarioSheetLayout(const ExcelOptions& options, bool fromTemplate);
 
 // The scenario's containers into a new workbook, or into one made from its
 // template when that file exists. Returns an empty text or what failed.
-std::string WriteScenarioWorkbook(const ExportTable& table, const ExcelOptions& options,
-                                  const std::filesystem::path& path);
+Outcome WriteScenarioWorkbook(const ExportTable& table, const ExcelOptions& options,
+                              const std::filesystem::path& path);
 
 // What a table window hands over: its grid, its title lines, where to start
 // (from the start dialog) and whether basic formatting was chosen.
@@ -31,7 +32,11 @@ struct GridTransfer {
     int startColumn = 1;
     bool basicFormatting = true;
 };
-std::string WriteGridWorkbook(const GridTransfer& transfer, const std::filesystem::path& path);
+Outcome WriteGridWorkbook(const GridTransfer& transfer, const std::filesystem::path& path);
+
+// The program folder's "Transfers" folder, which holds the workbooks that have
+// no file of their own; made when missing.
+Result<std::filesystem::path> TransferFolder(const std::filesystem::path& programFolder);
 
 // A new file in the folder for a transfer named after the window: its
 // letters and digits, then a number that no file there has yet.

@@ -262,18 +262,20 @@ std::string SheetFitRefusal(const SheetRows& rows, const SheetLayout& layout) {
            ": a worksheet ends at row 1048576 and column XFD.";
 }
 
-std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
-                             const SheetLayout& layout) {
-    if (std::string refusal = SheetFitRefusal(rows, layout); !refusal.empty()) return refusal;
-    if (std::string refusal = ReadOnlyRefusal(path); !refusal.empty()) return refusal;
+Outcome WriteNewWorkbook(const fs::path& path, const SheetRows& rows, const SheetLayout& layout) {
+    if (std::string refusal = SheetFitRefusal(rows, layout); !refusal.empty())
+        return Outcome::Failed(std::move(refusal));
+    if (std::string refusal = ReadOnlyRefusal(path); !refusal.empty())
+        return Outcome::Failed(std::move(refusal));
     const fs::path temporary = ScratchNameFor(path);
     const std::string folder = path.parent_path().empty() ? "." : path.parent_path().string();
-    if (std::string problem = CreationProblem(temporary, path); !problem.empty()) return problem;
+    if (std::string problem = CreationProblem(temporary, path); !problem.empty())
+        return Outcome::Failed(std::move(problem));
     const ScratchLock lock(temporary);
     const SheetSize sheetSize = SheetBytes(rows, layout);
     if (std::string problem = RoomProblem(folder, sheetSize.most); !problem.empty()) {
         DeleteFile(temporary);
-        return problem;
+        return Outcome::Failed(std::move(problem));
     }
     lxw_workbook_options options{};
     // Rows go out as they are written, so memory stays flat for any plan size;
@@ -284,7 +286,7 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
     lxw_workbook* book = workbook_new_opt(temporary.c_str(), &options);
     if (book == nullptr) {
         DeleteFile(temporary);
-        return "Cannot create " + path.string() + ": " + std::strerror(errno);
+        return Outcome::Failed("Cannot create " + path.string() + ": " + std::strerror(errno));
     }
     errno = 0;
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
@@ -295,11 +297,13 @@ std::string WriteNewWorkbook(const fs::path& path, const SheetRows& rows,
     error = workbook_close(book);
     if (!written.empty() || error != LXW_NO_ERROR) {
         DeleteFile(temporary);
-        return written.empty() ? Failure("write " + path.string(), error) : written;
+        return Outcome::Failed(written.empty() ? Failure("write " + path.string(), error)
+                                               : written);
     }
     if (!WholeArchive(temporary, sheetSize.least)) {
         DeleteFile(temporary);
-        return "Disk full (cannot write " + path.string() + ": the written workbook is incomplete)";
+        return Outcome::Failed("Disk full (cannot write " + path.string() +
+                               ": the written workbook is incomplete)");
     }
     return ReplaceWithScratch(temporary, path);
 }

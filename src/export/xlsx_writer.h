@@ -4,6 +4,7 @@
 #include <string>
 
 #include "export/sheet_rows.h"
+#include "platform/outcome.h"
 
 namespace quaymark {
 
@@ -18,8 +19,8 @@ std::string SheetFitRefusal(const SheetRows& rows, const SheetLayout& layout);
 // A new workbook with one sheet holding the block as texts, written to a
 // temporary file beside path and renamed over it when complete. Returns an
 // empty text on success, else what failed.
-std::string WriteNewWorkbook(const std::filesystem::path& path, const SheetRows& rows,
-                             const SheetLayout& layout);
+Outcome WriteNewWorkbook(const std::filesystem::path& path, const SheetRows& rows,
+                         const SheetLayout& layout);
 
 // Texts of the plan's code page as the workbook's UTF-8, without the control
 // characters that its XML cannot hold.

@@ -13,7 +13,7 @@ int CriterionNamed(std::string_view optionName) {
     return -2;
 }
 
-CriterionValues::CriterionValues(CargoStore& store) {
+CriterionValues::CriterionValues(const CargoStore& store) {
     std::vector<int> fields;
     for (const ColourCriterion& criterion : kColourCriteria) fields.push_back(criterion.field);
     std::vector<std::vector<std::string>> table = store.DistinctValueTable(fields);

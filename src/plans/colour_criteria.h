@@ -41,8 +41,7 @@ int CriterionNamed(std::string_view optionName);
 class CriterionValues {
   public:
     CriterionValues() = default;
-    // Leaves DisplayIndex sorted by the last criterion's field.
-    explicit CriterionValues(CargoStore& store);
+    explicit CriterionValues(const CargoStore& store);
 
     const std::vector<std::string>& Values(int criterion) const { return m_lists[criterion]; }
     // The largest list's length, at least 3.

@@ -51,12 +51,6 @@ void DeleteFile(const fs::path& path) {
     if (!fs::is_directory(fs::symlink_status(path, ignored))) fs::remove(path, ignored);
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path) {
-    FileRead read = ReadFile(path);
-    if (!read.Ok()) return std::nullopt;
-    return std::move(read.bytes);
-}
-
 FileRead ReadFile(const fs::path& path, std::uintmax_t sizeLimit) {
     FileRead read;
     std::error_code error;
@@ -107,10 +101,11 @@ FileRead ReadFile(const fs::path& path, std::uintmax_t sizeLimit) {
     return read;
 }
 
-std::string WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+Outcome WriteFileAtomically(const fs::path& path, std::string_view bytes) {
     AtomicFileWriter writer(path);
     writer.Write(bytes);
-    return writer.Commit();
+    std::string error = writer.Commit();
+    return error.empty() ? Outcome() : Outcome::Failed(std::move(error));
 }
 
 }  // namespace quaymark

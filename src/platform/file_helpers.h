@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/outcome.h"
+
 namespace quaymark {
 
 // True when path names a file that can be opened for reading (a folder is
@@ -14,9 +16,6 @@ bool FileExists(std::string& path);
 bool FileExists(const std::filesystem::path& path);
 // Deletes the file; a missing file or any error is ignored.
 void DeleteFile(const std::filesystem::path& path);
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
-
 // A file read whole, or why it could not be: error is empty on success, else
 // a reason the user can act on ("the file does not exist", the system's text).
 struct FileRead {
@@ -25,7 +24,8 @@ struct FileRead {
     bool Ok() const { return error.empty(); }
 };
 inline constexpr std::uintmax_t kNoSizeLimit = static_cast<std::uintmax_t>(-1);
-// As ReadWholeFile, with the reason; a file above sizeLimit bytes is not read.
+// The whole file, or why it could not be read; a file above sizeLimit bytes
+// is not read.
 FileRead ReadFile(const std::filesystem::path& path, std::uintmax_t sizeLimit = kNoSizeLimit);
 // What a failed write means to the user, by the system's error number: "Disk
 // full" (also for a file larger than may be written here), "Permission
@@ -35,8 +35,8 @@ std::string_view WriteFailureSummary(int systemError);
 // device)".
 std::string WriteFailureText(int systemError);
 
-// Writes the file completely or not at all (temporary file, then rename).
-// Returns an empty text on success, else what failed.
-std::string WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// Writes the file completely or not at all (temporary file, then rename); a
+// failure names the file and the reason.
+Outcome WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace quaymark

@@ -202,4 +202,11 @@ std::string IntText(long long value) { return std::to_string(value); }
 
 std::string TonnesText(double kilograms) { return FormatNumber(kilograms / 1000, "##0.0"); }
 
+std::string PlainNumber(double value) {
+    char text[32];
+    const auto result =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    return std::string(text, result.ptr);
+}
+
 }  // namespace quaymark

@@ -27,4 +27,8 @@ std::string TonnesText(double kilograms);
 // A whole number as plain decimal text.
 std::string IntText(long long value);
 
+// A sum written back into a table as a plain number: the shortest text of up
+// to 15 significant digits that reads as the same value ("16.3", "4", "0").
+std::string PlainNumber(double value);
+
 }  // namespace quaymark

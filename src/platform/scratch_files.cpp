@@ -75,7 +75,7 @@ ScratchLock::~ScratchLock() {
     if (m_descriptor >= 0) ::close(m_descriptor);
 }
 
-std::string ReplaceWithScratch(const fs::path& scratch, const fs::path& target) {
+Outcome ReplaceWithScratch(const fs::path& scratch, const fs::path& target) {
     // Without the flush a crash soon after the rename can leave an empty file
     // where the earlier one stood.
     const int descriptor = ::open(scratch.c_str(), O_RDONLY | O_CLOEXEC);
@@ -84,7 +84,7 @@ std::string ReplaceWithScratch(const fs::path& scratch, const fs::path& target) 
     if (descriptor >= 0) ::close(descriptor);
     if (synced != 0) {
         DeleteFile(scratch);
-        return "Cannot write " + target.string() + ": " + WriteFailureText(reason);
+        return Outcome::Failed("Cannot write " + target.string() + ": " + WriteFailureText(reason));
     }
     std::error_code error;
     const fs::file_status old = fs::symlink_status(target, error);
@@ -92,7 +92,8 @@ std::string ReplaceWithScratch(const fs::path& scratch, const fs::path& target) 
     fs::rename(scratch, target, error);
     if (error) {
         DeleteFile(scratch);
-        return "Cannot replace " + target.string() + ": " + WriteFailureText(error.value());
+        return Outcome::Failed("Cannot replace " + target.string() + ": " +
+                               WriteFailureText(error.value()));
     }
     return {};
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/outcome.h"
+
 namespace quaymark {
 
 // A file is written as a scratch file beside its target, named
@@ -37,9 +39,9 @@ class ScratchLock {
 void LockScratchDescriptor(int descriptor);
 
 // Puts a written scratch file's bytes on the disk and renames it over
-// target, keeping target's permissions; an empty text, or what failed. The
-// scratch file is removed on failure.
-std::string ReplaceWithScratch(const std::filesystem::path& scratch,
+// target, keeping target's permissions. The scratch file is removed on
+// failure.
+Outcome ReplaceWithScratch(const std::filesystem::path& scratch,
                                const std::filesystem::path& target);
 
 // Why target may not be replaced: a file its owner made read-only; empty

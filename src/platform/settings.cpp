@@ -86,7 +86,7 @@ SettingsSave Settings::Edit(const std::function<void(SettingsEditor&)>& edits) {
         return {"Cannot write " + m_file.string() + ": the file cannot be read (" + loaded.problem +
                 ") and is left as it is"};
     }
-    return {WriteFileAtomically(m_file, loaded.document.Text())};
+    return {WriteFileAtomically(m_file, loaded.document.Text()).Reason()};
 }
 
 std::string Settings::ReadProblem() const { return Load(m_file).problem; }

@@ -6,30 +6,6 @@ namespace quaymark {
 
 namespace {
 
-constexpr std::array<std::string_view, 21> kDgLabels = {
-    "Hazard Code",
-    "IMDG Page No",
-    "UN Number",
-    "Flash Point",
-    "Measure units",
-    "Packing group",
-    "Emrg schedule no",
-    "Medical first aid guide no",
-    "Orange hazard place card Upper part identifier",
-    "Orange hazard place card Lower part identifier",
-    "Dangerous good label 1",
-    "Dangerous good label 2",
-    "Dangerous good label 3",
-    "Dangerous goods additional information's",
-    "Net Weight of dangerous cargo",
-    "DG-Reference",
-    "Dangerous goods technical name",
-    "Temperature setting details",
-    "Measure units",
-    "Minimum range",
-    "Maximum range",
-};
-
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 size_t LastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
@@ -61,16 +37,6 @@ int CodeIndex(std::string_view codes, std::string_view code) {
     for (size_t at = 0; at < codes.size(); at += 2)
         if (codes.substr(at, 2) == code) return static_cast<int>(at / 2) + 1;
     return 0;
-}
-
-std::string DgLabel(int n) {
-    const std::string_view label = DgDescriptionLabel(n);
-    return label.empty() ? std::string() : std::string(label) + " : ";
-}
-
-std::string_view DgDescriptionLabel(int n) {
-    if (n < 0 || n >= static_cast<int>(kDgLabels.size())) return {};
-    return kDgLabels[static_cast<size_t>(n)];
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {

@@ -17,10 +17,6 @@ std::string_view StripLeadingControl(std::string_view text);
 // 1-based position of the first 2-character pair of codes equal to code
 // (binary comparison); 0 when none is.
 int CodeIndex(std::string_view codes, std::string_view code);
-// Label of dangerous-goods field n followed by " : ".
-std::string DgLabel(int n);
-// The label of dangerous-goods field n as the container description shows it.
-std::string_view DgDescriptionLabel(int n);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 std::string ToUpperAscii(std::string_view text);

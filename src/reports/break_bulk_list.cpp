@@ -16,7 +16,7 @@ ListTitles FillBreakBulkList(const CargoStore& store, const PortChoice& port,
     SetUpCargoListGrid(list, kBreakBulkListFormat, kFurtherWidths);
     for (int c = 1; c <= store.ContainerCount(); ++c) {
         if (store.Field(c, FieldGroupType) != "Bulk" ||
-            !port.Passes(store.Field(c, FieldDischargePort)))
+            !port.Takes(store.Field(c, FieldDischargePort)))
             continue;
         const auto f = [&](int field) { return store.Field(c, field); };
         AddListRow(

@@ -92,9 +92,9 @@ void FillLeftPair(const CargoStore& store, const ReferenceData& reference, int c
 void FillRightPair(const CargoStore& store, int c, Grid& sheet) {
     // Dangerous goods 0-16 in rows 1-17, the temperature range 18-20 in rows 19-21.
     for (int n = DgHazardCode; n <= DgTechnicalName; ++n)
-        SetPair(sheet, 1 + n, 2, DgLabel(n), store.DgField(c, n));
+        SetPair(sheet, 1 + n, 2, std::string(DgDescriptionLabel(n)) + " : ", store.DgField(c, n));
     for (int n = DgTempUnit; n <= DgTempMaximum; ++n)
-        SetPair(sheet, 1 + n, 2, DgLabel(n), store.DgField(c, n));
+        SetPair(sheet, 1 + n, 2, std::string(DgDescriptionLabel(n)) + " : ", store.DgField(c, n));
     for (int i = 0; i < static_cast<int>(kOffStandardFields.size()); ++i) {
         const FieldLabel& item = kOffStandardFields[i];
         SetPair(sheet, kOffStandardRow + i, 2, item.label, store.Field(c, item.field));

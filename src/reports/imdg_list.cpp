@@ -36,15 +36,14 @@ int ImdgClassIndex(std::string_view imdgClass) {
 
 bool IsKnownImdgClass(std::string_view imdgClass) { return ImdgClassIndex(imdgClass) >= 0; }
 
-ImdgList FillImdgList(const CargoStore& store, const PortChoice& port, bool notPort,
-                      const HeaderSort& sort, Grid& list) {
+ImdgList FillImdgList(const CargoStore& store, const PortChoice& port, const HeaderSort& sort,
+                      Grid& list) {
     ImdgList result;
     RedrawPaused paused(list);
     SetUpCargoListGrid(list, kImdgListFormat, kFurtherWidths);
     for (int c = 1; c <= store.ContainerCount(); ++c) {
         const std::string_view imdgClass = store.Field(c, FieldClass);
-        if (imdgClass.empty() || !port.Passes(store.Field(c, FieldDischargePort), notPort))
-            continue;
+        if (imdgClass.empty() || !port.Takes(store.Field(c, FieldDischargePort))) continue;
         const auto f = [&](int field) { return store.Field(c, field); };
         const auto dg = [&](int field) { return store.DgField(c, field); };
         const std::string flash = std::string(dg(DgFlashPoint)) + std::string(dg(DgFlashPointUnit));
@@ -57,16 +56,15 @@ ImdgList FillImdgList(const CargoStore& store, const PortChoice& port, bool notP
         if (!IsKnownImdgClass(imdgClass)) ++result.unidentifiedClass;
     }
     sort.Apply(list);
-    result.titles = ImdgListTitles(list, sort, port, notPort);
+    result.titles = ImdgListTitles(list, sort, port);
     return result;
 }
 
-ListTitles ImdgListTitles(const Grid& list, const HeaderSort& sort, const PortChoice& port,
-                          bool notPort) {
+ListTitles ImdgListTitles(const Grid& list, const HeaderSort& sort, const PortChoice& port) {
     std::string portText;
     if (port.Single()) {
-        portText = notPort ? "Transit list - all ports of dicharge except "
-                           : "Discharge list - DG for discharge in ";
+        portText = port.notPort ? "Transit list - all ports of dicharge except "
+                                : "Discharge list - DG for discharge in ";
     }
     portText += port.boxText;
     const std::string rows = IntText(ListRowCount(list));

@@ -5,8 +5,8 @@
 #include "grid/grid.h"
 #include "grid/header_sort.h"
 #include "reports/cargo_list_grid.h"
-#include "reports/list_port_choice.h"
 #include "store/cargo_store.h"
+#include "store/port_choice.h"
 
 namespace quaymark {
 
@@ -34,12 +34,10 @@ struct ImdgList {
     int unidentifiedClass = 0;
 };
 
-// Every container with a class, in table order, whose discharge port passes
-// the port choice; notPort (the "Not" box) inverts a single port's choice
-// and means nothing with "_All ports". Sorted as sort says.
-ImdgList FillImdgList(const CargoStore& store, const PortChoice& port, bool notPort,
-                      const HeaderSort& sort, Grid& list);
-ListTitles ImdgListTitles(const Grid& list, const HeaderSort& sort, const PortChoice& port,
-                          bool notPort);
+// Every container with a class, in table order, whose discharge port the
+// port choice takes. Sorted as sort says.
+ImdgList FillImdgList(const CargoStore& store, const PortChoice& port, const HeaderSort& sort,
+                      Grid& list);
+ListTitles ImdgListTitles(const Grid& list, const HeaderSort& sort, const PortChoice& port);
 
 }  // namespace quaymark

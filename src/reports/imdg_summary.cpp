@@ -1,7 +1,6 @@
 #include "reports/imdg_summary.h"
 
 #include <array>
-#include <charconv>
 #include <string_view>
 
 #include "platform/numbers.h"
@@ -24,15 +23,6 @@ constexpr std::string_view kHeader =
 constexpr std::array<std::string_view, 4> kSubHeads = {"20", "40", "Gross", "Net"};
 
 double RoundToTenth(double value) { return static_cast<double>(RoundHalfEven(value * 10)) / 10; }
-
-// A sum as the window writes it back: the shortest text that reads as the
-// same number, "12.3", "4", "0".
-std::string PlainNumber(double value) {
-    char text[32];
-    const auto result =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-    return std::string(text, result.ptr);
-}
 
 void AddTo(Grid& grid, int row, int col, double amount) {
     grid.SetTextMatrix(row, col, PlainNumber(LeadingNumber(grid.TextView(row, col)) + amount));
@@ -102,8 +92,7 @@ void SetUpImdgSummaryGrid(Grid& grid) {
     }
 }
 
-ImdgSummaryCounts FillImdgSummary(const CargoStore& store, const PortChoice& port, bool notPort,
-                                  Grid& grid) {
+ImdgSummaryCounts FillImdgSummary(const CargoStore& store, const PortChoice& port, Grid& grid) {
     RedrawPaused paused(grid);
     if (grid.Rows() != kTotalsRow + 1 || grid.Cols() != kImdgSummaryColumns)
         SetUpImdgSummaryGrid(grid);
@@ -111,8 +100,7 @@ ImdgSummaryCounts FillImdgSummary(const CargoStore& store, const PortChoice& por
     ImdgSummaryCounts counts;
     for (int c = 1; c <= store.ContainerCount(); ++c) {
         const std::string_view imdgClass = store.Field(c, FieldClass);
-        if (imdgClass.empty() || !port.Passes(store.Field(c, FieldDischargePort), notPort))
-            continue;
+        if (imdgClass.empty() || !port.Takes(store.Field(c, FieldDischargePort))) continue;
         const int classIndex = ImdgClassIndex(imdgClass);
         if (classIndex < 0) {
             ++counts.unidentifiedClass;
@@ -134,11 +122,11 @@ ImdgSummaryCounts FillImdgSummary(const CargoStore& store, const PortChoice& por
     return counts;
 }
 
-std::string ImdgSummaryTitle(const PortChoice& port, bool notPort) {
+std::string ImdgSummaryTitle(const PortChoice& port) {
     std::string title = "IMDG Summary - Criteria :  ";
     if (port.Single()) {
-        title += notPort ? "Transit list - all ports of dicharge except "
-                         : "Discharge list - DG for discharge in ";
+        title += port.notPort ? "Transit list - all ports of dicharge except "
+                              : "Discharge list - DG for discharge in ";
     }
     return title + port.boxText;
 }

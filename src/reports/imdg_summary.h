@@ -3,8 +3,8 @@
 #include <string>
 
 #include "grid/grid.h"
-#include "reports/list_port_choice.h"
 #include "store/cargo_store.h"
+#include "store/port_choice.h"
 
 namespace quaymark {
 
@@ -29,17 +29,15 @@ struct ImdgSummaryCounts {
 // "Totals" row, column widths and the background of the totals.
 void SetUpImdgSummaryGrid(Grid& grid);
 
-// Counts the dangerous goods of the store that pass the port choice (notPort
-// inverts a single port) into the table laid out by SetUpImdgSummaryGrid:
-// units of 20 feet and other lengths, gross tonnes and DG net weight, on deck
+// Counts the dangerous goods of the store that the port choice takes into the table laid out by
+// SetUpImdgSummaryGrid: units of 20 feet and other lengths, gross tonnes and DG net weight, on deck
 // (tier 80 and above) and in the hold, their sums, and the totals row. Cells
 // hold plain numbers; empty cells mean nothing counted. The three counts go
 // into the RowData of the rows named above, too.
-ImdgSummaryCounts FillImdgSummary(const CargoStore& store, const PortChoice& port, bool notPort,
-                                  Grid& grid);
+ImdgSummaryCounts FillImdgSummary(const CargoStore& store, const PortChoice& port, Grid& grid);
 
 // "IMDG Summary - Criteria :  " and the port choice as the page title says it.
-std::string ImdgSummaryTitle(const PortChoice& port, bool notPort);
+std::string ImdgSummaryTitle(const PortChoice& port);
 
 // The warning shown once per opened window when a class is not known.
 std::string UnknownClassWarning(int unidentifiedClass);

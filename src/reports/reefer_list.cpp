@@ -40,7 +40,7 @@ ListTitles FillReeferList(const CargoStore& store, const PortChoice& port, Reefe
     SetUpCargoListGrid(list, kReeferListFormat, kFurtherWidths);
     for (int c = 1; c <= store.ContainerCount(); ++c) {
         if (store.Field(c, FieldGroupType) != "RF" ||
-            !port.Passes(store.Field(c, FieldDischargePort)) || !ReeferShows(store, c, status))
+            !port.Takes(store.Field(c, FieldDischargePort)) || !ReeferShows(store, c, status))
             continue;
         const auto f = [&](int field) { return store.Field(c, field); };
         const auto dg = [&](int field) { return store.DgField(c, field); };

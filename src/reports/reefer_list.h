@@ -7,8 +7,8 @@
 #include "grid/grid.h"
 #include "grid/header_sort.h"
 #include "reports/cargo_list_grid.h"
-#include "reports/list_port_choice.h"
 #include "store/cargo_store.h"
+#include "store/port_choice.h"
 
 namespace quaymark {
 

@@ -2,11 +2,11 @@
 
 namespace quaymark {
 
-std::string ImdgSummaryTransferTitle(const PortChoice& port, bool notPort) {
+std::string ImdgSummaryTransferTitle(const PortChoice& port) {
     std::string title = "IMDG SUMMARY -  Criteria: ";
     if (port.Single())
-        title += notPort ? "Transit list - all ports of dicharge except "
-                         : "Discharge list - DG for discharge in ";
+        title += port.notPort ? "Transit list - all ports of dicharge except "
+                              : "Discharge list - DG for discharge in ";
     return title + port.boxText;
 }
 

@@ -82,16 +82,16 @@ void ContainerGrid::ShowLoadedPlan() {
     BuildFilterLists();
 }
 
-GridFillResult ContainerGrid::FillGrid(bool bQuery, bool bLabelQuery) {
+GridFillResult ContainerGrid::FillGrid(bool onlyQueryMatches, bool showQueryLabel) {
     m_ui.progress.BeginBusy();
-    m_state.queryLabelShown = bLabelQuery;
+    m_state.queryLabelShown = showQueryLabel;
     const int count = m_store.ContainerCount();
     std::vector<std::int32_t> containers;
     containers.reserve(count);
     double weight = 0;
     long long teu = 0;
     for (int i = 1; i <= count; ++i) {
-        if (bQuery && !m_store.QueryMatch(i)) continue;
+        if (onlyQueryMatches && !m_store.QueryMatch(i)) continue;
         containers.push_back(i);
         weight += LeadingNumber(m_store.Field(i, FieldWeight));
         teu += TeuOf(m_store, i);

@@ -36,7 +36,7 @@ struct MainGridState {
     ColumnFilterValues filterValues;
     // Per column the choices of its filter list, as BuildFilterLists made them.
     std::array<std::vector<std::string>, kContainerGridCols> filterLists;
-    // Set by FillGrid's bLabelQuery: the "Query result" label is shown, and
+    // Set by FillGrid's showQueryLabel: the "Query result" label is shown, and
     // the filter caption names the query (queryLabel, the text of lblQr).
     bool queryLabelShown = false;
     std::string queryLabel;
@@ -98,12 +98,12 @@ class ContainerGrid {
     // no open filter column, BuildFilterLists.
     void ShowLoadedPlan();
 
-    // Refills the rows: every container in table order, or with bQuery only
-    // those whose QueryMatch is true; sorts them by SortColumn and SortOrder
-    // (two numbers by value, else as text), shows the sort arrow and writes
-    // the Middle and Weight status texts. bLabelQuery is remembered as
-    // queryLabelShown.
-    GridFillResult FillGrid(bool bQuery, bool bLabelQuery = false);
+    // Refills the rows: every container in table order, or with
+    // onlyQueryMatches those whose QueryMatch is true; sorts them by
+    // SortColumn and SortOrder (two numbers by value, else as text), shows the
+    // sort arrow and writes the Middle and Weight status texts.
+    // showQueryLabel is remembered as queryLabelShown.
+    GridFillResult FillGrid(bool onlyQueryMatches, bool showQueryLabel = false);
     // Rebuilds the filter lists from the rows now in the grid and sorts the
     // rows again by SortColumn and SortOrder.
     void BuildFilterLists();

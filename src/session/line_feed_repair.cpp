@@ -38,7 +38,7 @@ LineFeedRepair RepairLineFeeds(SessionUi& ui, const std::string& input, const st
         RemoveLineSeparators(file.bytes, repair.separatorMode, ui.progress);
     repair.removed = repaired.removed;
     // The output replaces any old file only once it is complete.
-    repair.error = WriteFileAtomically(output, repaired.bytes);
+    repair.error = WriteFileAtomically(output, repaired.bytes).Reason();
     ui.progress.ProgressClear();
     ui.progress.EndBusy();
     if (!repair.Ok()) ui.questions.ShowMessage(MessageKind::Critical, "Quaymark", repair.error);

@@ -29,17 +29,6 @@ void ListPagedReport::DrawPage(Surface& surface, int page) {
     DrawListPage(surface, listPage);
 }
 
-PageHeaderTexts PlanHeaderTexts(const Workspace& workspace, std::string version,
-                                std::string printedDate, std::string printedTime) {
-    PageHeaderTexts texts;
-    texts.headerInfo = workspace.store.HeaderInfo();
-    texts.fileName = workspace.currentFileName;
-    texts.version = std::move(version);
-    texts.printedDate = std::move(printedDate);
-    texts.printedTime = std::move(printedTime);
-    return texts;
-}
-
 std::string ListPreviewCaption(ReportKind kind, const ListTitles& titles) {
     switch (kind) {
         case ReportKind::ImdgList:

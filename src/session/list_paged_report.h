@@ -29,11 +29,6 @@ class ListPagedReport : public PagedReport {
     ListDocument m_document;
 };
 
-// The header and footer texts of the loaded plan: its header lines, its file
-// name, the program's version and the moment of printing as given.
-PageHeaderTexts PlanHeaderTexts(const Workspace& workspace, std::string version,
-                                std::string printedDate, std::string printedTime);
-
 // The preview caption of a list (the list preview names its window by kind;
 // the container data sheet by the list window's caption).
 std::string ListPreviewCaption(ReportKind kind, const ListTitles& titles);

@@ -6,7 +6,6 @@
 #include "reports/container_data_sheet.h"
 #include "reports/container_list.h"
 #include "reports/imdg_list.h"
-#include "reports/list_port_choice.h"
 #include "reports/reefer_list.h"
 #include "reports/stack_weight_summary.h"
 #include "session/container_grid.h"
@@ -17,6 +16,11 @@ namespace {
 
 int ContainerOf(const ContainerGrid& containers, int chosen) {
     return chosen > 0 ? chosen : ChosenContainer(containers.Table());
+}
+
+// Only the IMDG list has a "Not" box.
+bool NotPortOf(const ListReportOptions& options) {
+    return options.kind == ReportKind::ImdgList && options.notPort;
 }
 
 }  // namespace
@@ -30,7 +34,7 @@ ListReport BuildListReport(Workspace& workspace, const ContainerGrid& containers
     ListReport report;
     CargoStore& store = workspace.store;
     const std::optional<PortChoice> chosen =
-        PortChoiceOfCode(store, workspace.reference, options.port);
+        PortChoiceOfCode(store, workspace.reference, options.port, NotPortOf(options));
     if (!chosen) {
         report.problem = PortNotInPlan(*options.port);
         return report;
@@ -43,7 +47,7 @@ ListReport BuildListReport(Workspace& workspace, const ContainerGrid& containers
                                               FilterCaption(containers.State()), sort, report.list);
             break;
         case ReportKind::ImdgList: {
-            const ImdgList imdg = FillImdgList(store, port, options.notPort, sort, report.list);
+            const ImdgList imdg = FillImdgList(store, port, sort, report.list);
             report.titles = imdg.titles;
             report.notes.withoutUnNumber = imdg.withoutUnNumber;
             report.notes.unidentifiedClass = imdg.unidentifiedClass;
@@ -100,13 +104,14 @@ bool ListSortsByHeader(ReportKind kind) {
 ListTitles ListReportTitles(Workspace& workspace, const ContainerGrid& containers,
                             const ListReport& report, const ListReportOptions& options) {
     const PortChoice port =
-        PortChoiceOfCode(workspace.store, workspace.reference, options.port).value_or(PortChoice{});
+        PortChoiceOfCode(workspace.store, workspace.reference, options.port, NotPortOf(options))
+            .value_or(PortChoice{});
     switch (options.kind) {
         case ReportKind::ContainerList:
             return ContainerListTitles(report.list, options.sort, FilterCaption(containers.State()),
                                        workspace.store.ContainerCount());
         case ReportKind::ImdgList:
-            return ImdgListTitles(report.list, options.sort, port, options.notPort);
+            return ImdgListTitles(report.list, options.sort, port);
         case ReportKind::ReeferList:
             return ReeferListTitles(report.list, options.sort, port,
                                     static_cast<ReeferStatus>(options.reeferStatus));

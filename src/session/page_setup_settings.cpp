@@ -51,16 +51,14 @@ PageSetupChoice ReadPageSetup(const Settings& settings) {
     return choice;
 }
 
-std::string WritePageSetup(Settings& settings, const PageSetupChoice& choice) {
+SettingsSave WritePageSetup(Settings& settings, const PageSetupChoice& choice) {
     const std::string margins = IntText(choice.marginLeft) + "," + IntText(choice.marginTop) + "," +
                                 IntText(choice.marginRight) + "," + IntText(choice.marginBottom);
-    return settings
-        .Edit([&](SettingsEditor& editor) {
-            editor.Write("Config", "PagePaper", choice.paper);
-            editor.Write("Config", "PageOrientation", choice.landscape ? "Landscape" : "Portrait");
-            editor.Write("Config", "PageMargins", margins);
-        })
-        .error;
+    return settings.Edit([&](SettingsEditor& editor) {
+        editor.Write("Config", "PagePaper", choice.paper);
+        editor.Write("Config", "PageOrientation", choice.landscape ? "Landscape" : "Portrait");
+        editor.Write("Config", "PageMargins", margins);
+    });
 }
 
 }  // namespace quaymark

@@ -10,7 +10,6 @@ namespace quaymark {
 // "Landscape") and "PageMargins" (left, top, right and bottom in twips,
 // separated by commas). Missing or unreadable values keep the defaults.
 PageSetupChoice ReadPageSetup(const Settings& settings);
-// Returns what failed, or an empty text.
-std::string WritePageSetup(Settings& settings, const PageSetupChoice& choice);
+SettingsSave WritePageSetup(Settings& settings, const PageSetupChoice& choice);
 
 }  // namespace quaymark

@@ -74,7 +74,7 @@ void PortsMapping::RewriteRecentCopy(const std::filesystem::path& copy) {
     if (file.Ok()) {
         const RemappedBytes remapped =
             RemapSegments(file.bytes, RemappableFields()[m_choice], m_entries);
-        if (remapped.replaced > 0) error = WriteFileAtomically(copy, remapped.bytes);
+        if (remapped.replaced > 0) error = WriteFileAtomically(copy, remapped.bytes).Reason();
     }
     if (!error.empty()) {
         m_ui.questions.ShowMessage(

@@ -55,10 +55,11 @@ void RecentFiles::AddRecentFile(const std::string& path, Questions& questions) {
         if (EqualsNoCase(TrimBlanks(known), TrimBlanks(caption))) return;
 
     // Read before the copies move: path may itself be one of them.
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
+    const FileRead bytes = ReadFile(path);
+    if (!bytes.Ok()) {
         questions.ShowMessage(MessageKind::Warning, "Quaymark",
-                              "Cannot read " + path + "\r\nThe recent file list is not changed.");
+                              "Cannot read " + path + ": " + bytes.error +
+                                  "\r\nThe recent file list is not changed.");
         return;
     }
 
@@ -66,26 +67,24 @@ void RecentFiles::AddRecentFile(const std::string& path, Questions& questions) {
     for (int k = kCount - 1; k > 0; --k) m_captions[k] = m_captions[k - 1];
     m_captions[0] = caption;
     // A configuration file the program cannot read was warned of at start-up.
-    if (const std::string error = WriteCaptions();
-        !error.empty() && m_workspace.settings.ReadProblem().empty())
-        questions.ShowMessage(MessageKind::Warning, "Quaymark", error);
+    if (const SettingsSave saved = WriteCaptions();
+        !saved.Ok() && m_workspace.settings.ReadProblem().empty())
+        questions.ShowMessage(MessageKind::Warning, "Quaymark", saved.error);
     for (int k = kCount - 1; k > 0; --k) {
         std::error_code ignored;
         if (fs::exists(CopyPath(k - 1), ignored)) fs::rename(CopyPath(k - 1), CopyPath(k), ignored);
     }
-    if (const std::string error = WriteFileAtomically(CopyPath(0), *bytes); !error.empty()) {
-        questions.ShowMessage(MessageKind::Warning, "Quaymark", error);
+    if (const Outcome copied = WriteFileAtomically(CopyPath(0), bytes.bytes); !copied.Ok()) {
+        questions.ShowMessage(MessageKind::Warning, "Quaymark", copied.Reason());
         return;
     }
     m_workspace.currentBapliePath = CopyName(0);
 }
 
-std::string RecentFiles::WriteCaptions() {
-    return m_workspace.settings
-        .Edit([this](SettingsEditor& editor) {
-            for (int k = 0; k < kCount; ++k) editor.Write("Recent", ItemKey(k), m_captions[k]);
-        })
-        .error;
+SettingsSave RecentFiles::WriteCaptions() {
+    return m_workspace.settings.Edit([this](SettingsEditor& editor) {
+        for (int k = 0; k < kCount; ++k) editor.Write("Recent", ItemKey(k), m_captions[k]);
+    });
 }
 
 }  // namespace quaymark

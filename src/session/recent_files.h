@@ -49,7 +49,7 @@ class RecentFiles {
 
   private:
     // Returns what failed, or an empty text.
-    std::string WriteCaptions();
+    SettingsSave WriteCaptions();
 
     Workspace& m_workspace;
     std::array<std::string, kCount> m_captions;

@@ -53,7 +53,7 @@ std::string InstallDateText(const std::chrono::year_month_day& date) {
     return text;
 }
 
-std::string EnsureConfigurationFile(const std::filesystem::path& file) {
+Outcome EnsureConfigurationFile(const std::filesystem::path& file) {
     // An unreadable file is still there: it is not replaced.
     std::error_code error;
     if (std::filesystem::exists(file, error) || error) return {};
@@ -68,7 +68,8 @@ std::string ProgramRun::PrepareConfiguration() {
     // A file the program cannot read is left alone: said once, then the run
     // goes on with the defaults.
     if (std::string warning = settings.ReadProblemWarning(); !warning.empty()) return warning;
-    if (std::string error = EnsureConfigurationFile(settings.Path()); !error.empty()) return error;
+    if (const Outcome made = EnsureConfigurationFile(settings.Path()); !made.Ok())
+        return made.Reason();
     return settings
         .Edit([this](SettingsEditor& editor) {
             if (editor.Read("Config", "Install", "", kLongReadSize).empty())

@@ -29,7 +29,7 @@ std::string InstallDateText(const std::chrono::year_month_day& date);
 // Creates the configuration file when it is missing (";QUAYMARK configuration
 // file", "[Config]", "", "[Recent]", "", "[Counts]", "", each + CR LF), written
 // completely or not at all. Returns what failed, or an empty text.
-std::string EnsureConfigurationFile(const std::filesystem::path& file);
+Outcome EnsureConfigurationFile(const std::filesystem::path& file);
 
 // The warnings for a missing port table and a missing ISO type table, in the
 // order start-up shows them.

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "platform/numbers.h"
-#include "statistics/stat_texts.h"
 
 namespace quaymark {
 

@@ -5,7 +5,6 @@
 
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
-#include "statistics/stat_texts.h"
 #include "store/teu.h"
 
 namespace quaymark {
@@ -140,8 +139,8 @@ StatMatrix::StatMatrix(int cols, int rows)
 
 GeneralStatistics::GeneralStatistics(const CargoStore& store)
     : m_store(store),
-      m_pods(SortedDistinct(store, FieldDischargePort)),
-      m_pols(SortedDistinct(store, FieldLoadPort)) {
+      m_pods(store.DistinctValues(FieldDischargePort)),
+      m_pols(store.DistinctValues(FieldLoadPort)) {
     const auto count = static_cast<std::size_t>(store.ContainerCount()) + 1;
     m_col.assign(count, 0);
     m_row.assign(count, 0);

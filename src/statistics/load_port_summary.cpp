@@ -4,7 +4,6 @@
 #include <array>
 
 #include "platform/numbers.h"
-#include "statistics/stat_texts.h"
 #include "store/teu.h"
 
 namespace quaymark {
@@ -42,8 +41,8 @@ std::uint8_t ColumnGroup(const CargoStore& store, int c) {
 
 LoadPortSummary::LoadPortSummary(const CargoStore& store)
     : m_store(store),
-      m_operators(SortedDistinct(store, FieldCarrier)),
-      m_pols(SortedDistinct(store, FieldLoadPort)) {
+      m_operators(store.DistinctValues(FieldCarrier)),
+      m_pols(store.DistinctValues(FieldLoadPort)) {
     std::vector<int> order(static_cast<std::size_t>(store.ContainerCount()));
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i) + 1;
     std::stable_sort(order.begin(), order.end(), [&store](int a, int b) {
@@ -118,7 +117,7 @@ void LoadPortSummary::SetUpGrid(Grid& grid) const {
     grid.SetRedraw(true);
 }
 
-void LoadPortSummary::Refresh(const PortFilter& loadPorts, Grid& grid) const {
+void LoadPortSummary::Refresh(const PortChoice& loadPorts, Grid& grid) const {
     if (grid.Rows() != kLoadSummaryFirstRow + static_cast<int>(m_rows.size()) ||
         grid.Cols() != kLoadSummaryCols)
         SetUpGrid(grid);
@@ -170,10 +169,11 @@ void LoadPortSummary::Refresh(const PortFilter& loadPorts, Grid& grid) const {
     grid.SetRedraw(true);
 }
 
-std::string LoadPortSummaryTitle(std::string_view portBoxText, bool single, bool notPort) {
+std::string LoadPortSummaryTitle(const PortChoice& loadPorts) {
     std::string title = "Loading Summary by Operator, criteria: - ";
-    if (single) title += notPort ? "All ports of Loading except " : "Loaded only at  ";
-    return title + std::string(portBoxText);
+    if (loadPorts.Single())
+        title += loadPorts.notPort ? "All ports of Loading except " : "Loaded only at  ";
+    return title + loadPorts.boxText;
 }
 
 }  // namespace quaymark

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "grid/grid.h"
-#include "statistics/port_filter.h"
 #include "store/cargo_store.h"
+#include "store/port_choice.h"
 
 namespace quaymark {
 
@@ -18,7 +18,6 @@ inline constexpr int kLoadSummaryCols = 13;
 inline constexpr int kLoadSummaryFirstRow = 2;
 inline constexpr std::int32_t kSubtotalMark = 1000;
 inline constexpr std::int32_t kGrandTotalMark = -1;
-inline constexpr std::string_view kAllLoadPortsEntry = "_All Load ports";
 
 // For each port of discharge and each operator with cargo for it, the count
 // and weight of full and empty 20' and 40' containers (45' and other lengths
@@ -37,7 +36,7 @@ class LoadPortSummary {
     void SetUpGrid(Grid& grid) const;
     // Counts the cargo loaded at the ports the filter takes into the grid
     // laid out by SetUpGrid.
-    void Refresh(const PortFilter& loadPorts, Grid& grid) const;
+    void Refresh(const PortChoice& loadPorts, Grid& grid) const;
 
   private:
     struct LoadEntry {
@@ -62,6 +61,6 @@ class LoadPortSummary {
 };
 
 // The printed page's title for the port box text.
-std::string LoadPortSummaryTitle(std::string_view portBoxText, bool single, bool notPort);
+std::string LoadPortSummaryTitle(const PortChoice& loadPorts);
 
 }  // namespace quaymark

@@ -13,13 +13,12 @@ std::string ContainerSummaryTransferTitle(std::string_view operatorText) {
     return "Containers summary -  Operator: " + std::string(operatorText);
 }
 
-std::string TransversalWeightsTransferTitle(std::string_view portBoxText, bool single,
-                                            bool notPort) {
+std::string TransversalWeightsTransferTitle(const PortChoice& ports) {
     std::string title = "Transversal weight distribution by bay -  Criteria: ";
-    if (single)
-        title += notPort ? "Transit list - all ports of dicharge except "
-                         : "Discharge list - Cargo for discharge in ";
-    return title + std::string(portBoxText);
+    if (ports.Single())
+        title += ports.notPort ? "Transit list - all ports of dicharge except "
+                               : "Discharge list - Cargo for discharge in ";
+    return title + ports.boxText;
 }
 
 }  // namespace quaymark

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "statistics/general_statistics.h"
+#include "store/port_choice.h"
 
 namespace quaymark {
 
@@ -13,7 +14,6 @@ namespace quaymark {
 std::vector<std::string> GeneralStatisticsTransferTitles(const StatCriteria& criteria,
                                                          std::string_view operatorText);
 std::string ContainerSummaryTransferTitle(std::string_view operatorText);
-std::string TransversalWeightsTransferTitle(std::string_view portBoxText, bool single,
-                                            bool notPort);
+std::string TransversalWeightsTransferTitle(const PortChoice& ports);
 
 }  // namespace quaymark

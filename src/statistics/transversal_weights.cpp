@@ -6,7 +6,6 @@
 
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
-#include "statistics/stat_texts.h"
 #include "store/rows_across.h"
 
 namespace quaymark {
@@ -34,10 +33,10 @@ void LayOut(Grid& grid, std::string_view format, int rows) {
     grid.SetRows(rows);
 }
 
-std::string PortText(std::string_view portBoxText, bool single, bool notPort) {
+std::string PortText(const PortChoice& ports) {
     std::string text;
-    if (single) text = notPort ? "all ports of dicharge except " : "for port  ";
-    return text + std::string(portBoxText);
+    if (ports.Single()) text = ports.notPort ? "all ports of dicharge except " : "for port  ";
+    return text + ports.boxText;
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ double RowLeverArm(const RowOrder& order, int col) {
 }
 
 TransversalWeights::TransversalWeights(const CargoStore& store)
-    : m_store(store), m_order(BuildRowOrder(store)), m_bays(SortedDistinct(store, FieldBay)) {
+    : m_store(store), m_order(BuildRowOrder(store)), m_bays(store.DistinctValues(FieldBay)) {
     for (const std::string& code : m_order.codes) m_orderText += code;
 }
 
@@ -114,7 +113,7 @@ void TransversalWeights::SetUpGrids(Grid& weights, Grid& moments, Grid& list) co
     list.SetRedraw(true);
 }
 
-HeelingResult TransversalWeights::Compute(const PortFilter& ports, Grid& weights,
+HeelingResult TransversalWeights::Compute(const PortChoice& ports, Grid& weights,
                                           Grid& moments) const {
     const int rowCount = m_order.RowCount();
     const int bayCount = static_cast<int>(m_bays.size());
@@ -214,13 +213,12 @@ std::string_view TransversalExplanation() {
            "stability software is to be used.\r\n";
 }
 
-std::string TransversalWeightsTitle(std::string_view portBoxText, bool single, bool notPort) {
-    return "Transversal cargo weight distribution by bay: - " +
-           PortText(portBoxText, single, notPort);
+std::string TransversalWeightsTitle(const PortChoice& ports) {
+    return "Transversal cargo weight distribution by bay: - " + PortText(ports);
 }
 
-std::string TransversalMomentsTitle(std::string_view portBoxText, bool single, bool notPort) {
-    return "Transversal cargo moments: - " + PortText(portBoxText, single, notPort);
+std::string TransversalMomentsTitle(const PortChoice& ports) {
+    return "Transversal cargo moments: - " + PortText(ports);
 }
 
 }  // namespace quaymark

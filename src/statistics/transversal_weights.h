@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "grid/grid.h"
-#include "statistics/port_filter.h"
 #include "store/cargo_store.h"
+#include "store/port_choice.h"
 
 namespace quaymark {
 
@@ -52,8 +52,8 @@ class TransversalWeights {
     void SetUpGrids(Grid& weights, Grid& moments, Grid& list) const;
 
     // Fills the weight and moment grids for the discharge ports the filter
-    // takes.
-    HeelingResult Compute(const PortFilter& ports, Grid& weights, Grid& moments) const;
+    // choice takes.
+    HeelingResult Compute(const PortChoice& ports, Grid& weights, Grid& moments) const;
 
   private:
     const CargoStore& m_store;
@@ -84,7 +84,7 @@ ListResult ComputeList(const Grid& weights, const ListInputs& inputs, float heel
 
 // Texts of the window and of its printed pages.
 std::string_view TransversalExplanation();
-std::string TransversalWeightsTitle(std::string_view portBoxText, bool single, bool notPort);
-std::string TransversalMomentsTitle(std::string_view portBoxText, bool single, bool notPort);
+std::string TransversalWeightsTitle(const PortChoice& ports);
+std::string TransversalMomentsTitle(const PortChoice& ports);
 
 }  // namespace quaymark

@@ -124,19 +124,17 @@ void CargoStore::SortByFields(int first, int last, int k1, int k2, int k3) {
     for (std::size_t j = 0; j < keyed.size(); ++j) m_displayIndex[first + j] = keyed[j].second;
 }
 
-std::vector<std::string> CargoStore::DistinctValues(int k) {
-    std::vector<std::string> values;
-    if (m_count == 0) return values;
-    SortByFields(1, m_count, k);
-    for (int i = 1; i <= m_count; ++i) {
-        std::string_view value = Field(m_displayIndex[i], k);
-        if (i == 1 || value != values.back()) values.emplace_back(value);
-    }
-    return values;
+std::vector<std::string> CargoStore::DistinctValues(int k) const {
+    std::vector<std::string_view> values;
+    values.reserve(static_cast<std::size_t>(m_count));
+    for (int c = 1; c <= m_count; ++c) values.push_back(Field(c, k));
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return {values.begin(), values.end()};
 }
 
 std::vector<std::vector<std::string>> CargoStore::DistinctValueTable(
-    const std::vector<int>& fields) {
+    const std::vector<int>& fields) const {
     std::vector<std::vector<std::string>> table;
     for (int k : fields) {
         std::vector<std::string> column;

@@ -86,11 +86,12 @@ class CargoStore {
     std::string SortKey(int number, int k1, int k2, int k3) const;
     // Sorts DisplayIndex[first..last] ascending by SortKey, comparing bytes.
     void SortByFields(int first, int last, int k1, int k2 = -1, int k3 = -1);
-    // Sorts the whole DisplayIndex by field k and lists its distinct values in
-    // that order, the empty value included when a container has it.
-    std::vector<std::string> DistinctValues(int k);
+    // The distinct values of field k, ascending by bytes, the empty value
+    // included when a container has it. DisplayIndex is left as it is: a
+    // caller that needs the containers in an order sorts them itself.
+    std::vector<std::string> DistinctValues(int k) const;
     // One column per field of the list: its distinct non-empty values, ascending.
-    std::vector<std::vector<std::string>> DistinctValueTable(const std::vector<int>& fields);
+    std::vector<std::vector<std::string>> DistinctValueTable(const std::vector<int>& fields) const;
 
   private:
     struct Record {

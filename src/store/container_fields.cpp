@@ -36,29 +36,34 @@ const std::array<std::string_view, kFieldCount> kFieldNames = {
     "Special Information",
 };
 
-const std::array<std::string_view, kDgFieldCount> kDgFieldNames = {
-    "Hazard Code",
-    "IMDG Page No",
-    "UN Number",
-    "Flash Point",
-    "Measure units",
-    "Packing group",
-    "Emrg schedule no",
-    "Medical first aid guide no",
-    "Hazard card Upper",
-    "Hazard card Lower",
-    "Dangerous good label 1",
-    "Dangerous good label 2",
-    "Dangerous good label 3",
-    "Dangerous goods additional info",
-    "NET Weight of dangerous goods",
-    "DG Reference",
-    "Dangerous goods technical name",
-    "Temperature setting details",
-    "Temp Measure units",
-    "Temp Minimum range",
-    "Maximum range",
-};
+const std::array<DgFieldCaption, kDgFieldCount> kDgFieldCaptions = {{
+    {"Hazard Code", "Hazard Code"},
+    {"IMDG Page No", "IMDG Page No"},
+    {"UN Number", "UN Number"},
+    {"Flash Point", "Flash Point"},
+    {"Measure units", "Measure units"},
+    {"Packing group", "Packing group"},
+    {"Emrg schedule no", "Emrg schedule no"},
+    {"Medical first aid guide no", "Medical first aid guide no"},
+    {"Hazard card Upper", "Orange hazard place card Upper part identifier"},
+    {"Hazard card Lower", "Orange hazard place card Lower part identifier"},
+    {"Dangerous good label 1", "Dangerous good label 1"},
+    {"Dangerous good label 2", "Dangerous good label 2"},
+    {"Dangerous good label 3", "Dangerous good label 3"},
+    {"Dangerous goods additional info", "Dangerous goods additional information's"},
+    {"NET Weight of dangerous goods", "Net Weight of dangerous cargo"},
+    {"DG Reference", "DG-Reference"},
+    {"Dangerous goods technical name", "Dangerous goods technical name"},
+    {"Temperature setting details", "Temperature setting details"},
+    {"Temp Measure units", "Measure units"},
+    {"Temp Minimum range", "Minimum range"},
+    {"Maximum range", "Maximum range"},
+}};
+
+std::string_view DgDescriptionLabel(int n) {
+    if (n < 0 || n >= kDgFieldCount) return {};
+    return kDgFieldCaptions[static_cast<std::size_t>(n)].label;
+}
 
 namespace {
 constexpr FieldRef F(int n) { return {false, n}; }
@@ -73,7 +78,8 @@ const std::array<FieldRef, kUserFieldCount> kUserFields = {
 };
 
 std::string_view UserFieldName(const FieldRef& field) {
-    return field.dangerousGoods ? kDgFieldNames.at(field.number) : kFieldNames.at(field.number);
+    return field.dangerousGoods ? kDgFieldCaptions.at(field.number).name
+                                : kFieldNames.at(field.number);
 }
 
 }  // namespace quaymark

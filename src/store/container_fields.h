@@ -71,7 +71,16 @@ inline constexpr int kHeaderInfoCount = 28;
 
 // Names of the fields as users see them in exports and the query builder.
 extern const std::array<std::string_view, kFieldCount> kFieldNames;
-extern const std::array<std::string_view, kDgFieldCount> kDgFieldNames;
+
+// A dangerous-goods field's two captions: its name in exports and the query
+// builder, and its longer label in the container's description and data sheet.
+struct DgFieldCaption {
+    std::string_view name;
+    std::string_view label;
+};
+extern const std::array<DgFieldCaption, kDgFieldCount> kDgFieldCaptions;
+// The label of dangerous-goods field n; empty when there is no such field.
+std::string_view DgDescriptionLabel(int n);
 
 // A field as users pick it: the general fields or the dangerous-goods fields.
 struct FieldRef {

@@ -134,51 +134,45 @@ std::string WriteIsoTypesFile(const IsoTables& tables) {
     return out;
 }
 
-std::optional<IsoTables> ReadIsoTypesFile(std::string_view bytes) {
-    if (bytes.size() < kIsoTypesHeaderSize || bytes.substr(0, kMagic.size()) != kMagic) {
-        return std::nullopt;
-    }
+Result<IsoTables> ReadIsoTypesFile(std::string_view bytes) {
+    using Read = Result<IsoTables>;
+    if (bytes.size() < kIsoTypesHeaderSize || bytes.substr(0, kMagic.size()) != kMagic)
+        return Read::Failed("the file does not start with the MDBv1 header");
     std::size_t count = 0;
     std::size_t offset = 0;
     IsoTables tables;
 
     // Smallest records: code and two empty texts; code and three; two codes and one.
     if (!TablePlace(bytes, GetInt32(bytes, kFirstNumber), GetInt32(bytes, kFirstNumber + 4), 5,
-                    count, offset)) {
-        return std::nullopt;
-    }
+                    count, offset))
+        return Read::Failed("the length table's count or position lies outside the file");
     tables.lengths.resize(count);
     Cursor lengths(bytes, offset);
     for (IsoLengthEntry& e : tables.lengths) {
-        if (!lengths.Char(e.code) || !lengths.Text(e.lengthMm) || !lengths.Text(e.lengthFeet)) {
-            return std::nullopt;
-        }
+        if (!lengths.Char(e.code) || !lengths.Text(e.lengthMm) || !lengths.Text(e.lengthFeet))
+            return Read::Failed("a length entry runs past the end of the file");
     }
 
     if (!TablePlace(bytes, GetInt32(bytes, kFirstNumber + 8), GetInt32(bytes, kFirstNumber + 12), 7,
-                    count, offset)) {
-        return std::nullopt;
-    }
+                    count, offset))
+        return Read::Failed("the height table's count or position lies outside the file");
     tables.heights.resize(count);
     Cursor heights(bytes, offset);
     for (IsoHeightEntry& e : tables.heights) {
         if (!heights.Char(e.code) || !heights.Text(e.heightMm) || !heights.Text(e.heightFeet) ||
-            !heights.Text(e.widthMm)) {
-            return std::nullopt;
-        }
+            !heights.Text(e.widthMm))
+            return Read::Failed("a height entry runs past the end of the file");
     }
 
     if (!TablePlace(bytes, GetInt32(bytes, kFirstNumber + 16), GetInt32(bytes, kFirstNumber + 20),
-                    6, count, offset)) {
-        return std::nullopt;
-    }
+                    6, count, offset))
+        return Read::Failed("the type table's count or position lies outside the file");
     tables.types.resize(count);
     Cursor types(bytes, offset);
     for (IsoTypeEntry& e : tables.types) {
         if (!types.Bytes(2, e.typeCode) || !types.Bytes(2, e.groupCode) ||
-            !types.Text(e.description)) {
-            return std::nullopt;
-        }
+            !types.Text(e.description))
+            return Read::Failed("a type entry runs past the end of the file");
     }
     return tables;
 }

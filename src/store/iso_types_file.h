@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/outcome.h"
 #include "store/reference_data.h"
 
 namespace quaymark {
@@ -33,9 +33,9 @@ int CompareTypeCodes(std::string_view a, std::string_view b);
 // anything that would need this, so the tool never loses data.
 std::string WriteIsoTypesFile(const IsoTables& tables);
 
-// The tables of an "MDBv1" file, or nothing when the file is not one or any
+// The tables of an "MDBv1" file, or why not: the file is not one, or a
 // count, position or text length points outside it. Never allocates more than
 // the file's size can justify.
-std::optional<IsoTables> ReadIsoTypesFile(std::string_view bytes);
+Result<IsoTables> ReadIsoTypesFile(std::string_view bytes);
 
 }  // namespace quaymark

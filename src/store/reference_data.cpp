@@ -21,15 +21,23 @@ std::string PortsLineError(std::string_view fileName, int lineNumber, std::strin
            "file was not loaded.";
 }
 
+// A reference file that is there but cannot be read: its name and the
+// system's reason, so the user can mend the file's rights or replace it.
+ReferenceLoadResult Unreadable(const std::filesystem::path& file, const std::string& reason) {
+    return {true, Outcome::Failed("Cannot read " + file.string() + ": " + reason)};
+}
+
 }  // namespace
 
 ReferenceData::ReferenceData() : m_ports(1) {}
 
 ReferenceLoadResult ReferenceData::LoadPorts(const std::filesystem::path& file) {
     m_ports.assign(1, PortEntry{});
-    std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) return {};
-    return ReadPorts(*bytes, file.filename().string());
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return {};
+    const FileRead read = ReadFile(file);
+    if (!read.Ok()) return Unreadable(file, read.error);
+    return ReadPorts(read.bytes, file.filename().string());
 }
 
 ReferenceLoadResult ReferenceData::LoadPortsFromBytes(std::string_view bytes) {
@@ -56,14 +64,14 @@ ReferenceLoadResult ReferenceData::ReadPorts(std::string_view bytes, std::string
 
         std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            result.error = PortsLineError(fileName, lineNumber,
-                                          "the line has no \"=\" between port code and name.");
+            result.outcome = Outcome::Failed(PortsLineError(
+                fileName, lineNumber, "the line has no \"=\" between port code and name."));
             break;
         }
         if (PortCount() == kMaxPorts) {
-            result.error =
-                PortsLineError(fileName, lineNumber,
-                               "the file holds more than " + std::to_string(kMaxPorts) + " ports.");
+            result.outcome = Outcome::Failed(PortsLineError(
+                fileName, lineNumber,
+                "the file holds more than " + std::to_string(kMaxPorts) + " ports."));
             break;
         }
         m_ports.push_back(
@@ -102,9 +110,11 @@ ReferenceLoadResult ReferenceData::LoadIsoTypes(const std::filesystem::path& fil
     m_lengths.clear();
     m_heights.clear();
     m_types.clear();
-    std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) return {};
-    return LoadIsoTypesFromBytes(*bytes);
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) return {};
+    const FileRead read = ReadFile(file);
+    if (!read.Ok()) return Unreadable(file, read.error);
+    return LoadIsoTypesFromBytes(read.bytes);
 }
 
 ReferenceLoadResult ReferenceData::LoadIsoTypesFromBytes(std::string_view bytes) {
@@ -114,14 +124,15 @@ ReferenceLoadResult ReferenceData::LoadIsoTypesFromBytes(std::string_view bytes)
     m_heights.clear();
     m_types.clear();
 
-    std::optional<IsoTables> tables = ReadIsoTypesFile(bytes);
-    if (!tables) {
-        result.error = kIsoTypesFormatError;
+    Result<IsoTables> tables = ReadIsoTypesFile(bytes);
+    if (!tables.Ok()) {
+        result.outcome =
+            Outcome::Failed(std::string(kIsoTypesFormatError) + "\r\n(" + tables.Reason() + ")");
         return result;
     }
-    m_lengths = std::move(tables->lengths);
-    m_heights = std::move(tables->heights);
-    m_types = std::move(tables->types);
+    m_lengths = std::move(tables.Value().lengths);
+    m_heights = std::move(tables.Value().heights);
+    m_types = std::move(tables.Value().types);
     // The look-up halves the table, so it must be in order whatever the file holds.
     SortIsoTypes(m_types);
     return result;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/outcome.h"
+
 namespace quaymark {
 
 struct PortEntry {
@@ -41,10 +43,15 @@ struct IsoCodeDescription {
     std::string description = "?";
 };
 
-// What a load of a reference file has to tell the user; empty when all went well.
+// What a load of a reference file has to tell the user: whether the file is
+// there (a missing one is warned of by the start-up's missing-table check),
+// and why one that is there could not be read or used.
 struct ReferenceLoadResult {
     bool found = false;
-    std::string error;
+    Outcome outcome;
+
+    bool Ok() const { return outcome.Ok(); }
+    const std::string& Reason() const { return outcome.Reason(); }
 };
 
 // Names for codes: the port table (ISOPorts.dat) and the ISO 6346 length,

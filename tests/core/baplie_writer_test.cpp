@@ -143,9 +143,9 @@ class BaplieWriterTest : public DecodeFixture {
     }
 
     bool DecodeShared(const std::filesystem::path& path) {
-        const auto bytes = ReadWholeFile(path);
-        if (!bytes) return false;
-        EXPECT_EQ(Decode(*bytes, path.filename().string()).outcome, ReadOutcome::Loaded);
+        const FileRead read = ReadFile(path);
+        if (!read.Ok()) return false;
+        EXPECT_EQ(Decode(read.bytes, path.filename().string()).outcome, ReadOutcome::Loaded);
         return true;
     }
 };

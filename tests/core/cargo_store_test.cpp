@@ -66,6 +66,19 @@ TEST(CargoStore, DistinctValues) {
     EXPECT_EQ(table[1], (std::vector<std::string>{"01", "03"}));
 }
 
+TEST(CargoStore, DistinctValuesLeaveTheDisplayOrderAlone) {
+    // The display order is shared by every window; asking which values there
+    // are must not reorder it under a window that sorted it by bay.
+    CargoStore store = StoreWith({{"A", "02"}, {"C", "01"}, {"B", "03"}});
+    store.SortByFields(1, 3, FieldBay);
+    const std::vector<int> byBay{2, 1, 3};
+    ASSERT_EQ(Order(store), byBay);
+    EXPECT_EQ(store.DistinctValues(FieldDischargePort), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Order(store), byBay);
+    store.DistinctValueTable({FieldDischargePort, FieldBay});
+    EXPECT_EQ(Order(store), byBay);
+}
+
 TEST(CargoStore, WritesKeepEarlierTextsIntact) {
     CargoStore store;
     int a = store.OpenContainer();

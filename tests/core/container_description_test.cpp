@@ -14,7 +14,7 @@ class DescribeContTest : public ::testing::Test {
         tables.lengths = {{'2', "6058", "20"}};
         tables.heights = {{'2', "2591", "8'6", "2438"}};
         tables.types = {{"G1", "GP", "General purpose, passive vents"}};
-        ASSERT_EQ(m_reference.LoadIsoTypesFromBytes(WriteIsoTypesFile(tables)).error, "");
+        ASSERT_TRUE(m_reference.LoadIsoTypesFromBytes(WriteIsoTypesFile(tables)).Ok());
         m_number = m_store.OpenContainer();
     }
     CargoStore m_store;

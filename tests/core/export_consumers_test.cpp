@@ -3,6 +3,7 @@
 // program is not installed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -182,7 +183,7 @@ TEST_F(ExportConsumers, NewWorkbookAndFilledTemplateReadByOpenpyxlAndLibreOffice
     options.headerRow = 2;
     options.headerColumn = 2;
     options.flags[2] = 1;  // fill the header row
-    ASSERT_EQ(WriteScenarioWorkbook(Table(), options, m_folder.File("new.xlsx")), "");
+    ASSERT_TRUE(WriteScenarioWorkbook(Table(), options, m_folder.File("new.xlsx")).Ok());
 
     ASSERT_EQ(RunProgram(Python() + " " + Quoted(kScripts + "/make_template.py") + " " +
                          Quoted(m_folder.File("cargo.xltx")))
@@ -196,7 +197,7 @@ TEST_F(ExportConsumers, NewWorkbookAndFilledTemplateReadByOpenpyxlAndLibreOffice
     for (int i = 0; i < 2; ++i)
         AddCargo(m_store, {{FieldContainerId, "ZZZU000000" + std::to_string(i)}});
     const ExportTable five{m_store, AllContainers(m_store), {5, 10, 16}};
-    ASSERT_EQ(WriteScenarioWorkbook(five, fromTemplate, m_folder.File("filled.xlsx")), "");
+    ASSERT_TRUE(WriteScenarioWorkbook(five, fromTemplate, m_folder.File("filled.xlsx")).Ok());
 
     // The header row, then one row per container, from the header column on.
     const SheetCells made = OpenpyxlCells(m_folder.File("new.xlsx"));
@@ -246,6 +247,23 @@ TEST_F(ExportConsumers, NewWorkbookAndFilledTemplateReadByOpenpyxlAndLibreOffice
     EXPECT_EQ(csv.at("filled.xlsx").substr(0, filledStart.size()), filledStart);
 }
 
+TEST(GridTransferConsumers, TheTransfersFolderIsMadeWhenMissingOrSaysWhyNot) {
+    test::TempFolder folder;
+    for (int time = 0; time < 2; ++time) {
+        const Result<std::filesystem::path> made = TransferFolder(folder.Path());
+        ASSERT_TRUE(made.Ok()) << made.Reason();
+        EXPECT_EQ(made.Value(), folder.Path() / "Transfers");
+        EXPECT_TRUE(std::filesystem::is_directory(made.Value()));
+    }
+    test::TempFolder blocked;
+    blocked.Write("Transfers", "a file in the folder's place");
+    const Result<std::filesystem::path> refused = TransferFolder(blocked.Path());
+    EXPECT_FALSE(refused.Ok());
+    EXPECT_NE(refused.Reason().find("Cannot make the folder " + blocked.File("Transfers").string()),
+              std::string::npos)
+        << refused.Reason();
+}
+
 TEST(GridTransferConsumers, TitleLinesAboveTheStartRowAndABoldHeader) {
     if (Python().empty()) GTEST_SKIP() << "python3-openpyxl is not installed";
     Grid grid;
@@ -267,10 +285,10 @@ TEST(GridTransferConsumers, TitleLinesAboveTheStartRowAndABoldHeader) {
     const Case cases[] = {{6, 1, true, 3}, {4, 2, false, 1}, {3, 1, true, 0}, {1, 3, false, 0}};
     for (const Case& c : cases) {
         test::TempFolder folder;
-        ASSERT_EQ(
+        ASSERT_TRUE(
             WriteGridWorkbook(GridTransfer{grid, titles, c.startRow, c.startColumn, c.formatting},
-                              folder.File("t.xlsx")),
-            "");
+                              folder.File("t.xlsx"))
+                .Ok());
         const SheetCells cells = OpenpyxlCells(folder.File("t.xlsx"));
         std::size_t expectedCells = 6;
         if (c.firstTitleRow > 0) {

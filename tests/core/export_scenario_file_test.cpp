@@ -149,7 +149,7 @@ TEST(ScenarioFile, NoFileGivesTheDefaultScenario) {
 TEST(ScenarioFile, SavedScenariosLoadAgain) {
     test::TempFolder folder;
     test::RecordingUi ui;
-    ASSERT_EQ(SaveScenarios(folder.Path(), ThreeScenarios()), "");
+    ASSERT_TRUE(SaveScenarios(folder.Path(), ThreeScenarios()).Ok());
     EXPECT_EQ(LoadScenarios(folder.Path(), ui), ThreeScenarios());
     EXPECT_TRUE(ui.Messages().empty());
 }

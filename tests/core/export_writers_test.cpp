@@ -160,7 +160,8 @@ TEST_F(ExportWriters, FailedWritesLeaveTheEarlierFileAndSayWhy) {
         FileSizeLimit limit(16 * 1024);
         dbf = WriteDbf(Table(all), m_folder.File("full.dbf"), DbfDate{2026, 1, 2}, m_progress);
         csv = WriteDelimited(Table(all), Delimiter::Comma, m_folder.File("full.csv"));
-        xlsx = WriteScenarioWorkbook(Table(all), ExcelOptions{}, m_folder.File("full.xlsx"));
+        xlsx =
+            WriteScenarioWorkbook(Table(all), ExcelOptions{}, m_folder.File("full.xlsx")).Reason();
     }
     for (const ExportResult* result : {&dbf, &csv}) {
         EXPECT_EQ(result->failure.number, 61);

@@ -73,22 +73,26 @@ TEST(FileHelpers, DeleteFileIgnoresWhatItCannotDelete) {
     EXPECT_TRUE(fs::is_directory(folder.File("empty")));
 }
 
-TEST(FileHelpers, ReadWholeFileKeepsEveryByte) {
+TEST(FileHelpers, ReadFileKeepsEveryByteOrSaysWhyNot) {
     test::TempFolder folder;
     const std::string bytes("UNB+UNOA:2'\r\n\0\xE9\x1A end", 19);
-    EXPECT_EQ(ReadWholeFile(folder.Write("plan.edi", bytes)), bytes);
-    EXPECT_EQ(ReadWholeFile(folder.Write("empty.edi", "")), "");
-    EXPECT_EQ(ReadWholeFile(folder.File("missing.edi")), std::nullopt);
-    EXPECT_EQ(ReadWholeFile(folder.Path()), std::nullopt);
+    const FileRead plan = ReadFile(folder.Write("plan.edi", bytes));
+    EXPECT_TRUE(plan.Ok()) << plan.error;
+    EXPECT_EQ(plan.bytes, bytes);
+    const FileRead empty = ReadFile(folder.Write("empty.edi", ""));
+    EXPECT_TRUE(empty.Ok()) << empty.error;
+    EXPECT_EQ(empty.bytes, "");
+    EXPECT_EQ(ReadFile(folder.File("missing.edi")).error, "the file does not exist");
+    EXPECT_EQ(ReadFile(folder.Path()).error, "it is a folder, not a file");
 }
 
 TEST(FileHelpers, WriteFileAtomicallyReplacesTheFileAndKeepsItsMode) {
     test::TempFolder folder;
     const fs::path file = folder.File("Quaymark.Ini");
-    EXPECT_EQ(WriteFileAtomically(file, "first\r\n"), "");
+    EXPECT_TRUE(WriteFileAtomically(file, "first\r\n").Ok());
     EXPECT_EQ(folder.Read("Quaymark.Ini"), "first\r\n");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(WriteFileAtomically(file, "second"), "");
+    EXPECT_TRUE(WriteFileAtomically(file, "second").Ok());
     EXPECT_EQ(folder.Read("Quaymark.Ini"), "second");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(EntryCount(folder.Path()), 1u);
@@ -98,7 +102,7 @@ TEST(FileHelpers, WriteFileAtomicallyReplacesALinkAndLeavesWhatItLedTo) {
     test::TempFolder folder;
     const fs::path target = folder.Write("real.ini", "old");
     fs::create_symlink(target, folder.File("link.ini"));
-    EXPECT_EQ(WriteFileAtomically(folder.File("link.ini"), "new"), "");
+    EXPECT_TRUE(WriteFileAtomically(folder.File("link.ini"), "new").Ok());
     EXPECT_FALSE(fs::is_symlink(folder.File("link.ini")));
     EXPECT_EQ(folder.Read("link.ini"), "new");
     EXPECT_EQ(folder.Read("real.ini"), "old");
@@ -112,7 +116,7 @@ TEST(FileHelpers, AReadOnlyFileIsRefusedWithTheReason) {
     if (std::ofstream(file, std::ios::app).is_open())
         GTEST_SKIP() << "file permissions do not apply (root)";
     EXPECT_EQ(
-        WriteFileAtomically(file, "new"),
+        WriteFileAtomically(file, "new").Reason(),
         "Cannot write " + file.string() + ": Permission denied (" + std::strerror(EACCES) + ")");
     EXPECT_EQ(folder.Read("Quaymark.Ini"), "old");
     EXPECT_EQ(EntryCount(folder.Path()), 1u);
@@ -124,14 +128,14 @@ TEST(FileHelpers, FailedWriteNamesTheFileAndReasonAndKeepsTheOldFile) {
     std::string error;
     {
         FileSizeLimit diskFull(4);
-        error = WriteFileAtomically(file, "longer than four bytes");
+        error = WriteFileAtomically(file, "longer than four bytes").Reason();
     }
     EXPECT_NE(error.find(file.string()), std::string::npos) << error;
     EXPECT_NE(error.find("File too large"), std::string::npos) << error;
     EXPECT_EQ(folder.Read("ExScenario.Dat"), "old");
     EXPECT_EQ(EntryCount(folder.Path()), 1u);
 
-    error = WriteFileAtomically(folder.File("no/such/folder.txt"), "x");
+    error = WriteFileAtomically(folder.File("no/such/folder.txt"), "x").Reason();
     EXPECT_NE(error.find("folder.txt"), std::string::npos) << error;
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }

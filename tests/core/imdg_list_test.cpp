@@ -75,7 +75,7 @@ TEST_F(ImdgListTest, SelectsClassedContainersByPortAndNotWithTheirCounts) {
         {"XXABC [XXABC]", false, {}, 0, 0},
     };
     for (const Case& c : cases) {
-        const ImdgList result = FillImdgList(store, ChoosePort(c.port), c.notPort, sort, list);
+        const ImdgList result = FillImdgList(store, ChoosePort(c.port, c.notPort), sort, list);
         EXPECT_EQ(ListColumn(list, 2), c.ids) << c.port << c.notPort;
         EXPECT_EQ(result.withoutUnNumber, c.withoutUnNumber) << c.port << c.notPort;
         EXPECT_EQ(result.unidentifiedClass, c.unidentifiedClass) << c.port << c.notPort;
@@ -93,7 +93,7 @@ TEST_F(ImdgListTest, ClassesAreComparedAsNumbers) {
 }
 
 TEST_F(ImdgListTest, HeaderWidthsAndCells) {
-    FillImdgList(store, ChoosePort("NLRTM [Rotterdam]"), false, sort, list);
+    FillImdgList(store, ChoosePort("NLRTM [Rotterdam]", false), sort, list);
     EXPECT_EQ(ListRow(list, 0), (Texts{"Bay", "Slot", "Container Id", "Size", "POL", "POD",
                                        "Weight", "Carrier", "Class", "UN No", "Page", "Flash",
                                        "Pak Group", "Emrg Schdl", "MFAG", "Labels"}));
@@ -103,7 +103,7 @@ TEST_F(ImdgListTest, HeaderWidthsAndCells) {
               (Texts{"003", "0030182", "A", "20", "DEHAM", "NLRTM", "12.3", "MSK", "3", "1203",
                      "3245", "-23CEL", "II", "F-E", "310", "3,6.1"}));
     EXPECT_EQ(list.RowData(1), 1);
-    FillImdgList(store, ChoosePort("SGSIN [Singapore]"), false, sort, list);
+    FillImdgList(store, ChoosePort("SGSIN [Singapore]", false), sort, list);
     EXPECT_EQ(ListColumn(list, 15), (Texts{"", ",8"}));  // labels 1 and 2 empty
     EXPECT_EQ(ListColumn(list, 6), (Texts{"0.0", "0.0"}));
 }
@@ -126,12 +126,12 @@ TEST_F(ImdgListTest, TitlesNameThePortChoiceAndSortColumn) {
          "NLRTM [Rotterdam]; Sorted by: Bay"},
     };
     for (const Case& c : cases) {
-        const ImdgList result = FillImdgList(store, ChoosePort(c.port), c.notPort, sort, list);
+        const ImdgList result = FillImdgList(store, ChoosePort(c.port, c.notPort), sort, list);
         EXPECT_EQ(result.titles.printTitle, c.printTitle);
         EXPECT_EQ(result.titles.caption, c.caption);
     }
     sort.Click(list, 9);
-    EXPECT_EQ(ImdgListTitles(list, sort, ChoosePort("NLRTM [Rotterdam]"), true).printTitle,
+    EXPECT_EQ(ImdgListTitles(list, sort, ChoosePort("NLRTM [Rotterdam]", true)).printTitle,
               "IMDG cargo list - 2, Units,   Transit list - all ports of dicharge except "
               "NLRTM [Rotterdam]; Sorted by: UN No");
 }

@@ -72,7 +72,7 @@ TEST_F(ImdgSummaryTest, TheTableHasAClassRowForEachClassUnderTwoHeadRows) {
 }
 
 TEST_F(ImdgSummaryTest, UnitsAndWeightsCountByClassDeckOrHoldAndLength) {
-    const ImdgSummaryCounts counts = FillImdgSummary(store, ChoosePort("_All ports"), false, grid);
+    const ImdgSummaryCounts counts = FillImdgSummary(store, ChoosePort("_All ports", false), grid);
     // Class 3: a 20' unit on deck tier 84 of 12345 kg, a 45' unit in the hold.
     EXPECT_EQ(Row("3"), (Texts{"3", "1", "", "12.3", "1000", "", "1", "20", "500.5", "1", "1",
                                "32.3", "1500.5"}));
@@ -94,32 +94,32 @@ TEST_F(ImdgSummaryTest, UnitsAndWeightsCountByClassDeckOrHoldAndLength) {
 }
 
 TEST_F(ImdgSummaryTest, ARefillForAnotherPortStartsAfresh) {
-    FillImdgSummary(store, ChoosePort("SGSIN [Singapore]"), false, grid);
+    FillImdgSummary(store, ChoosePort("SGSIN [Singapore]", false), grid);
     const Texts classTwo = Row("2");
     EXPECT_EQ(Row("3")[1], "");
-    FillImdgSummary(store, ChoosePort("SGSIN [Singapore]"), true, grid);
+    FillImdgSummary(store, ChoosePort("SGSIN [Singapore]", true), grid);
     EXPECT_EQ(Row("2")[2], "");
     EXPECT_EQ(Row("3")[1], "1");
     const ImdgSummaryCounts again =
-        FillImdgSummary(store, ChoosePort("SGSIN [Singapore]"), false, grid);
+        FillImdgSummary(store, ChoosePort("SGSIN [Singapore]", false), grid);
     EXPECT_EQ(Row("2"), classTwo);
     EXPECT_EQ(again.unidentifiedClass, 0);
     EXPECT_EQ(grid.RowData(kUnidentifiedClassRow), 0);
 }
 
 TEST_F(ImdgSummaryTest, APortWithoutDangerousGoodsLeavesBodyAndTotalsEmpty) {
-    FillImdgSummary(store, ChoosePort("DEHAM [Hamburg]"), false, grid);
+    FillImdgSummary(store, ChoosePort("DEHAM [Hamburg]", false), grid);
     for (int row = kImdgSummaryFirstClassRow; row <= kTotalsRow; ++row)
         for (int col = 1; col < grid.Cols(); ++col)
             EXPECT_EQ(grid.TextMatrix(row, col), "") << row << "," << col;
 }
 
 TEST(ImdgSummaryTitleTest, TheTitleNamesThePortChoice) {
-    EXPECT_EQ(ImdgSummaryTitle(ChoosePort("_All ports"), false),
+    EXPECT_EQ(ImdgSummaryTitle(ChoosePort("_All ports", false)),
               "IMDG Summary - Criteria :  _All ports");
-    EXPECT_EQ(ImdgSummaryTitle(ChoosePort("NLRTM [Rotterdam]"), false),
+    EXPECT_EQ(ImdgSummaryTitle(ChoosePort("NLRTM [Rotterdam]", false)),
               "IMDG Summary - Criteria :  Discharge list - DG for discharge in NLRTM [Rotterdam]");
-    EXPECT_EQ(ImdgSummaryTitle(ChoosePort("NLRTM [Rotterdam]"), true),
+    EXPECT_EQ(ImdgSummaryTitle(ChoosePort("NLRTM [Rotterdam]", true)),
               "IMDG Summary - Criteria :  Transit list - all ports of dicharge except NLRTM "
               "[Rotterdam]");
     EXPECT_EQ(UnknownClassWarning(3), "Found 3 container(s) of unknown class number!");

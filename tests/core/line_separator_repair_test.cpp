@@ -149,7 +149,7 @@ TEST_F(LineFeedRepairTest, ARealPlanWhoseSegmentsEndWithLineFeedsOnly) {
     const auto oneLine = shared / "baplie" / "php-edifact__edifact__D95BBAPLIE_oneline.edi";
     if (!std::filesystem::exists(lineFed) || !std::filesystem::exists(oneLine))
         GTEST_SKIP() << "public data not present";
-    std::string lines = ReadWholeFile(lineFed).value_or("");
+    std::string lines = ReadFile(lineFed).bytes;
     for (std::size_t at = lines.find("'\n"); at != std::string::npos; at = lines.find("'\n", at))
         lines.erase(at, 1);
     const std::string input = folder.Write("lines.edi", lines).string();

@@ -22,7 +22,7 @@ void Add(CargoStore& store, std::string_view pod, std::string_view carrier, std:
                      {FieldWeight, weight}});
 }
 
-Grid Summarise(const CargoStore& store, const PortFilter& ports = {}) {
+Grid Summarise(const CargoStore& store, const PortChoice& ports = {}) {
     const LoadPortSummary summary(store);
     Grid grid;
     summary.SetUpGrid(grid);
@@ -136,15 +136,15 @@ TEST_F(LoadPortGroupsTest, GroupsEndInSubtotalsAndOperatorsTotalOverAllPorts) {
 
 TEST_F(LoadPortGroupsTest, ALoadPortChoiceKeepsTheRowsOfGroupsWithNothingLeft) {
     struct Case {
-        PortFilter ports;
+        PortChoice ports;
         Texts weights;
         Texts slots;
     };
     const std::vector<Case> cases = {
-        {{"DEHAM", false},
+        {ChoosePort("DEHAM [Hamburg]", false),
          {"", "2.0", "2.0", "", "", "1.0", "1.0", "3.0", "", "3.0"},
          {"0", "1", "1", "0", "0", "1", "1", "2", "0", "2"}},
-        {{"DEHAM", true},
+        {ChoosePort("DEHAM [Hamburg]", true),
          {"8.0", "", "8.0", "4.0", "4.0", "", "", "12.0", "8.0", "4.0"},
          {"1", "0", "1", "1", "1", "0", "0", "2", "1", "1"}},
     };
@@ -153,16 +153,16 @@ TEST_F(LoadPortGroupsTest, ALoadPortChoiceKeepsTheRowsOfGroupsWithNothingLeft) {
         EXPECT_EQ(ListColumn(grid, 3), c.weights);
         EXPECT_EQ(ListColumn(grid, 11), c.slots);
     }
-    const Grid none = Summarise(store, {"DEHAM", false});
+    const Grid none = Summarise(store, ChoosePort("DEHAM [Hamburg]"));
     EXPECT_EQ(none.TextMatrix(2, 12), "0.0");
 }
 
 TEST(LoadPortSummaryTest, TitleNamesTheLoadPortChoice) {
-    EXPECT_EQ(LoadPortSummaryTitle("_All Load ports", false, false),
+    EXPECT_EQ(LoadPortSummaryTitle(ChoosePort("_All Load ports")),
               "Loading Summary by Operator, criteria: - _All Load ports");
-    EXPECT_EQ(LoadPortSummaryTitle("DEHAM [Hamburg]", true, false),
+    EXPECT_EQ(LoadPortSummaryTitle(ChoosePort("DEHAM [Hamburg]")),
               "Loading Summary by Operator, criteria: - Loaded only at  DEHAM [Hamburg]");
-    EXPECT_EQ(LoadPortSummaryTitle("DEHAM [Hamburg]", true, true),
+    EXPECT_EQ(LoadPortSummaryTitle(ChoosePort("DEHAM [Hamburg]", true)),
               "Loading Summary by Operator, criteria: - All ports of Loading except DEHAM "
               "[Hamburg]");
 }

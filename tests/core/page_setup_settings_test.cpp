@@ -19,7 +19,7 @@ TEST(PageSetupSettings, AChoiceComesBackAfterARestart) {
     letter.marginTop = 0;
     letter.marginRight = 1440;
     letter.marginBottom = 567;
-    EXPECT_EQ(WritePageSetup(settings, letter), "");
+    EXPECT_TRUE(WritePageSetup(settings, letter).Ok());
     EXPECT_EQ(ReadPageSetup(Settings(folder.File("Quaymark.Ini"))), letter);
 }
 

@@ -323,12 +323,13 @@ TEST_F(PlanValidator, RealPlansPointIntoTheirFiles) {
                                             "check-digit"};
     for (const auto& file : files) {
         SCOPED_TRACE(file.string());
-        const auto bytes = ReadWholeFile(file);
-        ASSERT_TRUE(bytes);
-        const ReadReport report = Decode(*bytes);
-        const int lines = static_cast<int>(std::count(bytes->begin(), bytes->end(), '\n')) + 1;
+        const FileRead read = ReadFile(file);
+        ASSERT_TRUE(read.Ok()) << read.error;
+        const std::string& bytes = read.bytes;
+        const ReadReport report = Decode(bytes);
+        const int lines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
         const bool sample = file.parent_path().filename() == "samples";
-        for (const Finding& f : ValidatePlan(*bytes, workspace.store, workspace.reference)) {
+        for (const Finding& f : ValidatePlan(bytes, workspace.store, workspace.reference)) {
             EXPECT_GE(f.segment, 0);
             EXPECT_LT(f.segment, std::max(report.segmentCount, 1));
             EXPECT_LE(f.line, lines);

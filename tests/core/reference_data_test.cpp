@@ -4,8 +4,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
+
+#include <unistd.h>
 
 #include "platform/file_helpers.h"
 #include "store/iso_types_file.h"
@@ -18,13 +22,24 @@ const std::string kTestData = QUAYMARK_TEST_DATA;
 const std::string kIsoFormatError =
     "ISOTypes.Dat file containing containers descriptions is incorrect format.";
 
+// The format message, then what in the file was wrong.
+::testing::AssertionResult RefusedAsFormat(const ReferenceLoadResult& result,
+                                           std::string_view what = "") {
+    const std::string& reason = result.Reason();
+    if (result.Ok() || reason.rfind(kIsoFormatError, 0) != 0 ||
+        reason.find(what, kIsoFormatError.size()) == std::string::npos ||
+        reason.size() <= kIsoFormatError.size() + 4)
+        return ::testing::AssertionFailure() << "reason: " << reason;
+    return ::testing::AssertionSuccess();
+}
+
 // ---------------------------------------------------------------- ports
 
 TEST(PortTableTest, UnsortedFileIsSortedByCode) {
     ReferenceData reference;
     ReferenceLoadResult result = reference.LoadPorts(kTestData + "/ports_unsorted.dat");
     EXPECT_TRUE(result.found);
-    EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(result.Ok()) << result.Reason();
     ASSERT_EQ(reference.PortCount(), 4);
     EXPECT_EQ(reference.Port(1).code, "BEANR");
     EXPECT_EQ(reference.Port(2).code, "CNSHA");
@@ -42,7 +57,7 @@ TEST(PortTableTest, CodeIsTextBeforeFirstEqualsAndNothingIsTrimmed) {
     ReferenceData reference;
     ReferenceLoadResult result =
         reference.LoadPortsFromBytes("NLRTM=Rotterdam=Europoort\n XXAAA = Blank \r\nYYBBB=");
-    EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(result.Ok()) << result.Reason();
     ASSERT_EQ(reference.PortCount(), 3);
     EXPECT_EQ(reference.Port(reference.FindPort("NLRTM")).name, "Rotterdam=Europoort");
     EXPECT_EQ(reference.Port(reference.FindPort(" XXAAA ")).name, " Blank ");
@@ -55,10 +70,10 @@ TEST(PortTableTest, CodeIsTextBeforeFirstEqualsAndNothingIsTrimmed) {
 TEST(PortTableTest, LineWithoutEqualsStopsLoadingAndKeepsEarlierPorts) {
     ReferenceData reference;
     ReferenceLoadResult result = reference.LoadPorts(kTestData + "/ports_line_without_equals.dat");
-    EXPECT_NE(result.error.find("ports_line_without_equals.dat"), std::string::npos)
-        << result.error;
-    EXPECT_NE(result.error.find("line 3"), std::string::npos) << result.error;
-    EXPECT_NE(result.error.find("\"=\""), std::string::npos) << result.error;
+    EXPECT_NE(result.Reason().find("ports_line_without_equals.dat"), std::string::npos)
+        << result.Reason();
+    EXPECT_NE(result.Reason().find("line 3"), std::string::npos) << result.Reason();
+    EXPECT_NE(result.Reason().find("\"=\""), std::string::npos) << result.Reason();
     ASSERT_EQ(reference.PortCount(), 2);
     // Still sorted, so still found.
     EXPECT_EQ(reference.Port(1).code, "BEANR");
@@ -76,10 +91,10 @@ TEST(PortTableTest, AtMostMaxPorts) {
     }
     ReferenceData reference;
     ReferenceLoadResult result = reference.LoadPortsFromBytes(bytes);
-    EXPECT_NE(result.error.find("line " + std::to_string(limit + 1)), std::string::npos)
-        << result.error;
-    EXPECT_NE(result.error.find(std::to_string(limit) + " ports"), std::string::npos)
-        << result.error;
+    EXPECT_NE(result.Reason().find("line " + std::to_string(limit + 1)), std::string::npos)
+        << result.Reason();
+    EXPECT_NE(result.Reason().find(std::to_string(limit) + " ports"), std::string::npos)
+        << result.Reason();
     ASSERT_EQ(reference.PortCount(), limit);
     // The last line (port 1) was the one refused; the others are all there.
     EXPECT_EQ(reference.FindPort("P1000001"), 0);
@@ -91,7 +106,7 @@ TEST(PortTableTest, AtMostMaxPorts) {
     // Exactly the limit loads without complaint.
     bytes.resize(bytes.rfind("P1000001"));
     result = reference.LoadPortsFromBytes(bytes);
-    EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(result.Ok()) << result.Reason();
     EXPECT_EQ(reference.PortCount(), limit);
 }
 
@@ -119,9 +134,27 @@ TEST(PortTableTest, MissingFileLeavesOnlyEntryZero) {
     reference.LoadPortsFromBytes("NLRTM=Rotterdam\r\n");
     ReferenceLoadResult result = reference.LoadPorts(kTestData + "/no_such_ports_file.dat");
     EXPECT_FALSE(result.found);
-    EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(result.Ok()) << result.Reason();
     EXPECT_EQ(reference.PortCount(), 0);
     EXPECT_EQ(reference.PortName("NLRTM"), "NLRTM");
+}
+
+TEST(ReferenceFilesTest, AFileThatIsThereButUnreadableGivesItsNameAndTheReason) {
+    // A folder in the file's place cannot be read, whoever runs the test.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quaymark-reference-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "ISOPorts.dat");
+    std::filesystem::create_directories(folder / "ISOTypes.Dat");
+    ReferenceData reference;
+    for (const ReferenceLoadResult& result : {reference.LoadPorts(folder / "ISOPorts.dat"),
+                                              reference.LoadIsoTypes(folder / "ISOTypes.Dat")}) {
+        EXPECT_TRUE(result.found);
+        EXPECT_FALSE(result.Ok());
+        EXPECT_NE(result.Reason().find("Cannot read " + folder.string()), std::string::npos)
+            << result.Reason();
+        EXPECT_NE(result.Reason().find("folder"), std::string::npos) << result.Reason();
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // ---------------------------------------------------------------- ISO tables
@@ -152,7 +185,7 @@ TEST(IsoTypesFileTest, WriterAndLoaderRoundTrip) {
     ReferenceData reference;
     ReferenceLoadResult result = reference.LoadIsoTypesFromBytes(file);
     EXPECT_TRUE(result.found);
-    EXPECT_EQ(result.error, "");
+    EXPECT_TRUE(result.Ok()) << result.Reason();
     ASSERT_EQ(reference.LengthUpperBound(), 2);
     ASSERT_EQ(reference.HeightUpperBound(), 2);
     ASSERT_EQ(reference.TypeUpperBound(), 3);
@@ -171,7 +204,7 @@ TEST(IsoTypesFileTest, WrongMagicLoadsNothing) {
     reference.LoadIsoTypesFromBytes(WriteIsoTypesFile(SmallTables()));
     ReferenceLoadResult result = reference.LoadIsoTypes(kTestData + "/isotypes_wrong_magic.dat");
     EXPECT_TRUE(result.found);
-    EXPECT_EQ(result.error, kIsoFormatError);
+    EXPECT_TRUE(RefusedAsFormat(result, "MDBv1 header"));
     EXPECT_EQ(reference.LengthUpperBound(), -1);
     EXPECT_EQ(reference.HeightUpperBound(), -1);
     EXPECT_EQ(reference.TypeUpperBound(), 0);
@@ -179,12 +212,18 @@ TEST(IsoTypesFileTest, WrongMagicLoadsNothing) {
 }
 
 TEST(IsoTypesFileTest, DamagedFilesGiveTheMessageAndLoadNothing) {
-    for (const char* name :
-         {"isotypes_truncated_header.dat", "isotypes_huge_type_count.dat",
-          "isotypes_height_offset_beyond_end.dat", "isotypes_text_length_beyond_end.dat"}) {
+    struct Case {
+        const char* name;
+        std::string_view what;
+    };
+    const Case cases[] = {{"isotypes_truncated_header.dat", "MDBv1 header"},
+                          {"isotypes_huge_type_count.dat", "type table"},
+                          {"isotypes_height_offset_beyond_end.dat", "height table"},
+                          {"isotypes_text_length_beyond_end.dat", "past the end"}};
+    for (const auto& [name, what] : cases) {
         ReferenceData reference;
         ReferenceLoadResult result = reference.LoadIsoTypes(kTestData + "/" + name);
-        EXPECT_EQ(result.error, kIsoFormatError) << name;
+        EXPECT_TRUE(RefusedAsFormat(result, what)) << name;
         EXPECT_EQ(reference.LengthUpperBound(), -1) << name;
         EXPECT_EQ(reference.HeightUpperBound(), -1) << name;
         EXPECT_EQ(reference.TypeUpperBound(), 0) << name;
@@ -195,7 +234,7 @@ TEST(IsoTypesFileTest, EveryTruncationIsRefused) {
     const std::string file = WriteIsoTypesFile(SmallTables());
     for (std::size_t size = 0; size < file.size(); ++size) {
         ReferenceData reference;
-        EXPECT_EQ(reference.LoadIsoTypesFromBytes(file.substr(0, size)).error, kIsoFormatError)
+        EXPECT_TRUE(RefusedAsFormat(reference.LoadIsoTypesFromBytes(file.substr(0, size))))
             << "cut at " << size;
         EXPECT_EQ(reference.TypeUpperBound(), 0);
     }
@@ -224,7 +263,7 @@ TEST(IsoTypesFileTest, HeaderNumbersAreCheckedAgainstTheFile) {
         std::string file = good;
         PutInt32(file, d.offset, d.value);
         ReferenceData reference;
-        EXPECT_EQ(reference.LoadIsoTypesFromBytes(file).error, kIsoFormatError) << d.what;
+        EXPECT_TRUE(RefusedAsFormat(reference.LoadIsoTypesFromBytes(file))) << d.what;
         EXPECT_EQ(reference.TypeUpperBound(), 0) << d.what;
     }
 
@@ -233,7 +272,7 @@ TEST(IsoTypesFileTest, HeaderNumbersAreCheckedAgainstTheFile) {
     PutInt32(moved, 35, -1);
     PutInt32(moved, 39, 0x7FFFFFFF);
     ReferenceData reference;
-    EXPECT_EQ(reference.LoadIsoTypesFromBytes(moved).error, "");
+    EXPECT_TRUE(reference.LoadIsoTypesFromBytes(moved).Ok());
     EXPECT_EQ(reference.LengthUpperBound(), 2);
     EXPECT_EQ(reference.TypeUpperBound(), 0);
 }
@@ -241,7 +280,7 @@ TEST(IsoTypesFileTest, HeaderNumbersAreCheckedAgainstTheFile) {
 class IsoLookupTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(m_reference.LoadIsoTypesFromBytes(WriteIsoTypesFile(SmallTables())).error, "");
+        ASSERT_TRUE(m_reference.LoadIsoTypesFromBytes(WriteIsoTypesFile(SmallTables())).Ok());
     }
     ReferenceData m_reference;
 };
@@ -311,15 +350,14 @@ TEST_F(IsoLookupTest, GridTextsFallBackToTheCode) {
 class ShippedIsoTableTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::optional<std::string> text =
-            ReadWholeFile(kTestData + "/../../resources/iso_types.txt");
-        ASSERT_TRUE(text.has_value());
-        IsoTableParseResult parsed = ParseIsoTypesTable(*text);
+        const FileRead text = ReadFile(kTestData + "/../../resources/iso_types.txt");
+        ASSERT_TRUE(text.Ok()) << text.error;
+        IsoTableParseResult parsed = ParseIsoTypesTable(text.bytes);
         ASSERT_EQ(parsed.error, "");
         // The same steps as quaymark-isotypes, then the program's own loader.
         SortIsoTypes(parsed.tables.types);
         m_written = WriteIsoTypesFile(parsed.tables);
-        ASSERT_EQ(m_reference.LoadIsoTypesFromBytes(m_written).error, "");
+        ASSERT_TRUE(m_reference.LoadIsoTypesFromBytes(m_written).Ok());
     }
     std::string m_written;
     ReferenceData m_reference;
@@ -353,8 +391,8 @@ TEST_F(ShippedIsoTableTest, GroupsAreTheProgramsSet) {
 }
 
 TEST_F(ShippedIsoTableTest, WrittenFileIsAlreadyInLookupOrder) {
-    std::optional<IsoTables> tables = ReadIsoTypesFile(m_written);
-    ASSERT_TRUE(tables.has_value());
+    const Result<IsoTables> tables = ReadIsoTypesFile(m_written);
+    ASSERT_TRUE(tables.Ok()) << tables.Reason();
     for (std::size_t i = 1; i < tables->types.size(); ++i) {
         EXPECT_LT(CompareTypeCodes(tables->types[i - 1].typeCode, tables->types[i].typeCode), 0)
             << tables->types[i].typeCode;

@@ -44,8 +44,9 @@ bool Match(const SegmentTableEntry& group, const std::vector<std::string>& tags,
 }  // namespace
 
 std::optional<SegmentTableEntry> ReadSegmentTable(const std::filesystem::path& file) {
-    const auto bytes = ReadWholeFile(file);
-    if (!bytes) return std::nullopt;
+    const FileRead read = ReadFile(file);
+    if (!read.Ok()) return std::nullopt;
+    const std::string& bytes = read.bytes;
     static const std::regex segment(R"(^\d{4,5}\s+([A-Z]{3})\s.*\s([MC])\s+(\d+)(.*)$)");
     static const std::regex group(R"(^\d{4,5}\s+\S+ Segment group\s+\d+\s+\S+\s([MC])\s+(\d+))");
     SegmentTableEntry message;
@@ -53,10 +54,10 @@ std::optional<SegmentTableEntry> ReadSegmentTable(const std::filesystem::path& f
     std::vector<SegmentTableEntry*> open = {&message};
     bool inTable = false;
     std::size_t start = 0;
-    while (start < bytes->size()) {
-        std::size_t end = bytes->find('\n', start);
-        if (end == std::string::npos) end = bytes->size();
-        std::string line = bytes->substr(start, end - start);
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::smatch m;

@@ -38,7 +38,8 @@ class SettingsTest : public ::testing::Test {
   protected:
     void WriteIni(std::string_view bytes) { m_folder.Write("Quaymark.Ini", bytes); }
     std::string IniText() const {
-        return ReadWholeFile(m_folder.File("Quaymark.Ini")).value_or("<missing>");
+        const FileRead read = ReadFile(m_folder.File("Quaymark.Ini"));
+        return read.Ok() ? read.bytes : "<missing>";
     }
 
     std::string Read(std::string_view section, std::string_view key) const {

@@ -32,12 +32,12 @@ class Startup : public DecodeFixture {
 };
 
 TEST_F(Startup, TheNewConfigurationFile) {
-    ASSERT_EQ(EnsureConfigurationFile(Config()), "");
+    ASSERT_TRUE(EnsureConfigurationFile(Config()).Ok());
     EXPECT_EQ(folder.Read("Quaymark.Ini"),
               ";QUAYMARK configuration file\r\n[Config]\r\n\r\n[Recent]\r\n\r\n[Counts]\r\n\r\n");
     // An existing file is left alone.
     folder.Write("Quaymark.Ini", "[Config]\r\nInstall=x\r\n");
-    ASSERT_EQ(EnsureConfigurationFile(Config()), "");
+    ASSERT_TRUE(EnsureConfigurationFile(Config()).Ok());
     EXPECT_EQ(folder.Read("Quaymark.Ini"), "[Config]\r\nInstall=x\r\n");
 }
 

@@ -153,7 +153,7 @@ class TransversalPagesTest : public ::testing::Test {
 
 TEST_F(TransversalPagesTest, WeightsAreRightAlignedThirtyTwipsPastTheirCell) {
     TransversalPagedReport report(ReportKind::TransversalWeights, weightGrid,
-                                  TransversalWeightsTitle("_All ports", false, false), {});
+                                  TransversalWeightsTitle(ChoosePort("_All ports")), {});
     RecordingSurface surface;
     ASSERT_EQ(report.Paginate(surface), 1);
     report.DrawPage(surface, 1);
@@ -190,7 +190,7 @@ TEST(TransversalWideShipPageTest, EveryColumnPrintsInsideThePageInBands) {
         transversal.SetUpGrids(weights, moments, list);
         transversal.Compute({}, weights, moments);
         TransversalPagedReport report(ReportKind::TransversalWeights, weights,
-                                      TransversalWeightsTitle("_All ports", false, false), {});
+                                      TransversalWeightsTitle(ChoosePort("_All ports")), {});
         RecordingSurface surface;
         ASSERT_EQ(report.Paginate(surface), c.pages);
         for (int page = 1; page <= c.pages; ++page) {
@@ -213,7 +213,7 @@ TEST_F(TransversalPagesTest, MomentsPageCarriesTheListAndTheFigures) {
     TransversalListTexts texts{
         &listGrid, std::string(TransversalExplanation()), {"30", "1", "2", "3", "36.0"}};
     TransversalPagedReport report(ReportKind::TransversalMoments, momentGrid,
-                                  TransversalMomentsTitle("_All ports", false, false), {}, texts);
+                                  TransversalMomentsTitle(ChoosePort("_All ports")), {}, texts);
     RecordingSurface surface;
     ASSERT_EQ(report.Paginate(surface), 1);
     report.DrawPage(surface, 1);
@@ -246,7 +246,7 @@ TEST(LoadPortSummaryPageTest, GroupsStayTogetherAndEachPageSaysWhereItContinues)
     const LoadPortSummary summary(store);
     Grid grid;
     summary.Refresh({}, grid);
-    LoadPortSummaryPagedReport report(grid, LoadPortSummaryTitle("_All Load ports", false, false),
+    LoadPortSummaryPagedReport report(grid, LoadPortSummaryTitle(ChoosePort("_All Load ports")),
                                       {});
     RecordingSurface surface;
     const int pages = report.Paginate(surface);

@@ -52,17 +52,6 @@ TEST(TextHelpers, CodeIndexComparesWholePairsOnly) {
         EXPECT_EQ(CodeIndex(c.codes, c.code), c.index) << c.codes << " " << c.code;
 }
 
-TEST(TextHelpers, DangerousGoodsLabels) {
-    EXPECT_EQ(DgLabel(0), "Hazard Code : ");
-    EXPECT_EQ(DgLabel(8), "Orange hazard place card Upper part identifier : ");
-    EXPECT_EQ(DgLabel(13), "Dangerous goods additional information's : ");
-    EXPECT_EQ(DgLabel(18), "Measure units : ");
-    EXPECT_EQ(DgDescriptionLabel(15), "DG-Reference");
-    EXPECT_EQ(DgDescriptionLabel(20), "Maximum range");
-    EXPECT_EQ(DgLabel(21), "");
-    EXPECT_EQ(DgDescriptionLabel(-1), "");
-}
-
 TEST(TextHelpers, CaseIgnoredForAsciiLettersOnly) {
     EXPECT_TRUE(EqualsNoCase("Recent", "rECENT"));
     EXPECT_FALSE(EqualsNoCase("Recent", "Recent0"));

@@ -24,7 +24,11 @@ TEST(TransferTitles, ImdgSummaryNamesItsCriteria) {
          "IMDG SUMMARY -  Criteria: Transit list - all ports of dicharge except NLRTM  "
          "[Rotterdam]"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ImdgSummaryTransferTitle(*c.port, c.notPort), c.title);
+    for (const Case& c : cases) {
+        PortChoice port = *c.port;
+        port.notPort = c.notPort;
+        EXPECT_EQ(ImdgSummaryTransferTitle(port), c.title);
+    }
     EXPECT_EQ(OogSummaryTransferTitle(), "Out of Gauge cargo Summary");
     EXPECT_EQ(ContainerRemarksTransferTitle("Handling instructions"),
               "OContainer remarks - Handling instructions");
@@ -40,22 +44,20 @@ TEST(TransferTitles, StatisticsWindowsNameTheirChoices) {
     EXPECT_EQ(ContainerSummaryTransferTitle("MSK"), "Containers summary -  Operator: MSK");
     struct Case {
         const char* box;
-        bool single;
         bool notPort;
         const char* title;
     };
     const Case cases[] = {
-        {"_All ports", false, false,
-         "Transversal weight distribution by bay -  Criteria: _All ports"},
-        {"DEHAM [Hamburg]", true, false,
+        {"_All ports", false, "Transversal weight distribution by bay -  Criteria: _All ports"},
+        {"DEHAM [Hamburg]", false,
          "Transversal weight distribution by bay -  Criteria: Discharge list - Cargo for "
          "discharge in DEHAM [Hamburg]"},
-        {"DEHAM [Hamburg]", true, true,
+        {"DEHAM [Hamburg]", true,
          "Transversal weight distribution by bay -  Criteria: Transit list - all ports of "
          "dicharge except DEHAM [Hamburg]"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TransversalWeightsTransferTitle(c.box, c.single, c.notPort), c.title);
+        EXPECT_EQ(TransversalWeightsTransferTitle(ChoosePort(c.box, c.notPort)), c.title);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct Computed {
     HeelingResult result;
 };
 
-Computed ComputeAll(const CargoStore& store, const PortFilter& ports = {}) {
+Computed ComputeAll(const CargoStore& store, const PortChoice& ports = {}) {
     Computed computed;
     const TransversalWeights weights(store);
     weights.SetUpGrids(computed.weights, computed.moments, computed.list);
@@ -167,11 +167,13 @@ TEST(TransversalWeightsTest, PortChoiceAndRowCodesDecideWhichBoxesCount) {
     Add(store, "01", "22", "4000", "NLRTM");
     Add(store, "01", "X1", "8000", "NLRTM");
     struct Case {
-        PortFilter ports;
+        PortChoice ports;
         std::string total;
     };
-    const std::vector<Case> cases = {
-        {{}, "7.0"}, {{"NLRTM", false}, "5.0"}, {{"NLRTM", true}, "2.0"}, {{"USNYC", false}, ""}};
+    const std::vector<Case> cases = {{{}, "7.0"},
+                                     {ChoosePort("NLRTM [Rotterdam]"), "5.0"},
+                                     {ChoosePort("NLRTM [Rotterdam]", true), "2.0"},
+                                     {ChoosePort("USNYC [New York]"), ""}};
     for (const Case& c : cases) {
         const Computed computed = ComputeAll(store, c.ports);
         const Grid& w = computed.weights;
@@ -205,11 +207,11 @@ TEST(TransversalWeightsTest, ListAnglesFollowTheHeelingMomentOverDisplacementAnd
 }
 
 TEST(TransversalWeightsTest, TitlesNameThePortChoice) {
-    EXPECT_EQ(TransversalWeightsTitle("_All ports", false, false),
+    EXPECT_EQ(TransversalWeightsTitle(ChoosePort("_All ports")),
               "Transversal cargo weight distribution by bay: - _All ports");
-    EXPECT_EQ(TransversalWeightsTitle("NLRTM [Rotterdam]", true, false),
+    EXPECT_EQ(TransversalWeightsTitle(ChoosePort("NLRTM [Rotterdam]")),
               "Transversal cargo weight distribution by bay: - for port  NLRTM [Rotterdam]");
-    EXPECT_EQ(TransversalMomentsTitle("NLRTM [Rotterdam]", true, true),
+    EXPECT_EQ(TransversalMomentsTitle(ChoosePort("NLRTM [Rotterdam]", true)),
               "Transversal cargo moments: - all ports of dicharge except NLRTM [Rotterdam]");
 }
 

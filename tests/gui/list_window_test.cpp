@@ -247,6 +247,11 @@ void ListWindowTest::portAndNotRefillTheImdgList() {
     window->PortBox()->setCurrentIndex(0);
     QVERIFY(!window->NotBox()->isEnabled());
     QCOMPARE(ListRowCount(window->Report().list), toPort + elsewhere);
+    // Every port clears Not, as in the summary and statistics windows: the
+    // port chosen again lists its own cargo, not everyone else's.
+    QVERIFY(!window->NotBox()->isChecked());
+    window->PortBox()->setCurrentIndex(index);
+    QCOMPARE(ListRowCount(window->Report().list), toPort);
 }
 
 void ListWindowTest::statusRefillsTheReeferList_data() {

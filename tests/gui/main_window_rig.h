@@ -26,9 +26,9 @@ namespace quaymark::test {
 
 // The program's ISO type table, so that the plan's types read as they ship.
 inline std::string ShippedIsoTypes() {
-    const std::optional<std::string> text = ReadWholeFile(QUAYMARK_ISO_TYPES_TABLE);
-    if (!text) return {};
-    IsoTableParseResult parsed = ParseIsoTypesTable(*text);
+    const FileRead text = ReadFile(QUAYMARK_ISO_TYPES_TABLE);
+    if (!text.Ok()) return {};
+    IsoTableParseResult parsed = ParseIsoTypesTable(text.bytes);
     SortIsoTypes(parsed.tables.types);
     return WriteIsoTypesFile(parsed.tables);
 }
@@ -43,8 +43,7 @@ struct MainWindowRig {
         folder = std::make_unique<TempFolder>();
         workspace = std::make_unique<Workspace>(folder->Path());
         if (isoTypes == IsoTypes::Shipped)
-            QCOMPARE(workspace->reference.LoadIsoTypesFromBytes(ShippedIsoTypes()).error,
-                     std::string());
+            QVERIFY(workspace->reference.LoadIsoTypesFromBytes(ShippedIsoTypes()).Ok());
         run = std::make_unique<ProgramRun>(*workspace);
         window = std::make_unique<MainWindow>(*workspace, *run, boxes, files, layout);
         window->show();

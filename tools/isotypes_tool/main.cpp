@@ -21,22 +21,22 @@ int main(int argc, char** argv) {
     const std::string source = argv[1];
     const std::string target = argv[2];
 
-    std::optional<std::string> text = quaymark::ReadWholeFile(source);
-    if (!text) {
-        std::fprintf(stderr, "%s: cannot read the file\n", source.c_str());
+    const quaymark::FileRead text = quaymark::ReadFile(source);
+    if (!text.Ok()) {
+        std::fprintf(stderr, "%s: %s\n", source.c_str(), text.error.c_str());
         return 1;
     }
-    quaymark::IsoTableParseResult parsed = quaymark::ParseIsoTypesTable(*text);
+    quaymark::IsoTableParseResult parsed = quaymark::ParseIsoTypesTable(text.bytes);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "%s, %s\n", source.c_str(), parsed.error.c_str());
         return 1;
     }
     quaymark::SortIsoTypes(parsed.tables.types);
 
-    std::string failure =
+    const quaymark::Outcome written =
         quaymark::WriteFileAtomically(target, quaymark::WriteIsoTypesFile(parsed.tables));
-    if (!failure.empty()) {
-        std::fprintf(stderr, "%s\n", failure.c_str());
+    if (!written.Ok()) {
+        std::fprintf(stderr, "%s\n", written.Reason().c_str());
         return 1;
     }
     std::printf("%s: %zu lengths, %zu heights, %zu types\n", target.c_str(),

@@ -45,9 +45,19 @@ int Usage() {
 }
 
 bool Write(const fs::path& output, const std::string& bytes) {
-    std::string failure = quaymark::WriteFileAtomically(output, bytes);
-    if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
-    return failure.empty();
+    const quaymark::Outcome written = quaymark::WriteFileAtomically(output, bytes);
+    if (!written.Ok()) std::fprintf(stderr, "%s\n", written.Reason().c_str());
+    return written.Ok();
+}
+
+// The file's bytes, or nothing after saying why on the error stream.
+std::optional<std::string> ReadOrSay(const fs::path& file) {
+    quaymark::FileRead read = quaymark::ReadFile(file);
+    if (!read.Ok()) {
+        std::fprintf(stderr, "%s: %s\n", file.c_str(), read.error.c_str());
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
 }
 
 int Extract(const fs::path& folder, const fs::path& output, const std::string& sourceNote) {
@@ -64,11 +74,8 @@ int Extract(const fs::path& folder, const fs::path& output, const std::string& s
     quaymark::tools::UnLocodeStatistics statistics;
     std::vector<quaymark::tools::UnLocodeRow> rows;
     for (const fs::path& file : files) {
-        std::optional<std::string> csv = quaymark::ReadWholeFile(file);
-        if (!csv) {
-            std::fprintf(stderr, "%s: cannot read the file\n", file.c_str());
-            return 1;
-        }
+        std::optional<std::string> csv = ReadOrSay(file);
+        if (!csv) return 1;
         for (auto& row : quaymark::tools::ReadUnLocodeRows(*csv, statistics))
             rows.push_back(std::move(row));
     }
@@ -83,11 +90,8 @@ int Extract(const fs::path& folder, const fs::path& output, const std::string& s
 int Build(const fs::path& output, const std::vector<fs::path>& tableFiles) {
     std::vector<std::vector<PortEntry>> tables;
     for (const fs::path& file : tableFiles) {
-        std::optional<std::string> text = quaymark::ReadWholeFile(file);
-        if (!text) {
-            std::fprintf(stderr, "%s: cannot read the file\n", file.c_str());
-            return 1;
-        }
+        std::optional<std::string> text = ReadOrSay(file);
+        if (!text) return 1;
         std::string error;
         tables.emplace_back();
         if (!quaymark::tools::ReadPortTable(*text, tables.back(), error)) {
@@ -106,8 +110,8 @@ int Build(const fs::path& output, const std::vector<fs::path>& tableFiles) {
     // The program must read back exactly what was written.
     quaymark::ReferenceData check;
     quaymark::ReferenceLoadResult loaded = check.LoadPortsFromBytes(bytes);
-    if (!loaded.error.empty() || check.PortCount() != static_cast<int>(ports.size())) {
-        std::fprintf(stderr, "the table does not read back: %s\n", loaded.error.c_str());
+    if (!loaded.Ok() || check.PortCount() != static_cast<int>(ports.size())) {
+        std::fprintf(stderr, "the table does not read back: %s\n", loaded.Reason().c_str());
         return 1;
     }
     if (!Write(output, bytes)) return 1;

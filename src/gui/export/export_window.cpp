@@ -354,10 +354,12 @@ void ExportWindow::ExportWorkbook() {
     }
     if (output.empty()) {
         // A workbook needs a file to open from: the Transfers folder holds it.
-        const fs::path folder = m_workspace.programFolder / "Transfers";
-        std::error_code ignored;
-        fs::create_directories(folder, ignored);
-        path = NewTransferPath(folder, m_editor.CurrentScenario().name);
+        const Result<fs::path> folder = TransferFolder(m_workspace.programFolder);
+        if (!folder.Ok()) {
+            m_boxes.ShowMessage(this, MessageKind::Warning, Text(kTitle), Text(folder.Reason()));
+            return;
+        }
+        path = NewTransferPath(folder.Value(), m_editor.CurrentScenario().name);
     }
     const ExportResult result = RunExport(path);
     if (!result.Ok()) {
@@ -372,10 +374,10 @@ void ExportWindow::ExportWorkbook() {
 
 void ExportWindow::CloseWindow() {
     if (m_editor.Changed()) m_editor.Store();
-    const std::string error = SaveScenarios(m_workspace.programFolder, m_editor.Scenarios());
-    if (!error.empty())
+    const Outcome saved = SaveScenarios(m_workspace.programFolder, m_editor.Scenarios());
+    if (!saved.Ok())
         m_boxes.ShowMessage(this, MessageKind::Warning, Text(kTitle),
-                            Text("The export scenarios could not be saved.\r\n" + error));
+                            Text("The export scenarios could not be saved.\r\n" + saved.Reason()));
     accept();
 }
 
@@ -413,10 +415,10 @@ void ExportWindow::DeleteScenarioAsked() {
         Text("Please confirm that scenario \r\n" + name + "\r\n is to be removed."));
     if (answer != MessageAnswer::Yes) return;
     m_editor.DeleteCurrent();
-    const std::string error = SaveScenarios(m_workspace.programFolder, m_editor.Scenarios());
-    if (!error.empty())
+    const Outcome saved = SaveScenarios(m_workspace.programFolder, m_editor.Scenarios());
+    if (!saved.Ok())
         m_boxes.ShowMessage(this, MessageKind::Warning, Text(kTitle),
-                            Text("The export scenarios could not be saved.\r\n" + error));
+                            Text("The export scenarios could not be saved.\r\n" + saved.Reason()));
     LoadScenarios();
 }
 

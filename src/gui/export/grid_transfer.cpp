@@ -20,22 +20,23 @@ void TransferGridToExcel(QWidget& window, Workspace& workspace, MessageBoxes& bo
     const std::optional<TransferStart> start =
         AskTransferStart(&window, workspace.settings, formattingAllowed);
     if (!start) return;
-    std::string error;
+    Outcome written;
     fs::path file;
     {
         BusyCursor busy;
-        const fs::path folder = workspace.programFolder / "Transfers";
-        std::error_code made;
-        fs::create_directories(folder, made);
-        file = NewTransferPath(folder, ToCodePage(window.windowTitle()));
-        error = made ? "Cannot make the folder " + folder.string() + ": " + made.message()
-                     : WriteGridWorkbook(GridTransfer{grid, titleLines, start->row, start->column,
-                                                      start->formatting},
-                                         file);
+        const Result<fs::path> folder = TransferFolder(workspace.programFolder);
+        if (folder.Ok()) {
+            file = NewTransferPath(folder.Value(), ToCodePage(window.windowTitle()));
+            written = WriteGridWorkbook(
+                GridTransfer{grid, titleLines, start->row, start->column, start->formatting}, file);
+        } else {
+            written = folder.AsOutcome();
+        }
     }
-    if (!error.empty()) {
-        boxes.ShowMessage(&window, MessageKind::Critical, window.windowTitle(),
-                          FromCodePage("Error transfering data to Excel!\r\n75\r\n" + error));
+    if (!written.Ok()) {
+        boxes.ShowMessage(
+            &window, MessageKind::Critical, window.windowTitle(),
+            FromCodePage("Error transfering data to Excel!\r\n75\r\n" + written.Reason()));
         return;
     }
     HandOverWorkbook(&window, workspace, boxes, file, true);

@@ -635,9 +635,9 @@ void MainWindow::GoToContainer() {
 
 void MainWindow::PageSetup() {
     if (!ShowPageSetup(this, m_workspace.pageSetup)) return;
-    if (const std::string error = WritePageSetup(m_workspace.settings, m_workspace.pageSetup);
-        !error.empty())
-        ShowMessage(MessageKind::Warning, "Quaymark", error);
+    if (const SettingsSave saved = WritePageSetup(m_workspace.settings, m_workspace.pageSetup);
+        !saved.Ok())
+        ShowMessage(MessageKind::Warning, "Quaymark", saved.error);
 }
 
 void MainWindow::OpenList(ReportKind kind) {

@@ -15,7 +15,7 @@
 #include "reports/container_type_summary_page.h"
 #include "session/workspace.h"
 #include "statistics/container_type_summary.h"
-#include "statistics/stat_texts.h"
+#include "statistics/operator_boxes.h"
 #include "statistics/statistics_transfer_titles.h"
 
 namespace quaymark {
@@ -38,7 +38,7 @@ ContainerTypeSummaryWindow::ContainerTypeSummaryWindow(SummaryWindowSources sour
     m_view = new GridView(m_summary, this);
     m_operator = new QComboBox(this);
     m_operator->addItem(FromCodePage(kAllOperatorsEntry));
-    for (const std::string& carrier : SortedDistinct(m_sources.workspace.store, FieldCarrier))
+    for (const std::string& carrier : m_sources.workspace.store.DistinctValues(FieldCarrier))
         m_operator->addItem(FromCodePage(carrier));
     m_buttons =
         ReportWindowButtons(*this, m_sources.workspace, static_cast<bool>(m_sources.preview));
@@ -57,7 +57,7 @@ ContainerTypeSummaryWindow::ContainerTypeSummaryWindow(SummaryWindowSources sour
             &ContainerTypeSummaryWindow::Refresh);
     connect(PrintButton(), &QPushButton::clicked, this, &ContainerTypeSummaryWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &ContainerTypeSummaryWindow::Copy);
-    connect(m_buttons[2], &QPushButton::clicked, this,
+    connect(ExcelButton(), &QPushButton::clicked, this,
             &ContainerTypeSummaryWindow::TransferToExcel);
     connect(CloseButton(), &QPushButton::clicked, this, &ContainerTypeSummaryWindow::reject);
     Refresh();

@@ -21,7 +21,7 @@
 #include "platform/numbers.h"
 #include "reports/general_statistics_page.h"
 #include "session/workspace.h"
-#include "statistics/stat_texts.h"
+#include "statistics/operator_boxes.h"
 #include "statistics/statistics_transfer_titles.h"
 
 namespace quaymark {
@@ -114,7 +114,7 @@ void GeneralStatisticsWindow::CreateControls() {
 
     m_operator = new QComboBox(this);
     m_operator->addItem(FromCodePage(kAllOperatorsEntry));
-    for (const std::string& carrier : SortedDistinct(m_sources.workspace.store, FieldCarrier))
+    for (const std::string& carrier : m_sources.workspace.store.DistinctValues(FieldCarrier))
         m_operator->addItem(FromCodePage(carrier));
     m_owner = new QComboBox(this);
     m_owner->addItem(FromCodePage(kAllOwnersEntry));
@@ -128,7 +128,7 @@ void GeneralStatisticsWindow::CreateControls() {
         ReportWindowButtons(*this, m_sources.workspace, static_cast<bool>(m_sources.preview));
     connect(PrintButton(), &QPushButton::clicked, this, &GeneralStatisticsWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &GeneralStatisticsWindow::Copy);
-    connect(m_buttons[2], &QPushButton::clicked, this, &GeneralStatisticsWindow::TransferToExcel);
+    connect(ExcelButton(), &QPushButton::clicked, this, &GeneralStatisticsWindow::TransferToExcel);
     connect(CloseButton(), &QPushButton::clicked, this, &GeneralStatisticsWindow::reject);
 
     auto* side = new QVBoxLayout;

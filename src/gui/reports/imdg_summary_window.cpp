@@ -66,7 +66,7 @@ void ImdgSummaryWindow::CreateControls() {
 
     connect(m_portBox, &QComboBox::currentIndexChanged, this, &ImdgSummaryWindow::OnPortChosen);
     connect(m_notBox, &QCheckBox::toggled, this, [this] {
-        if (m_notBox->isEnabled()) Refresh();
+        if (m_notBox->isEnabled()) OnPortChosen();
     });
     connect(PrintButton(), &QPushButton::clicked, this, &ImdgSummaryWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &ImdgSummaryWindow::Copy);
@@ -75,18 +75,12 @@ void ImdgSummaryWindow::CreateControls() {
 }
 
 void ImdgSummaryWindow::OnPortChosen() {
-    m_port = ChoosePort(ToCodePage(m_portBox->currentText()));
-    // Not means "all ports but this one": nothing to invert for every port.
-    m_notBox->setEnabled(m_port.Single());
-    if (!m_port.Single()) {
-        const QSignalBlocker quiet(m_notBox);
-        m_notBox->setChecked(false);
-    }
+    m_port = ReadPortChoice(*m_portBox, *m_notBox);
     Refresh();
 }
 
 void ImdgSummaryWindow::Refresh() {
-    m_counts = FillImdgSummary(m_sources.workspace.store, m_port, m_notBox->isChecked(), m_summary);
+    m_counts = FillImdgSummary(m_sources.workspace.store, m_port, m_summary);
     m_view->Sync();
     if (m_counts.unidentifiedClass > 0 && !m_warnedOfUnknownClass) {
         m_warnedOfUnknownClass = true;
@@ -95,9 +89,7 @@ void ImdgSummaryWindow::Refresh() {
     }
 }
 
-std::string ImdgSummaryWindow::PageTitle() const {
-    return ImdgSummaryTitle(m_port, m_notBox->isChecked());
-}
+std::string ImdgSummaryWindow::PageTitle() const { return ImdgSummaryTitle(m_port); }
 
 void ImdgSummaryWindow::Print() {
     if (!m_sources.preview || !PrintButton()->isEnabled()) return;
@@ -107,7 +99,7 @@ void ImdgSummaryWindow::Print() {
 
 void ImdgSummaryWindow::TransferToExcel() {
     TransferGridToExcel(*this, m_sources.workspace, m_sources.boxes, m_summary,
-                        {ImdgSummaryTransferTitle(m_port, m_notBox->isChecked())});
+                        {ImdgSummaryTransferTitle(m_port)});
 }
 
 void ImdgSummaryWindow::Copy() {

@@ -8,7 +8,6 @@
 #include "gui/reports/report_window_parts.h"
 #include "gui/reports/summary_window_sources.h"
 #include "reports/imdg_summary.h"
-#include "reports/list_port_choice.h"
 
 class QCheckBox;
 class QComboBox;

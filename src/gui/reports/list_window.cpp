@@ -15,7 +15,6 @@
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/message_boxes.h"
 #include "gui/reports/report_window_parts.h"
-#include "reports/list_port_choice.h"
 #include "reports/reefer_list.h"
 #include "session/list_paged_report.h"
 #include "session/workspace.h"
@@ -132,15 +131,15 @@ void ListWindow::OnHeaderClicked(int col) {
 
 void ListWindow::OnPortChosen() {
     if (!UsesPortBox(m_options.kind)) return;
-    m_options.port = ChoosePort(ToCodePage(m_portBox->currentText())).code;
-    m_notBox->setEnabled(m_options.port.has_value());
+    const PortChoice port = ReadPortChoice(*m_portBox, *m_notBox);
+    m_options.port = port.code;
+    m_options.notPort = port.notPort;
     Refill();
 }
 
-void ListWindow::OnNotToggled(bool checked) {
+void ListWindow::OnNotToggled(bool) {
     if (m_options.kind != ReportKind::ImdgList) return;
-    m_options.notPort = checked;
-    Refill();
+    OnPortChosen();
 }
 
 void ListWindow::OnStatusChosen(int index) {

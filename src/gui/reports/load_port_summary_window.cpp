@@ -14,7 +14,6 @@
 #include "gui/grid/grid_view.h"
 #include "reports/load_port_summary_page.h"
 #include "session/workspace.h"
-#include "statistics/port_box_entries.h"
 
 namespace quaymark {
 
@@ -32,11 +31,7 @@ LoadPortSummaryWindow::LoadPortSummaryWindow(SummaryWindowSources sources, QWidg
     setWindowTitle(QStringLiteral("Load port Summary by Operator"));
     m_loadSummary.SetUpGrid(m_summary);
     m_view = new GridView(m_summary, this);
-    m_portBox = new QComboBox(this);
-    for (const std::string& entry :
-         PortBoxEntriesOf(m_sources.workspace.store, m_sources.workspace.reference, FieldLoadPort,
-                          kAllLoadPortsEntry))
-        m_portBox->addItem(FromCodePage(entry));
+    m_portBox = NewPortBox(*this, m_sources.workspace, kLoadPortBox);
     m_notBox = new QCheckBox(QStringLiteral("&Not"), this);
     m_notBox->setEnabled(false);
     m_buttons =
@@ -59,7 +54,7 @@ LoadPortSummaryWindow::LoadPortSummaryWindow(SummaryWindowSources sources, QWidg
     });
     connect(PrintButton(), &QPushButton::clicked, this, &LoadPortSummaryWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &LoadPortSummaryWindow::Copy);
-    connect(m_buttons[2], &QPushButton::clicked, this, &LoadPortSummaryWindow::TransferToExcel);
+    connect(ExcelButton(), &QPushButton::clicked, this, &LoadPortSummaryWindow::TransferToExcel);
     connect(CloseButton(), &QPushButton::clicked, this, &LoadPortSummaryWindow::reject);
     OnPortChosen();
 }
@@ -67,22 +62,12 @@ LoadPortSummaryWindow::LoadPortSummaryWindow(SummaryWindowSources sources, QWidg
 LoadPortSummaryWindow::~LoadPortSummaryWindow() = default;
 
 void LoadPortSummaryWindow::OnPortChosen() {
-    const std::string entry = ToCodePage(m_portBox->currentText());
-    const bool single = FilterOfPortEntry(entry, false).code.has_value();
-    m_notBox->setEnabled(single);
-    if (!single) {
-        const QSignalBlocker quiet(m_notBox);
-        m_notBox->setChecked(false);
-    }
-    m_port = FilterOfPortEntry(entry, m_notBox->isChecked());
+    m_port = ReadPortChoice(*m_portBox, *m_notBox);
     m_loadSummary.Refresh(m_port, m_summary);
     m_view->Sync();
 }
 
-std::string LoadPortSummaryWindow::PageTitle() const {
-    return LoadPortSummaryTitle(ToCodePage(m_portBox->currentText()), m_port.code.has_value(),
-                                m_notBox->isChecked());
-}
+std::string LoadPortSummaryWindow::PageTitle() const { return LoadPortSummaryTitle(m_port); }
 
 void LoadPortSummaryWindow::Print() {
     if (!m_sources.preview || !PrintButton()->isEnabled()) return;

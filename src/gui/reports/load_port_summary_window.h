@@ -43,7 +43,7 @@ class LoadPortSummaryWindow : public QDialog, public ReportButtonRow {
     SummaryWindowSources m_sources;
     LoadPortSummary m_loadSummary;
     Grid m_summary;
-    PortFilter m_port;
+    PortChoice m_port;
     GridView* m_view = nullptr;
     QComboBox* m_portBox = nullptr;
     QCheckBox* m_notBox = nullptr;

@@ -1,5 +1,6 @@
 #include "gui/reports/report_window_parts.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QLayout>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTime>
 
 #include <string>
@@ -17,8 +19,7 @@
 #include "gui/grid/grid_view.h"
 #include "gui/main_window/main_window_layout.h"
 #include "gui/main_window/message_boxes.h"
-#include "reports/list_port_choice.h"
-#include "session/list_paged_report.h"
+#include "session/plan_header_texts.h"
 
 namespace quaymark {
 
@@ -68,11 +69,21 @@ std::array<QPushButton*, 4> ReportWindowButtons(QWidget& window, const Workspace
     return buttons;
 }
 
-QComboBox* NewPortBox(QWidget& window, Workspace& workspace) {
-    auto* box = new QComboBox(&window);
-    for (const std::string& entry : PortBoxEntries(workspace.store, workspace.reference))
-        box->addItem(FromCodePage(entry));
-    return box;
+QComboBox* NewPortBox(QWidget& window, const Workspace& workspace, const PortBox& box) {
+    auto* portBox = new QComboBox(&window);
+    for (const std::string& entry : PortBoxEntries(workspace.store, workspace.reference, box))
+        portBox->addItem(FromCodePage(entry));
+    return portBox;
+}
+
+PortChoice ReadPortChoice(const QComboBox& portBox, QCheckBox& notBox) {
+    const PortChoice choice = ChoosePort(ToCodePage(portBox.currentText()), notBox.isChecked());
+    notBox.setEnabled(choice.Single());
+    if (!choice.Single()) {
+        const QSignalBlocker quiet(&notBox);
+        notBox.setChecked(false);
+    }
+    return choice;
 }
 
 }  // namespace quaymark

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "reports/print_layout.h"
+#include "store/port_choice.h"
 
+class QCheckBox;
 class QComboBox;
 class QDialog;
 class QPushButton;
@@ -42,9 +44,14 @@ class ReportButtonRow {
     std::array<QPushButton*, 4> m_buttons{};
 };
 
-// The port box of a report window: "_All ports", then each discharge port of
-// the plan as code and name.
-QComboBox* NewPortBox(QWidget& window, Workspace& workspace);
+// The port box of a report window: its entry for every port, then each port
+// of its field in the plan as code and name.
+QComboBox* NewPortBox(QWidget& window, const Workspace& workspace,
+                      const PortBox& box = kDischargePortBox);
+
+// What a port box and its "Not" box choose. Not belongs to a single port, so
+// with every port chosen the box is cleared (quietly) and disabled.
+PortChoice ReadPortChoice(const QComboBox& portBox, QCheckBox& notBox);
 
 // A report window's fixed size, given in twips, centred on its owner; grown
 // where the desktop's font needs more room than its laid-out controls had.

@@ -18,7 +18,6 @@
 #include "gui/main_window/message_boxes.h"
 #include "reports/transversal_pages.h"
 #include "session/workspace.h"
-#include "statistics/port_box_entries.h"
 #include "statistics/statistics_transfer_titles.h"
 
 namespace quaymark {
@@ -61,11 +60,7 @@ void TransversalWeightWindow::CreateControls() {
     m_views->addWidget(NewMomentsPanel());
     m_views->addWidget(m_weightsView);
 
-    m_portBox = new QComboBox(this);
-    for (const std::string& entry :
-         PortBoxEntriesOf(m_sources.workspace.store, m_sources.workspace.reference,
-                          FieldDischargePort, "_All ports"))
-        m_portBox->addItem(FromCodePage(entry));
+    m_portBox = NewPortBox(*this, m_sources.workspace);
     m_notBox = new QCheckBox(QStringLiteral("&Not"), this);
     m_notBox->setEnabled(false);
     m_weightsBox = new QCheckBox(QStringLiteral("&Weights"), this);
@@ -92,7 +87,7 @@ void TransversalWeightWindow::CreateControls() {
     connect(m_weightsBox, &QCheckBox::toggled, this, &TransversalWeightWindow::ShowWeights);
     connect(PrintButton(), &QPushButton::clicked, this, &TransversalWeightWindow::Print);
     connect(CopyButton(), &QPushButton::clicked, this, &TransversalWeightWindow::Copy);
-    connect(m_buttons[2], &QPushButton::clicked, this, &TransversalWeightWindow::TransferToExcel);
+    connect(ExcelButton(), &QPushButton::clicked, this, &TransversalWeightWindow::TransferToExcel);
     connect(CloseButton(), &QPushButton::clicked, this, &TransversalWeightWindow::reject);
 }
 
@@ -142,15 +137,7 @@ QWidget* TransversalWeightWindow::NewMomentsPanel() {
 }
 
 void TransversalWeightWindow::OnPortChosen() {
-    m_portText = ToCodePage(m_portBox->currentText());
-    const bool single = FilterOfPortEntry(m_portText, false).code.has_value();
-    // Not means "all ports but this one": nothing to invert for every port.
-    m_notBox->setEnabled(single);
-    if (!single) {
-        const QSignalBlocker quiet(m_notBox);
-        m_notBox->setChecked(false);
-    }
-    m_port = FilterOfPortEntry(m_portText, m_notBox->isChecked());
+    m_port = ReadPortChoice(*m_portBox, *m_notBox);
     ComputeMoments();
 }
 
@@ -189,12 +176,10 @@ void TransversalWeightWindow::done(int result) {
 
 void TransversalWeightWindow::Print() {
     if (!m_sources.preview || !PrintButton()->isEnabled()) return;
-    const bool single = m_port.code.has_value();
-    const bool notPort = m_notBox->isChecked();
     const PageHeaderTexts header = PlanHeaderTextsNow(m_sources.workspace);
     if (m_weightsBox->isChecked()) {
         TransversalPagedReport paged(ReportKind::TransversalWeights, m_weights,
-                                     TransversalWeightsTitle(m_portText, single, notPort), header);
+                                     TransversalWeightsTitle(m_port), header);
         m_sources.preview(paged);
         return;
     }
@@ -202,15 +187,13 @@ void TransversalWeightWindow::Print() {
     for (std::size_t i = 0; i < m_figures.size(); ++i)
         texts.values[i] = ToCodePage(m_figures[i]->text());
     TransversalPagedReport paged(ReportKind::TransversalMoments, m_moments,
-                                 TransversalMomentsTitle(m_portText, single, notPort), header,
-                                 texts);
+                                 TransversalMomentsTitle(m_port), header, texts);
     m_sources.preview(paged);
 }
 
 void TransversalWeightWindow::TransferToExcel() {
     TransferGridToExcel(*this, m_sources.workspace, m_sources.boxes, m_weights,
-                        {TransversalWeightsTransferTitle(m_portText, m_port.code.has_value(),
-                                                         m_notBox->isChecked())});
+                        {TransversalWeightsTransferTitle(m_port)});
 }
 
 void TransversalWeightWindow::Copy() {

@@ -64,8 +64,7 @@ class TransversalWeightWindow : public QDialog, public ReportButtonRow {
     Grid m_moments;
     Grid m_list;
     HeelingResult m_heeling;
-    PortFilter m_port;
-    std::string m_portText;
+    PortChoice m_port;
 
     QStackedWidget* m_views = nullptr;
     GridView* m_weightsView = nullptr;
