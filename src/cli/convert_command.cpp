@@ -34,8 +34,8 @@ int ConvertCommand::Run(CommandRun& run) {
     options.serviceAdvice = m_serviceAdvice;
     options.lineBreaks = m_lineBreaks;
     const WrittenBaplie written = WriteBaplie(store, options);
-    if (const std::string error = WriteFileAtomically(m_output, written.bytes); !error.empty()) {
-        std::cerr << ForTerminal(error) << '\n';
+    if (const Outcome saved = WriteFileAtomically(m_output, written.bytes); !saved.Ok()) {
+        std::cerr << ForTerminal(saved.Reason()) << '\n';
         return kExitNotLoaded;
     }
     std::cout << "Written as BAPLIE " << VersionName(options.version) << " : " << written.units
