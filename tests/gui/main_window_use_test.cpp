@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
+#include "gui/common/container_window.h"
 #include "gui/grid/grid_model.h"
-#include "gui/main_window/container_window.h"
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/main_window.h"
 #include "main_window_rig.h"

@@ -22,13 +22,14 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/common/container_window.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/message_boxes.h"
+#include "gui/common/twips.h"
 #include "gui/grid/grid_view.h"
 #include "gui/help/about_dialog.h"
 #include "gui/help/help_topics.h"
-#include "gui/main_window/container_window.h"
-#include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/filter_list_popup.h"
-#include "gui/main_window/message_boxes.h"
 #include "gui/preview/report_preview.h"
 #include "gui/reports/container_remarks_window.h"
 #include "gui/reports/imdg_summary_window.h"

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "grid/grid.h"
+#include "gui/common/plan_guarded_file_dialogs.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/main_window/main_menus.h"
 #include "gui/main_window/main_window_layout.h"
-#include "gui/main_window/plan_guarded_file_dialogs.h"
-#include "gui/reports/report_window_parts.h"
 #include "platform/progress.h"
 #include "platform/questions.h"
 #include "reports/report_state.h"

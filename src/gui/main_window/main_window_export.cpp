@@ -7,11 +7,11 @@
 #include "export/grasp_export.h"
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/message_boxes.h"
 #include "gui/export/export_window.h"
-#include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/main_window.h"
-#include "gui/main_window/message_boxes.h"
 #include "platform/text_helpers.h"
 #include "session/workspace.h"
 

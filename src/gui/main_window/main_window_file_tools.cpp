@@ -3,9 +3,9 @@
 // Options > Remap Fields.
 #include "gui/main_window/main_window.h"
 
-#include "gui/main_window/file_dialogs.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/plan_guarded_file_dialogs.h"
 #include "gui/main_window/filter_list_popup.h"
-#include "gui/main_window/plan_guarded_file_dialogs.h"
 #include "gui/main_window/ports_mapping_dialog.h"
 #include "session/line_feed_repair.h"
 #include "session/open_plan.h"

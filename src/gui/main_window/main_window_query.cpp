@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QPoint>
 
-#include "gui/main_window/container_window.h"
+#include "gui/common/container_window.h"
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/main_window.h"
 #include "gui/preview/report_preview.h"

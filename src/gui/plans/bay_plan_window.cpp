@@ -6,13 +6,13 @@
 #include <QVBoxLayout>
 
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/container_window.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/container_window.h"
+#include "gui/common/message_boxes.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/plans/bay_print_dialog.h"
 #include "gui/plans/legend_window.h"
 #include "gui/plans/plan_picture.h"
 #include "gui/preview/zoom_box.h"
-#include "gui/reports/report_window_parts.h"
 #include "platform/numbers.h"
 #include "session/workspace.h"
 

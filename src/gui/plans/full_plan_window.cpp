@@ -10,12 +10,12 @@
 #include <algorithm>
 
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/file_dialogs.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/message_boxes.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/plans/legend_window.h"
 #include "gui/plans/plan_picture.h"
 #include "gui/preview/zoom_box.h"
-#include "gui/reports/report_window_parts.h"
 #include "platform/numbers.h"
 #include "render/picture_file.h"
 #include "session/workspace.h"

@@ -4,7 +4,7 @@
 
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/message_boxes.h"
 #include "gui/plans/plan_picture.h"
 #include "gui/preview/print_job.h"
 #include "gui/preview/print_targets.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "grid/grid.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/reports/list_window.h"
-#include "gui/reports/report_window_parts.h"
 #include "reports/report_state.h"
 
 class QHBoxLayout;
