@@ -4,6 +4,7 @@
 #include "platform/text_helpers.h"
 #include "readers/body_grammar.h"
 #include "readers/edi_tokenizer.h"
+#include "readers/edifact_interchange.h"
 #include "readers/segment_context.h"
 #include "readers/segment_handlers.h"
 
@@ -55,10 +56,7 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
     EdiTokenizer tokenizer(bytes);
     m_context.syntax = tokenizer.Syntax();
     m_mayRelease = tokenizer.MayRelease();
-    EdiTokenizer head = tokenizer;
-    std::string_view first = head.Next();
-    std::string_view second = head.Next();
-    if (!StartsWithNoCase(first, "UNB") && !StartsWithNoCase(second, "UNB")) {
+    if (!IsEdifactInterchange(bytes)) {
         m_report.outcome = ReadOutcome::NotBaplie;
         m_report.message =
             "File : " + std::string(m_context.path) + "\r\n" + "is not a BAPLIE file!";
@@ -201,6 +199,13 @@ std::string HeaderPaneText(const CargoStore& store) {
 
 bool IsColonRecordFile(std::string_view bytes) {
     return StartsWithNoCase(WithoutByteOrderMark(bytes), "00:BAPLIE:");
+}
+
+bool IsEdifactInterchange(std::string_view bytes) {
+    EdiTokenizer head(bytes);
+    const std::string_view first = head.Next();
+    const std::string_view second = head.Next();
+    return StartsWithNoCase(first, "UNB") || StartsWithNoCase(second, "UNB");
 }
 
 ReadReport DecodeBaplie(std::string_view bytes, std::string_view path, ReadTarget& target) {
