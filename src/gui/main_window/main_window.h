@@ -93,6 +93,9 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     // Centred horizontally, 30 twips from the top of the screen.
     void CentreOnScreen();
 
+    // The query window's Transfer: only the marked containers, under the query text.
+    void ShowQueryResult(const std::string& queryText);
+
     // What the window shows, for the tests and for windows that borrow it.
     const MainMenus& Menus() const { return m_menus; }
     ContainerGrid& Containers() { return m_containers; }
@@ -177,9 +180,6 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void OpenBaysPrintout();
     void OpenQuery();
     void OpenDataAnalysis();
-    // The query window's Transfer: only the marked containers, under the query text.
-    void ShowQueryResult(const std::string& queryText);
-
     // GridsBusy for a scope: grid events are ignored until the views have
     // taken in every change made meanwhile.
     class GridsBusy;
