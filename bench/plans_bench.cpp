@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "gui/main_window/file_dialogs.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/message_boxes.h"
 #include "gui/plans/bay_plan_window.h"
 #include "gui/plans/full_plan_window.h"
 #include "gui/plans/plan_picture.h"

@@ -4,6 +4,7 @@
 // repaint. The baseline of the same run is the core's decode plus both grids
 // without a window; the window's open is reported as a ratio to it.
 
+#include <QAction>
 #include <QApplication>
 #include <QPixmap>
 
@@ -15,11 +16,11 @@
 #include <memory>
 #include <string>
 
+#include "gui/common/file_dialogs.h"
+#include "gui/common/message_boxes.h"
 #include "gui/grid/grid_view.h"
-#include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/main_window.h"
-#include "gui/main_window/message_boxes.h"
 #include "plan_generator.h"
 #include "platform/program_folder.h"
 #include "session/open_plan.h"
@@ -160,7 +161,7 @@ void BM_WindowFilterChoice(benchmark::State& state) {
     if (!bench.Open(static_cast<int>(state.range(0)))) state.SkipWithError("the plan did not load");
     for (auto _ : state) {
         state.PauseTiming();
-        bench.window->RemoveFilter();
+        bench.window->Menus().removeFilter->trigger();
         bench.Painted();
         state.ResumeTiming();
         ChooseFilter(bench, FieldSize, "40");
@@ -174,7 +175,7 @@ void BM_WindowRemoveFilter(benchmark::State& state) {
         state.PauseTiming();
         ChooseFilter(bench, FieldSize, "40");
         state.ResumeTiming();
-        bench.window->RemoveFilter();
+        bench.window->Menus().removeFilter->trigger();
         bench.Painted();
     }
 }

@@ -7,10 +7,10 @@
 #include <QTimer>
 
 #include "desktop_registration.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/message_boxes.h"
 #include "gui/export/desktop_document_opener.h"
-#include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/main_window.h"
-#include "gui/main_window/message_boxes.h"
 #include "locale_date_time_style.h"
 #include "platform/program_folder.h"
 #include "session/page_setup_settings.h"

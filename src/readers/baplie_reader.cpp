@@ -6,6 +6,7 @@
 #include "platform/text_helpers.h"
 #include "readers/body_grammar.h"
 #include "readers/edi_tokenizer.h"
+#include "readers/edifact_interchange.h"
 #include "readers/segment_context.h"
 #include "readers/segment_handlers.h"
 #include "readers/unit_limit.h"
@@ -66,10 +67,7 @@ ReadReport BaplieDecoder::Run(std::string_view bytes) {
     }
     m_context.syntax = tokenizer.Syntax();
     m_mayRelease = tokenizer.MayRelease();
-    EdiTokenizer head = tokenizer;
-    std::string_view first = head.Next();
-    std::string_view second = head.Next();
-    if (!StartsWithNoCase(first, "UNB") && !StartsWithNoCase(second, "UNB")) {
+    if (!IsEdifactInterchange(bytes)) {
         m_report.outcome = ReadOutcome::NotBaplie;
         m_report.message =
             "File : " + std::string(m_context.path) + "\r\n" + "is not a BAPLIE file!";
@@ -219,6 +217,13 @@ std::string HeaderPaneText(const CargoStore& store) {
 
 bool IsColonRecordFile(std::string_view bytes) {
     return StartsWithNoCase(WithoutByteOrderMark(bytes), "00:BAPLIE:");
+}
+
+bool IsEdifactInterchange(std::string_view bytes) {
+    EdiTokenizer head(bytes);
+    const std::string_view first = head.Next();
+    const std::string_view second = head.Next();
+    return StartsWithNoCase(first, "UNB") || StartsWithNoCase(second, "UNB");
 }
 
 ReadReport DecodeBaplie(std::string_view bytes, std::string_view path, ReadTarget& target) {

@@ -8,10 +8,13 @@
 #include "platform/file_helpers.h"
 #include "platform/numbers.h"
 #include "platform/open_plan_guard.h"
+#include "platform/remembered_setting.h"
 #include "platform/text_helpers.h"
 #include "readers/baplie_reader.h"
 #include "readers/colon_record_reader.h"
+#include "readers/edifact_interchange.h"
 #include "readers/rkem_reader.h"
+#include "session/plan_folders.h"
 #include "session/recent_files.h"
 
 namespace quaymark {
@@ -195,17 +198,21 @@ PlanReader ReaderFor(PlanFormat format, std::string_view bytes) {
     return IsColonRecordFile(bytes) ? PlanReader::ColonRecords : PlanReader::Baplie;
 }
 
-// Where the open dialog of the reader starts next time.
-std::string_view FolderSettingOf(PlanReader reader) {
+// Where the open dialog of each File menu entry starts: the folder of the last
+// file it read.
+constexpr TextSetting kBaplieFolder{"Config", "BapliePath", "", 255};
+constexpr TextSetting kRkemFolder{"Config", "RKEMpath", "", 255};
+
+const TextSetting* FolderSettingOf(PlanReader reader) {
     switch (reader) {
         case PlanReader::Baplie:
-            return "BapliePath";
+            return &kBaplieFolder;
         case PlanReader::Rkem:
-            return "RKEMpath";
+            return &kRkemFolder;
         case PlanReader::ColonRecords:
             break;
     }
-    return {};
+    return nullptr;
 }
 
 // The use counter of the reader, in section Counts.
@@ -223,17 +230,8 @@ std::string_view UseCounterOf(PlanReader reader) {
 
 // Everything from the read to the end of the reader; the panes are told what
 // happens as it happens.
-void ReadAndDecode(Workspace& workspace, SessionUi& ui, const std::string& path, PlanFormat format,
-                   OpenPlanResult& result, std::string& logError) {
-    FileRead file = ReadFile(path, kMaxPlanFileBytes);
-    if (!file.Ok()) {
-        result.readError = file.error;
-        result.report.outcome = ReadOutcome::NotBaplie;
-        result.report.message =
-            "File : " + path + "\r\n" + "is not a BAPLIE file!" + "\r\n" + "(" + file.error + ")";
-        return;
-    }
-    result.reader = ReaderFor(format, file.bytes);
+void ReadAndDecode(Workspace& workspace, SessionUi& ui, const std::string& path,
+                   const FileRead& file, OpenPlanResult& result, std::string& logError) {
     ReadTarget target{workspace.store, workspace.reference, workspace.dateTimeStyle, ui.progress};
     if (result.reader == PlanReader::Rkem) {
         ui.panes.SetMessagePane("Decoding LoadStar File");
@@ -287,6 +285,24 @@ void ShowLoadedPlan(Workspace& workspace, SessionUi& ui, OpenPlanResult& result,
     }
 }
 
+// The file is read and checked first: a file that cannot be read, or a BAPLIE
+// entry's file that is no EDIFACT interchange, is refused (NotBaplie) with a
+// warning before anything of the loaded plan is let go.
+bool RefusedUnloaded(SessionUi& ui, const std::string& path, const FileRead& file,
+                     OpenPlanResult& result) {
+    std::string reason;
+    if (!file.Ok()) {
+        result.readError = file.error;
+        reason = "\r\n(" + file.error + ")";
+    } else if (result.reader != PlanReader::Baplie || IsEdifactInterchange(file.bytes)) {
+        return false;
+    }
+    result.report.outcome = ReadOutcome::NotBaplie;
+    result.report.message = "File : " + path + "\r\n" + "is not a BAPLIE file!" + reason;
+    ui.questions.ShowMessage(MessageKind::Warning, "File Load", result.report.message);
+    return true;
+}
+
 }  // namespace
 
 OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& path,
@@ -294,6 +310,14 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
     // The decode time counts the read too.
     const auto start = std::chrono::steady_clock::now();
     OpenPlanResult result;
+    FileRead file;
+    try {
+        file = ReadFile(path, kMaxPlanFileBytes);
+    } catch (const std::bad_alloc&) {
+        file.error = "not enough memory to read it";
+    }
+    if (file.Ok()) result.reader = ReaderFor(format, file.bytes);
+    if (RefusedUnloaded(ui, path, file, result)) return result;
     workspace.store.ResetStore();
     // Only a BAPLIE file that joins the recent list has a copy to remap.
     workspace.currentBapliePath.clear();
@@ -302,7 +326,7 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
     ui.progress.BeginBusy();
     std::string logError;
     try {
-        ReadAndDecode(workspace, ui, path, format, result, logError);
+        ReadAndDecode(workspace, ui, path, file, result, logError);
     } catch (const std::bad_alloc&) {
         result.outOfMemory = true;
     } catch (const std::length_error&) {
@@ -324,11 +348,11 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
     if (outcome == ReadOutcome::Loaded || outcome == ReadOutcome::NoContainers) {
         workspace.currentFileName = std::string(FileNamePart(path));
         const std::string_view folder = FolderPart(path);
-        const std::string_view key = FolderSettingOf(result.reader);
-        if (!folder.empty() && !key.empty()) {
+        const TextSetting* setting = FolderSettingOf(result.reader);
+        if (!folder.empty() && setting != nullptr) {
             result.settingsError = workspace.settings
-                                       .Edit([folder, key](SettingsEditor& editor) {
-                                           editor.Write("Config", key, folder);
+                                       .Edit([folder, setting](SettingsEditor& editor) {
+                                           setting->Write(editor, folder);
                                        })
                                        .error;
         }
@@ -357,6 +381,11 @@ OpenPlanResult OpenPlan(Workspace& workspace, SessionUi& ui, const std::string& 
         ui.questions.ShowMessage(MessageKind::Information, "Loadstar", result.report.message);
     }
     return result;
+}
+
+std::string LastPlanFolder(const Workspace& workspace, PlanFormat format) {
+    const TextSetting& setting = format == PlanFormat::Rkem ? kRkemFolder : kBaplieFolder;
+    return setting.Read(workspace.settings, workspace.programFolder.string());
 }
 
 OpenPlanResult OpenRecentPlan(Workspace& workspace, SessionUi& ui, RecentFiles& recent, int k) {

@@ -188,7 +188,10 @@ TEST_F(BaplieReader, RefusedFiles) {
         auto result = Decode(c.bytes);
         const std::string path = folder.File("plan.edi").string();
         EXPECT_EQ(result.outcome, ReadOutcome::NotBaplie);
-        EXPECT_EQ(ui.MessagePane(), "File : " + path + "\r\nis not a BAPLIE file!");
+        // Refused before the store is touched, and said in a warning box.
+        ASSERT_FALSE(ui.Messages().empty());
+        EXPECT_EQ(ui.Messages().back().kind, MessageKind::Warning);
+        EXPECT_EQ(ui.Messages().back().text, "File : " + path + "\r\nis not a BAPLIE file!");
         EXPECT_EQ(Count(), 0);
     }
     auto missing = Open(folder.File("absent.edi").string()).report;

@@ -52,9 +52,14 @@ TEST_F(OpenPlanTest, TheSequenceTellsTheWindowInOrder) {
 TEST_F(OpenPlanTest, AFileThatCannotBeReadSaysWhy) {
     const OpenPlanResult missing = Open(folder.File("absent.edi").string());
     EXPECT_FALSE(missing.Loaded());
+    EXPECT_EQ(missing.report.outcome, ReadOutcome::NotBaplie);
     EXPECT_EQ(missing.readError, "the file does not exist");
-    EXPECT_EQ(ui.MessagePane(), "File : " + folder.File("absent.edi").string() +
-                                    "\r\nis not a BAPLIE file!\r\n(the file does not exist)");
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages().back().kind, MessageKind::Warning);
+    EXPECT_EQ(ui.Messages().back().title, "File Load");
+    EXPECT_EQ(ui.Messages().back().text,
+              "File : " + folder.File("absent.edi").string() +
+                  "\r\nis not a BAPLIE file!\r\n(the file does not exist)");
     const OpenPlanResult folderGiven = Open(folder.Path().string());
     EXPECT_EQ(folderGiven.readError, "it is a folder, not a file");
 }
@@ -72,13 +77,41 @@ TEST_F(OpenPlanTest, AFileAboveTheSizeLimitIsRefusedUnread) {
 
 TEST_F(OpenPlanTest, AFailedLoadAfterAGoodOneLeavesNoTraceOfIt) {
     ASSERT_TRUE(Open(folder.Write("good.edi", kPlan).string()).Loaded());
-    for (const std::string& bad :
-         {std::string("not a plan"), Segments({"UNB+A+B", "UNH+1+BAPLIE", "UNT+2+1"})}) {
-        SCOPED_TRACE(bad);
-        const int absentBefore = ui.PlansAbsent();
-        EXPECT_FALSE(Open(folder.Write("bad.edi", bad).string()).Loaded());
-        EXPECT_EQ(ui.PlansAbsent(), absentBefore + 1);
-        EXPECT_EQ(Count(), 0);
+    const int absentBefore = ui.PlansAbsent();
+    EXPECT_FALSE(
+        Open(folder.Write("bad.edi", Segments({"UNB+A+B", "UNH+1+BAPLIE", "UNT+2+1"})).string())
+            .Loaded());
+    EXPECT_EQ(ui.PlansAbsent(), absentBefore + 1);
+    EXPECT_EQ(Count(), 0);
+}
+
+// What is not a plan at all is refused before the loaded plan is let go: the
+// store, panes and title stay, and a warning says why.
+TEST_F(OpenPlanTest, AFileThatIsNoPlanKeepsTheLoadedOne) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } refused[] = {{"notes.edi", "not a plan"},
+                   {"report.pdf", "%PDF-1.4\n1 0 obj"},
+                   {"empty.edi", ""},
+                   {"headless.edi", Segments({"UNH+1+BAPLIE", "LOC+147+0010182", "UNB+A+B"})}};
+    ASSERT_TRUE(Open(folder.Write("good.edi", kPlan).string()).Loaded());
+    const std::string header = ui.MessagePane();
+    const std::string summary = ui.SummaryPane();
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.name);
+        const std::size_t shown = ui.Messages().size();
+        const OpenPlanResult result = Open(folder.Write(file.name, file.bytes).string());
+        EXPECT_EQ(result.report.outcome, ReadOutcome::NotBaplie);
+        EXPECT_EQ(Count(), 1);
+        EXPECT_EQ(ui.PlansAbsent(), 0);
+        EXPECT_EQ(ui.WindowTitle(), "Quaymark - good.edi");
+        EXPECT_EQ(workspace.currentFileName, "good.edi");
+        EXPECT_EQ(ui.MessagePane(), header);
+        EXPECT_EQ(ui.SummaryPane(), summary);
+        ASSERT_EQ(ui.Messages().size(), shown + 1);
+        EXPECT_EQ(ui.Messages().back().kind, MessageKind::Warning);
+        EXPECT_NE(ui.Messages().back().text.find("is not a BAPLIE file!"), std::string::npos);
     }
 }
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "gui/main_window/file_dialogs.h"
+#include "gui/common/file_dialogs.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/ports_mapping_dialog.h"
 #include "main_window_rig.h"

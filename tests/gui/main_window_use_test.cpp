@@ -4,18 +4,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 #include <memory>
 
+#include "gui/common/container_window.h"
 #include "gui/grid/grid_model.h"
-#include "gui/main_window/container_window.h"
 #include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/main_window.h"
+#include "gui/reports/list_window.h"
 #include "main_window_rig.h"
 #include "plan_generator.h"
 #include "session/startup.h"
@@ -47,8 +50,14 @@ class MainWindowUseTest : public QObject {
     void whatIsHighlightedIsWhatIsDescribedAndCopied();
     void theFilterListOpensFromTheKeyboard();
     void aDoubleClickOnARowDescribesItsContainer();
+    void thePaneFollowsTheHighlightThroughAFilterAndASort();
+    void aFileThatIsNoPlanKeepsTheLoadedOne();
 
   private:
+    // The first line of the summary pane: the described container's id.
+    std::string DescribedInPane() const;
+    // The caption of the list window that action opens, which is then closed.
+    QString ListWindowOpenedBy(QAction* action);
     // The caption of the container window that action opens, which is then closed.
     QString ContainerWindowOpenedBy(const std::function<void()>& action);
 
@@ -69,18 +78,7 @@ void MainWindowUseTest::aFailedLoadReturnsToTheNoPlanState() {
     QVERIFY(m_rig->window->Menus().options->menuAction()->isEnabled());
     QVERIFY(!m_rig->window->GetStatusText(StatusText::Weight).empty());
 
-    // A file that is no plan, then one without containers.
-    m_rig->Open(m_rig->folder->Write("notes.edi", "nothing to see"));
-    QCOMPARE(m_rig->window->windowTitle(), QStringLiteral("Quaymark"));
-    for (const StatusText which : {StatusText::Right, StatusText::Middle, StatusText::Weight})
-        QCOMPARE(m_rig->window->StatusLabel(which)->text(), QString());
-    QVERIFY(!m_rig->window->Menus().options->menuAction()->isEnabled());
-    QVERIFY(!m_rig->window->Menus().statistics->menuAction()->isEnabled());
-    QVERIFY(!m_rig->window->Menus().exportData->menuAction()->isEnabled());
-    QVERIFY(!m_rig->window->GoButton()->isEnabled());
-    QCOMPARE(m_rig->window->ContainerView()->Model()->rowCount(), 0);
-
-    m_rig->Open(m_rig->plan);
+    // A plan without containers is decoded, so the loaded one is gone.
     m_rig->Open(m_rig->folder->Write("empty.edi", "UNB+A+B'UNH+1+BAPLIE'UNT+2+1'"));
     QCOMPARE(m_rig->window->windowTitle(), QStringLiteral("Quaymark"));
     QCOMPARE(m_rig->window->StatusLabel(StatusText::Middle)->text(),
@@ -146,6 +144,113 @@ void MainWindowUseTest::theKeyboardReachesGoToAndTheDescription() {
     QCOMPARE(ContainerWindowOpenedBy(
                  [this] { QTest::keyClick(m_rig->window->ContainerView(), Qt::Key_Return); }),
              caption);
+}
+
+void MainWindowUseTest::aFileThatIsNoPlanKeepsTheLoadedOne() {
+    // Before any plan: the window stays without one and says why.
+    m_rig->Open(m_rig->folder->Write("notes.edi", "nothing to see"));
+    QCOMPARE(m_rig->window->windowTitle(), QStringLiteral("Quaymark"));
+    QVERIFY(!m_rig->window->Menus().options->menuAction()->isEnabled());
+    QCOMPARE(m_rig->boxes.shown.size(), std::size_t(1));
+
+    m_rig->Open(m_rig->plan);
+    const QString title = m_rig->window->windowTitle();
+    const int rows = m_rig->window->ContainerView()->Model()->rowCount();
+    const std::string header = m_rig->window->MessagePane();
+    const std::string summary = m_rig->window->SummaryPane();
+    std::array<std::string, 3> status;
+    for (const StatusText which : {StatusText::Right, StatusText::Middle, StatusText::Weight})
+        status[static_cast<int>(which)] = m_rig->window->GetStatusText(which);
+    QVERIFY(rows > 0);
+
+    const struct {
+        const char* name;
+        const char* bytes;
+    } refused[] = {{"notes.edi", "nothing to see"}, {"picture.edi", "\x89PNG\r\n\x1a\n"}};
+    for (const auto& file : refused) {
+        const std::size_t shown = m_rig->boxes.shown.size();
+        const auto path = m_rig->folder->Write(file.name, file.bytes);
+        m_rig->Open(path);
+        QCOMPARE(m_rig->boxes.shown.size(), shown + 1);
+        QCOMPARE(m_rig->boxes.shown.back().title, QStringLiteral("File Load"));
+        QVERIFY(m_rig->boxes.shown.back().text.contains(QStringLiteral("is not a BAPLIE file!")));
+        QVERIFY(m_rig->boxes.shown.back().text.contains(QString::fromStdString(path.string())));
+        // The loaded plan, its grids, menus, panes and status line stay.
+        QCOMPARE(m_rig->window->windowTitle(), title);
+        QCOMPARE(m_rig->window->ContainerView()->Model()->rowCount(), rows);
+        QCOMPARE(m_rig->workspace->store.ContainerCount(), kPlanContainers);
+        QVERIFY(m_rig->window->Menus().options->menuAction()->isEnabled());
+        QVERIFY(m_rig->window->Menus().reports->menuAction()->isEnabled());
+        QVERIFY(m_rig->window->GoButton()->isEnabled());
+        QCOMPARE(m_rig->window->MessagePane(), header);
+        QCOMPARE(m_rig->window->SummaryPane(), summary);
+        for (const StatusText which : {StatusText::Right, StatusText::Middle, StatusText::Weight})
+            QCOMPARE(m_rig->window->GetStatusText(which), status[static_cast<int>(which)]);
+    }
+}
+
+std::string MainWindowUseTest::DescribedInPane() const {
+    const std::string& pane = m_rig->window->SummaryPane();
+    return pane.substr(0, pane.find("\r\n"));
+}
+
+QString MainWindowUseTest::ListWindowOpenedBy(QAction* action) {
+    QString caption;
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&caption] {
+        auto* window = qobject_cast<ListWindow*>(QApplication::activeModalWidget());
+        if (!window) return;
+        caption = window->windowTitle();
+        window->CloseButton()->click();
+    });
+    action->trigger();
+    return caption;
+}
+
+void MainWindowUseTest::thePaneFollowsTheHighlightThroughAFilterAndASort() {
+    m_rig->Open(m_rig->plan);
+    const Grid& grid = m_rig->window->Containers().Table();
+    GridView* view = m_rig->window->ContainerView();
+    auto highlighted = [&grid] { return grid.TextMatrix(grid.Row(), FieldContainerId); };
+
+    // A container in another bay than the first row's, so the bay filter
+    // takes the clicked one out of the grid.
+    int clicked = kFirstContainerRow + 1;
+    while (clicked < grid.Rows() &&
+           grid.TextMatrix(clicked, FieldBay) == grid.TextMatrix(kFirstContainerRow, FieldBay))
+        ++clicked;
+    QVERIFY(clicked < grid.Rows());
+    ClickCell(view, clicked, FieldWeight);
+    const std::string first = highlighted();
+    QCOMPARE(DescribedInPane(), first);
+
+    const QString bay = Text(grid.TextMatrix(kFirstContainerRow, FieldBay));
+    ClickCell(view, kFilterRow, FieldBay);
+    FilterListPopup* list = m_rig->window->FilterList();
+    QVERIFY(list->isVisible());
+    const QList<QListWidgetItem*> items = list->findItems(bay, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items[0]).center());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_rig->window->Containers().State().filterValues[FieldBay], ToCodePage(bay));
+    QVERIFY(highlighted() != first);
+    QCOMPARE(DescribedInPane(), highlighted());
+
+    // A sort by weight brings yet another container under the highlight.
+    ClickCell(view, 0, FieldWeight);
+    QCOMPARE(m_rig->window->Containers().State().SortColumn(), int(FieldWeight));
+    const std::string afterSort = highlighted();
+    QCOMPARE(DescribedInPane(), afterSort);
+
+    // Ctrl+D and Reports > Container Data name the same container.
+    const ContainerWindow expected(m_rig->workspace->store, m_rig->workspace->reference,
+                                   grid.RowData(grid.Row()));
+    QCOMPARE(ContainerWindowOpenedBy(
+                 [this] { QTest::keyClick(m_rig->window.get(), Qt::Key_D, Qt::ControlModifier); }),
+             expected.windowTitle());
+    QCOMPARE(ListWindowOpenedBy(m_rig->window->Menus().containerData),
+             Text("Container data - " + afterSort));
 }
 
 QString MainWindowUseTest::ContainerWindowOpenedBy(const std::function<void()>& action) {

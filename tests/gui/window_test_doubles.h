@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "gui/common/code_page_text.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/message_boxes.h"
 #include "gui/grid/grid_view.h"
-#include "gui/main_window/file_dialogs.h"
-#include "gui/main_window/message_boxes.h"
 #include "question_queue.h"
 
 // Stand-ins for the dialogs of the main window, and small helpers that drive

@@ -7,7 +7,7 @@
 #include "compare/comparison_grid.h"
 #include "compare/plan_comparison.h"
 #include "grid/grid.h"
-#include "gui/reports/report_window_parts.h"
+#include "gui/common/report_window_parts.h"
 
 class QComboBox;
 class QLabel;

@@ -11,8 +11,8 @@
 
 #include "export/scenario_grid.h"
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/file_dialogs.h"
-#include "gui/utility/select_all_on_focus.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/select_all_on_focus.h"
 #include "platform/numbers.h"
 #include "platform/text_helpers.h"
 

@@ -5,9 +5,9 @@
 #include "export/workbook_export.h"
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
+#include "gui/common/message_boxes.h"
 #include "gui/export/transfer_start_dialog.h"
 #include "gui/export/workbook_hand_over.h"
-#include "gui/main_window/message_boxes.h"
 #include "session/workspace.h"
 
 namespace quaymark {

@@ -11,7 +11,7 @@
 #include "export/scenario_grid.h"
 #include "export/xlsx_writer.h"
 #include "gui/common/code_page_text.h"
-#include "gui/utility/select_all_on_focus.h"
+#include "gui/common/select_all_on_focus.h"
 #include "platform/numbers.h"
 #include "platform/settings.h"
 

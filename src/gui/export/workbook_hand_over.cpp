@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/message_boxes.h"
 #include "session/workspace.h"
 
 namespace quaymark {

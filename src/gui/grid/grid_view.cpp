@@ -15,6 +15,7 @@
 
 #include "grid/merged_spans.h"
 #include "gui/common/code_page_text.h"
+#include "gui/common/twips.h"
 #include "gui/grid/fixed_rows_header.h"
 #include "gui/grid/grid_item_delegate.h"
 #include "gui/grid/grid_model.h"
@@ -162,9 +163,9 @@ QRect GridView::CellRect(int row, int col) {
     return QRect(viewport()->mapTo(this, rect.topLeft()), rect.size());
 }
 
-int GridView::TwipsToPixelsX(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
+int GridView::TwipsToPixelsX(int twips) const { return TwipsToPixels(twips, logicalDpiX()); }
 
-int GridView::TwipsToPixelsY(int twips) const { return qRound(twips * logicalDpiY() / 1440.0); }
+int GridView::TwipsToPixelsY(int twips) const { return TwipsToPixels(twips, logicalDpiY()); }
 
 void GridView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
@@ -650,7 +651,7 @@ void GridView::OnSectionResized(int col, int /*oldSize*/, int newSize) {
         m_applying = false;
         newSize = least;
     }
-    const int twips = qRound(newSize * 1440.0 / logicalDpiX());
+    const int twips = PixelsToTwips(newSize, logicalDpiX());
     WriteBack([&] { m_grid->SetColWidth(col, twips); });
 }
 

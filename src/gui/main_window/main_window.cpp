@@ -22,26 +22,23 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/common/container_window.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/message_boxes.h"
+#include "gui/common/twips.h"
 #include "gui/grid/grid_view.h"
-#include "gui/help/about_dialog.h"
-#include "gui/help/help_topics.h"
-#include "gui/main_window/container_window.h"
-#include "gui/main_window/file_dialogs.h"
 #include "gui/main_window/filter_list_popup.h"
-#include "gui/main_window/message_boxes.h"
 #include "gui/preview/report_preview.h"
 #include "gui/reports/container_remarks_window.h"
 #include "gui/reports/imdg_summary_window.h"
 #include "gui/reports/list_window.h"
 #include "gui/reports/oog_summary_window.h"
 #include "gui/reports/suez_window.h"
-#include "gui/utility/check_digit_dialog.h"
-#include "gui/utility/iso_types_dialog.h"
 #include "gui/utility/page_setup.h"
-#include "gui/utility/ports_dialog.h"
 #include "platform/numbers.h"
 #include "session/open_plan.h"
 #include "session/page_setup_settings.h"
+#include "session/plan_folders.h"
 #include "session/port_summary_pane.h"
 #include "session/startup.h"
 #include "session/workspace.h"
@@ -54,19 +51,9 @@ namespace {
 // often than this: a redraw costs more than a hundred decoded segments.
 constexpr std::chrono::milliseconds kEventInterval(40);
 
-constexpr int kConfigPathSize = 255;
 constexpr double kWindowFontPoints = 8.25;
 
 void EnableMenu(QMenu* menu, bool enabled) { menu->menuAction()->setEnabled(enabled); }
-
-// The print preview of a report window, over the main window.
-ReportPreviewOpener PreviewOver(QWidget* parent, PreviewKind kind, Workspace& workspace,
-                                MessageBoxes& boxes, FileDialogs& files) {
-    return [parent, kind, &workspace, &boxes, &files](PagedReport& report) {
-        ShowReportPreview(parent, workspace, report, kind, boxes, files);
-    };
-}
-
 }  // namespace
 
 class MainWindow::GridsBusy {
@@ -79,6 +66,9 @@ class MainWindow::GridsBusy {
         m_window.HoldGridViews(m_was);
         m_window.SyncGridViews();
         m_window.m_gridsBusy = m_was;
+        // Row changes were ignored meanwhile: a refill (filter, sort, query)
+        // may have brought another container under the highlight.
+        if (!m_was) m_window.PaneFollowsHighlight();
     }
     GridsBusy(const GridsBusy&) = delete;
     GridsBusy& operator=(const GridsBusy&) = delete;
@@ -267,79 +257,6 @@ void MainWindow::LayOutControls() {
     follow(m_lblQr, p.lblQr, dx);
 }
 
-void MainWindow::ConnectMenus() {
-    connect(m_menus.openBaplie, &QAction::triggered, this, &MainWindow::OpenBaplie);
-    connect(m_menus.openRkem, &QAction::triggered, this, &MainWindow::OpenRkem);
-    connect(m_menus.removeLineFeed, &QAction::triggered, this, &MainWindow::RemoveLineFeed);
-    connect(m_menus.remapFields, &QAction::triggered, this, &MainWindow::RemapFields);
-    connect(m_menus.compareWith, &QAction::triggered, this, &MainWindow::CompareWithFile);
-    for (int k = 0; k < MainMenus::kRecentCount; ++k)
-        connect(m_menus.recent[k], &QAction::triggered, this, [this, k] { OpenRecentFile(k); });
-    connect(m_menus.exit, &QAction::triggered, this, &MainWindow::ExitProgram);
-    connect(m_menus.removeFilter, &QAction::triggered, this, &MainWindow::RemoveFilter);
-    connect(m_menus.createQuery, &QAction::triggered, this, &MainWindow::OpenQuery);
-    connect(m_menus.analyse, &QAction::triggered, this, &MainWindow::OpenDataAnalysis);
-    connect(m_menus.copySelection, &QAction::triggered, this, &MainWindow::CopySelection);
-    connect(m_goButton, &QPushButton::clicked, this, &MainWindow::GoToContainer);
-    connect(m_menus.goToContainer, &QAction::triggered, this, &MainWindow::GoToContainer);
-    connect(m_menus.containerDescription, &QAction::triggered, this,
-            [this] { DescribeContainerRow(m_containers.Table().Row()); });
-    connect(m_menus.pageSetup, &QAction::triggered, this, &MainWindow::PageSetup);
-    connect(m_menus.useExportScenario, &QAction::triggered, this, &MainWindow::OpenExportWindow);
-    connect(m_menus.exportGrasp, &QAction::triggered, this, &MainWindow::ExportGraspFile);
-    connect(m_menus.exportEaseacon, &QAction::triggered, this, &MainWindow::ExportEaseaconFile);
-    ConnectReports();
-
-    connect(m_menus.isoContainerTypes, &QAction::triggered, this, [this] {
-        IsoTypesDialog dialog(m_workspace.reference, this);
-        dialog.exec();
-    });
-    connect(m_menus.isoPortCodes, &QAction::triggered, this, [this] {
-        PortsDialog dialog(m_workspace.reference, this);
-        dialog.exec();
-    });
-    connect(m_menus.checkDigit, &QAction::triggered, this, [this] {
-        CheckDigitDialog dialog(this);
-        dialog.exec();
-    });
-    connect(m_menus.topics, &QAction::triggered, this,
-            [this] { ShowHelpTopics(this, m_workspace); });
-    connect(m_menus.about, &QAction::triggered, this, [this] {
-        AboutDialog dialog(m_run.About(), this);
-        dialog.exec();
-    });
-}
-
-void MainWindow::ConnectReports() {
-    const std::pair<QAction*, ReportKind> lists[] = {
-        {m_menus.containerList, ReportKind::ContainerList},
-        {m_menus.imdgList, ReportKind::ImdgList},
-        {m_menus.reeferList, ReportKind::ReeferList},
-        {m_menus.cargoSummary, ReportKind::CargoSummary},
-        {m_menus.containerData, ReportKind::ContainerData},
-        {m_menus.breakBulk, ReportKind::BreakBulkList},
-        {m_menus.stackWeightSummary, ReportKind::StackWeightSummary}};
-    for (const auto& [action, kind] : lists)
-        connect(action, &QAction::triggered, this, [this, kind = kind] { OpenList(kind); });
-    connect(m_menus.suezCanalReport, &QAction::triggered, this, &MainWindow::OpenSuezReport);
-    connect(m_menus.imdgCargoSummary, &QAction::triggered, this, &MainWindow::OpenImdgSummary);
-    connect(m_menus.oogCargoSummary, &QAction::triggered, this, &MainWindow::OpenOogSummary);
-    connect(m_menus.containerRemarks, &QAction::triggered, this, &MainWindow::OpenContainerRemarks);
-    connect(m_menus.generalStatistics, &QAction::triggered, this,
-            [this] { OpenGeneralStatistics(false); });
-    connect(m_menus.tonnageSheet, &QAction::triggered, this,
-            [this] { OpenGeneralStatistics(true); });
-    connect(m_menus.containerTypeSummary, &QAction::triggered, this,
-            &MainWindow::OpenContainerTypeSummary);
-    connect(m_menus.transversalWeight, &QAction::triggered, this,
-            &MainWindow::OpenTransversalWeights);
-    connect(m_menus.loadPortSummary, &QAction::triggered, this, &MainWindow::OpenLoadPortSummary);
-    connect(m_menus.bayView, &QAction::triggered, this, &MainWindow::OpenBayView);
-    connect(m_menus.fullCargoPlan, &QAction::triggered, this, &MainWindow::OpenFullCargoPlan);
-    connect(m_menus.colorSetUp, &QAction::triggered, this, &MainWindow::OpenColourSetUp);
-    connect(m_menus.baysPrintout, &QAction::triggered, this, &MainWindow::OpenBaysPrintout);
-}
-
 void MainWindow::ConnectGrids() {
     connect(m_containerView, &GridView::HeaderClicked, this, &MainWindow::OnHeaderClicked);
     connect(m_containerView, &GridView::FixedCellClicked, this, &MainWindow::OnFixedCellClicked);
@@ -349,7 +266,7 @@ void MainWindow::ConnectGrids() {
     connect(m_containerView, &GridView::RowActivated, this, [this](int row) {
         if (!m_gridsBusy) DescribeContainerRow(row);
     });
-    connect(m_containerView, &GridView::CopyRequested, this, &MainWindow::CopySelection);
+    connect(m_containerView, &GridView::CopyRequested, m_menus.copySelection, &QAction::trigger);
     connect(m_containerView, &GridView::DropDownRequested, this, &MainWindow::OpenFilterListOf);
     connect(m_filterList, &FilterListPopup::Chosen, this, &MainWindow::OnFilterChosen);
 }
@@ -396,6 +313,10 @@ void MainWindow::SetSummaryPane(std::string_view text) {
 void MainWindow::DescribeRowInPane(int row) {
     SetSummaryPane(m_containers.SelectionText(row));
     m_paneDescribesRow = true;
+}
+
+void MainWindow::PaneFollowsHighlight() {
+    if (m_paneDescribesRow) DescribeRowInPane(m_containers.Table().Row());
 }
 
 void MainWindow::SetStatusText(StatusText which, std::string_view text) {
@@ -571,13 +492,19 @@ void MainWindow::FocusContainerGrid() {
 // --- Commands -------------------------------------------------------------------
 
 void MainWindow::OpenBaplie() {
-    const std::string folder = m_workspace.settings.ReadSetting(
-        "Config", "BapliePath", m_workspace.programFolder.string(), kConfigPathSize);
-    const std::string path = m_files.GetFileName(this, false, kBaplieFilter, folder, "");
+    const std::string path = m_files.GetFileName(
+        this, false, kBaplieFilter, LastPlanFolder(m_workspace, PlanFormat::Baplie), "");
     if (path.empty()) return;
+    OpenPlanFile(path, PlanFormat::Baplie);
+}
+
+void MainWindow::OpenPlanFile(const std::string& path, PlanFormat format) {
+    const std::string shown = GetStatusText(StatusText::Middle);
     SetStatusText(StatusText::Middle, "Decoding file :  " + path);
     SessionUi ui = Ui();
-    OpenPlan(m_workspace, ui, path, &m_recent);
+    // A refused file leaves the loaded plan as it was, its status line too.
+    if (OpenPlan(m_workspace, ui, path, &m_recent, format).report.outcome == ReadOutcome::NotBaplie)
+        SetStatusText(StatusText::Middle, shown);
 }
 
 void MainWindow::OpenRecentFile(int k) {
@@ -586,8 +513,6 @@ void MainWindow::OpenRecentFile(int k) {
 }
 
 void MainWindow::RemoveFilter() {
-    if (!m_menus.options->menuAction()->isEnabled()) return;
-    m_filterList->hide();
     {
         GridsBusy busy(*this);
         m_containers.RemoveFilter();
@@ -597,7 +522,6 @@ void MainWindow::RemoveFilter() {
 }
 
 void MainWindow::ShowQueryResult(const std::string& queryText) {
-    if (!m_menus.options->menuAction()->isEnabled()) return;
     m_filterList->hide();
     {
         GridsBusy busy(*this);
@@ -609,7 +533,6 @@ void MainWindow::ShowQueryResult(const std::string& queryText) {
 }
 
 void MainWindow::CopySelection() {
-    if (!m_menus.options->menuAction()->isEnabled()) return;
     CopyResult copied;
     {
         GridsBusy busy(*this);
@@ -619,7 +542,6 @@ void MainWindow::CopySelection() {
 }
 
 void MainWindow::GoToContainer() {
-    if (m_workspace.store.ContainerCount() == 0) return;
     const QString answer = m_boxes.InputBox(this, QStringLiteral("Goto container"),
                                             FromCodePage(m_containers.GoToPrompt()));
     GoToResult result;
@@ -635,54 +557,40 @@ void MainWindow::GoToContainer() {
 
 void MainWindow::PageSetup() {
     if (!ShowPageSetup(this, m_workspace.pageSetup)) return;
-    if (const SettingsSave saved = WritePageSetup(m_workspace.settings, m_workspace.pageSetup);
-        !saved.Ok())
-        ShowMessage(MessageKind::Warning, "Quaymark", saved.error);
+    if (const std::string error = WritePageSetup(m_workspace.settings, m_workspace.pageSetup);
+        !error.empty())
+        ShowMessage(MessageKind::Warning, "Quaymark", error);
 }
 
 void MainWindow::OpenList(ReportKind kind) {
-    if (!m_menus.reports->menuAction()->isEnabled()) return;
-    m_filterList->hide();
-    OpenListWindow(this,
-                   {m_workspace, m_containers, m_portGrid, m_boxes,
-                    PreviewOver(this, PreviewKind::List, m_workspace, m_boxes, m_files)},
-                   kind);
+    OpenListWindow(
+        this, {m_workspace, m_containers, m_portGrid, m_boxes, Preview(PreviewKind::List)}, kind);
 }
 
 void MainWindow::OpenSuezReport() {
-    if (!m_menus.reports->menuAction()->isEnabled()) return;
-    m_filterList->hide();
     // The Suez preview is a list preview: it shares that preview's zoom.
-    SuezWindow window(
-        {m_workspace, m_boxes, PreviewOver(this, PreviewKind::List, m_workspace, m_boxes, m_files)},
-        this);
-    window.exec();
+    ShowModal<SuezWindow>(SummaryWindowSources{m_workspace, m_boxes, Preview(PreviewKind::List)});
 }
 
 void MainWindow::OpenImdgSummary() {
-    if (!m_menus.statistics->menuAction()->isEnabled()) return;
-    m_filterList->hide();
-    ImdgSummaryWindow window(
-        {m_workspace, m_boxes,
-         PreviewOver(this, PreviewKind::Statistics, m_workspace, m_boxes, m_files)},
-        this);
-    window.exec();
+    ShowModal<ImdgSummaryWindow>(
+        SummaryWindowSources{m_workspace, m_boxes, Preview(PreviewKind::Statistics)});
 }
 
 void MainWindow::OpenOogSummary() {
-    if (!m_menus.reports->menuAction()->isEnabled()) return;
-    m_filterList->hide();
-    OpenOogSummaryWindow(
-        this, {m_workspace, m_boxes,
-               PreviewOver(this, PreviewKind::Statistics, m_workspace, m_boxes, m_files)});
+    ShowModal<OogSummaryWindow>(
+        StatisticsListSources{m_workspace, m_boxes, Preview(PreviewKind::Statistics)});
 }
 
 void MainWindow::OpenContainerRemarks() {
-    if (!m_menus.reports->menuAction()->isEnabled()) return;
-    m_filterList->hide();
-    OpenContainerRemarksWindow(
-        this, {m_workspace, m_boxes,
-               PreviewOver(this, PreviewKind::Statistics, m_workspace, m_boxes, m_files)});
+    ShowModal<ContainerRemarksWindow>(
+        StatisticsListSources{m_workspace, m_boxes, Preview(PreviewKind::Statistics)});
+}
+
+ReportPreviewOpener MainWindow::Preview(PreviewKind kind) {
+    return [this, kind](PagedReport& report) {
+        ShowReportPreview(this, m_workspace, report, kind, m_boxes, m_files);
+    };
 }
 
 void MainWindow::DescribeContainerRow(int row) {
@@ -695,8 +603,6 @@ void MainWindow::DescribeContainerRow(int row) {
         QPoint(TwipsToPixels(300, logicalDpiX()), 0);
     ShowContainer(this, m_workspace.store, m_workspace.reference, grid.RowData(row), at);
 }
-
-void MainWindow::ExitProgram() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     m_filterList->hide();
@@ -716,13 +622,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::OnHeaderClicked(int col) {
     if (m_gridsBusy) return;
-    {
-        GridsBusy busy(*this);
-        m_containers.HeaderClick(col);
-    }
-    // The highlighted row keeps its place; the pane follows the container
-    // that the sort brought there.
-    if (m_paneDescribesRow) DescribeRowInPane(m_containers.Table().Row());
+    GridsBusy busy(*this);
+    m_containers.HeaderClick(col);
 }
 
 void MainWindow::OpenFilterListOf(int col) {
@@ -780,7 +681,7 @@ void MainWindow::OnCellDoubleClicked(int row, int col) {
         DescribeContainerRow(row);
         return;
     }
-    RemoveFilter();
+    m_menus.removeFilter->trigger();
 }
 
 }  // namespace quaymark

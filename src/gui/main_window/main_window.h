@@ -6,22 +6,28 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "grid/grid.h"
+#include "gui/common/plan_guarded_file_dialogs.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/main_window/main_menus.h"
 #include "gui/main_window/main_window_layout.h"
-#include "gui/main_window/plan_guarded_file_dialogs.h"
-#include "gui/reports/report_window_parts.h"
+#include "gui/preview/report_preview.h"
 #include "platform/progress.h"
 #include "platform/questions.h"
 #include "reports/report_state.h"
 #include "session/container_grid.h"
 #include "session/main_panes.h"
+#include "session/open_plan.h"
 #include "session/recent_files.h"
 #include "session/session_ui.h"
 #include "statistics/port_summary.h"
 
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -87,54 +93,6 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     // Centred horizontally, 30 twips from the top of the screen.
     void CentreOnScreen();
 
-    // The commands of the menus and the go-to button.
-    void OpenBaplie();
-    void OpenRecentFile(int k);
-    void RemoveFilter();
-    void CopySelection();
-    void GoToContainer();
-    // The container description window for the container of a grid row.
-    void DescribeContainerRow(int row);
-    // File > Page Set&up: the choice is kept for every preview and print, and saved.
-    void PageSetup();
-    // Reports menu: the list window of kind.
-    void OpenList(ReportKind kind);
-    // Reports > Suez Canal Report: the Suez window.
-    void OpenSuezReport();
-    // Statistics > IMDG Cargo Summary: the IMDG summary window.
-    void OpenImdgSummary();
-    // Reports > OOG Cargo Summary and Container Remarks.
-    void OpenOogSummary();
-    void OpenContainerRemarks();
-    // File > Open LoadStar - RKEM, File > Remove Baplie Line Feed and
-    // Options > Remap Fields.
-    void OpenRkem();
-    void RemoveLineFeed();
-    void RemapFields();
-    // File > Compare with...: the loaded plan against another file.
-    void CompareWithFile();
-    // File > Export Data: the Export window, the GRASP reefer file and the
-    // Easeacon condition files.
-    void OpenExportWindow();
-    void ExportGraspFile();
-    void ExportEaseaconFile();
-    // Statistics menu: the general statistics (or straight on the tonnage
-    // sheet), the container type summary, the transversal weight
-    // distribution and the load port summary by operator.
-    void OpenGeneralStatistics(bool tonnage);
-    void OpenContainerTypeSummary();
-    void OpenTransversalWeights();
-    void OpenLoadPortSummary();
-    // Options > Bay View, Full Cargo Plan and Color Set Up; Reports > Bays printout.
-    void OpenBayView();
-    void OpenFullCargoPlan();
-    void OpenColourSetUp();
-    void OpenBaysPrintout();
-    // File > Exit; the close box runs the same exit.
-    void ExitProgram();
-    // Options > Create Query and Analyse Container data: their windows.
-    void OpenQuery();
-    void OpenDataAnalysis();
     // The query window's Transfer: only the marked containers, under the query text.
     void ShowQueryResult(const std::string& queryText);
 
@@ -158,8 +116,72 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // The statistics preview over this window, for the Statistics windows.
-    ReportPreviewOpener StatisticsPreview();
+    // When a menu command may run: always, with a plan shown (the Options
+    // menu enabled), with containers, or with its menu enabled.
+    enum class CommandRule { Always, PlanShown, Containers, Reports, Statistics, ExportData };
+    // A menu item, the rule that lets it run and what it does; every item is
+    // declared once, in Commands().
+    struct Command {
+        QAction* action;
+        CommandRule rule;
+        // Windows open over a closed filter list.
+        bool closesFilterList;
+        std::function<void()> run;
+    };
+    std::vector<Command> Commands();
+    bool Allows(CommandRule rule) const;
+    void Run(const Command& command);
+
+    // Every window opens the same way: modal over this one.
+    template <typename Window, typename... Sources>
+    void ShowModal(Sources&&... sources) {
+        Window window(std::forward<Sources>(sources)..., this);
+        window.exec();
+    }
+    // The print preview of a report window, over this one.
+    ReportPreviewOpener Preview(PreviewKind kind);
+
+    // The commands.
+    void OpenBaplie();
+    void OpenRecentFile(int k);
+    void RemoveFilter();
+    void CopySelection();
+    void GoToContainer();
+    // The container description window for the container of a grid row.
+    void DescribeContainerRow(int row);
+    // File > Page Set&up: the choice is kept for every preview and print, and saved.
+    void PageSetup();
+    // Reports menu: the list window of kind.
+    void OpenList(ReportKind kind);
+    void OpenSuezReport();
+    void OpenImdgSummary();
+    void OpenOogSummary();
+    void OpenContainerRemarks();
+    // File > Open LoadStar - RKEM, File > Remove Baplie Line Feed and
+    // Options > Remap Fields.
+    void OpenRkem();
+    void RemoveLineFeed();
+    void RemapFields();
+    // File > Compare with...: the loaded plan against another file.
+    void CompareWithFile();
+    // File > Export Data: the Export window, the GRASP reefer file and the
+    // Easeacon condition files.
+    void OpenExportWindow();
+    void ExportGraspFile();
+    void ExportEaseaconFile();
+    // Statistics menu: the general statistics (or straight on the tonnage
+    // sheet), the container type summary, the transversal weight
+    // distribution and the load port summary by operator.
+    void OpenGeneralStatistics(bool tonnage);
+    void OpenContainerTypeSummary();
+    void OpenTransversalWeights();
+    void OpenLoadPortSummary();
+    void OpenBayView();
+    void OpenFullCargoPlan();
+    void OpenColourSetUp();
+    void OpenBaysPrintout();
+    void OpenQuery();
+    void OpenDataAnalysis();
     // GridsBusy for a scope: grid events are ignored until the views have
     // taken in every change made meanwhile.
     class GridsBusy;
@@ -179,6 +201,8 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     // After a load: the window grows, where the screen allows, until every
     // port row and the totals of the summary are in view.
     void ShowAllPortRows();
+    // Opens a plan file of the format; one that is refused changes nothing.
+    void OpenPlanFile(const std::string& path, PlanFormat format);
     void ConnectMenus();
     void ConnectGrids();
 
@@ -191,12 +215,13 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void OpenFilterListOf(int col);
     // The summary pane describes the container of the row.
     void DescribeRowInPane(int row);
+    // Once a row is described, the pane describes whatever row is highlighted.
+    void PaneFollowsHighlight();
     void OnCellDoubleClicked(int row, int col);
 
     // Menus and controls that follow a load, or its absence.
     void EnableLoadedPlan(const PortSummaryFacts& facts);
     void EnablePlanCommands(bool loaded);
-    void ConnectReports();
     // The "Query result" label follows the container grid's state.
     void ShowQueryState();
     void UpdateRecentMenu();

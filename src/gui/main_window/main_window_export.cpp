@@ -1,17 +1,15 @@
 // File > Export Data of the main window.
-#include <QMenu>
-
 #include <filesystem>
 
 #include "export/easeacon_export.h"
 #include "export/grasp_export.h"
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/message_boxes.h"
 #include "gui/export/export_window.h"
-#include "gui/main_window/file_dialogs.h"
-#include "gui/main_window/filter_list_popup.h"
 #include "gui/main_window/main_window.h"
-#include "gui/main_window/message_boxes.h"
+#include "platform/remembered_setting.h"
 #include "platform/text_helpers.h"
 #include "session/workspace.h"
 
@@ -24,11 +22,15 @@ struct ProposedFile {
     std::string name;
 };
 
-// The last path of a [Config] key: its folder and name when it has a folder,
-// else no folder and the default name.
-ProposedFile LastPath(const Workspace& workspace, std::string_view key,
+// The last file each export wrote.
+constexpr TextSetting kGraspFile{"Config", "GraspPath", ""};
+constexpr TextSetting kEaseaconFile{"Config", "EaseaLinkPath", ""};
+
+// The last file of an export: its folder and name when it has a folder, else
+// no folder and the default name.
+ProposedFile LastPath(const Workspace& workspace, const TextSetting& setting,
                       std::string_view defaultName) {
-    const std::string last = workspace.settings.ReadSetting("Config", key, "", 256);
+    const std::string last = setting.Read(workspace.settings);
     if (last.find_first_of("/\\") == std::string::npos) return {{}, std::string(defaultName)};
     return {std::string(FolderPart(last)), std::string(FileNamePart(last))};
 }
@@ -36,15 +38,11 @@ ProposedFile LastPath(const Workspace& workspace, std::string_view key,
 }  // namespace
 
 void MainWindow::OpenExportWindow() {
-    if (!m_menus.exportData->menuAction()->isEnabled()) return;
-    m_filterList->hide();
-    ExportWindow window(m_workspace, m_boxes, m_files, m_containers.Table(), this);
-    window.exec();
+    ShowModal<ExportWindow>(m_workspace, m_boxes, m_files, m_containers.Table());
 }
 
 void MainWindow::ExportGraspFile() {
-    if (!m_menus.exportData->menuAction()->isEnabled()) return;
-    const ProposedFile proposed = LastPath(m_workspace, "GraspPath", "loadmstr.csv");
+    const ProposedFile proposed = LastPath(m_workspace, kGraspFile, "loadmstr.csv");
     const std::string path =
         m_files.GetFileName(this, true, "Grasp CSV Files (*.Csv)|*.Csv|All Files (*.*)|*.*",
                             proposed.folder, proposed.name);
@@ -60,7 +58,7 @@ void MainWindow::ExportGraspFile() {
         return;
     }
     m_workspace.settings.Edit([&](SettingsEditor& editor) {
-        editor.Write("Config", "GraspPath", path);
+        kGraspFile.Write(editor, path);
         editor.CountUse("Grasp");
     });
     m_boxes.ShowMessage(this, MessageKind::Information, QStringLiteral("GRASP"),
@@ -68,13 +66,12 @@ void MainWindow::ExportGraspFile() {
 }
 
 void MainWindow::ExportEaseaconFile() {
-    if (!m_menus.exportData->menuAction()->isEnabled()) return;
     m_boxes.ShowMessage(
         this, MessageKind::Information, QStringLiteral("Convert"),
         QStringLiteral("File name maximum 8 characters.\r\nDo not use space, or any "
                        "of the following characters  :?*\\./!,\r\nor Easeacon "
                        "program will not be able to load your condition."));
-    const ProposedFile proposed = LastPath(m_workspace, "EaseaLinkPath", "Default.Tst");
+    const ProposedFile proposed = LastPath(m_workspace, kEaseaconFile, "Default.Tst");
     const std::string path =
         m_files.GetFileName(this, true, "Easeacon Files (*.Tst)|*.Tst|All Files (*.*)|*.*",
                             proposed.folder, proposed.name);
@@ -97,7 +94,7 @@ void MainWindow::ExportEaseaconFile() {
             QStringLiteral("Convert"), FromCodePage(EaseaconErrorText(result)));
     // Kept and counted after an error too, so the next attempt proposes it.
     m_workspace.settings.Edit([&](SettingsEditor& editor) {
-        editor.Write("Config", "EaseaLinkPath", path);
+        kEaseaconFile.Write(editor, path);
         editor.CountUse("EaseaLink");
     });
 }

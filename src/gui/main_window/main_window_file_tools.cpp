@@ -3,30 +3,21 @@
 // Options > Remap Fields.
 #include "gui/main_window/main_window.h"
 
-#include "gui/main_window/file_dialogs.h"
-#include "gui/main_window/filter_list_popup.h"
-#include "gui/main_window/plan_guarded_file_dialogs.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/plan_guarded_file_dialogs.h"
 #include "gui/main_window/ports_mapping_dialog.h"
 #include "session/line_feed_repair.h"
 #include "session/open_plan.h"
+#include "session/plan_folders.h"
 #include "session/workspace.h"
 
 namespace quaymark {
 
-namespace {
-
-constexpr int kFolderSettingSize = 255;
-
-}  // namespace
-
 void MainWindow::OpenRkem() {
-    const std::string folder = m_workspace.settings.ReadSetting(
-        "Config", "RKEMpath", m_workspace.programFolder.string(), kFolderSettingSize);
-    const std::string path = m_files.GetFileName(this, false, kRkemFilter, folder, "");
+    const std::string path = m_files.GetFileName(this, false, kRkemFilter,
+                                                 LastPlanFolder(m_workspace, PlanFormat::Rkem), "");
     if (path.empty()) return;
-    SetStatusText(StatusText::Middle, "Decoding file :  " + path);
-    SessionUi ui = Ui();
-    OpenPlan(m_workspace, ui, path, &m_recent, PlanFormat::Rkem);
+    OpenPlanFile(path, PlanFormat::Rkem);
 }
 
 void MainWindow::RemoveLineFeed() {
@@ -42,8 +33,6 @@ void MainWindow::RemoveLineFeed() {
 }
 
 void MainWindow::RemapFields() {
-    if (m_workspace.store.ContainerCount() == 0) return;
-    m_filterList->hide();
     SessionUi ui = Ui();
     PortsMappingDialog dialog(m_workspace, ui, m_boxes, this);
     dialog.exec();

@@ -1,7 +1,5 @@
 #include "gui/main_window/main_window_layout.h"
 
-#include <cmath>
-
 namespace quaymark {
 
 namespace {
@@ -59,19 +57,6 @@ MainWindowPlaces MainWindowPlacesOf(MainLayout layout) {
 QSize ClientSizeTwips(MainLayout layout) {
     const QSize window = MainWindowPlacesOf(layout).window;
     return QSize(window.width() - kFrameTwips, window.height() - kFrameTwips - kTitleBarTwips);
-}
-
-int TwipsToPixels(int twips, double dpi) {
-    return static_cast<int>(std::lround(twips * dpi / 1440.0));
-}
-
-QRect TwipsToPixels(const QRect& twips, double dpiX, double dpiY) {
-    const int left = TwipsToPixels(twips.left(), dpiX);
-    const int top = TwipsToPixels(twips.top(), dpiY);
-    // Edges converted, not sizes, so neighbours meet without gaps.
-    const int right = TwipsToPixels(twips.left() + twips.width(), dpiX);
-    const int bottom = TwipsToPixels(twips.top() + twips.height(), dpiY);
-    return QRect(left, top, right - left, bottom - top);
 }
 
 }  // namespace quaymark

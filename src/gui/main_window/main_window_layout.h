@@ -32,8 +32,4 @@ MainWindowPlaces MainWindowPlacesOf(MainLayout layout);
 // and the controls: the table's sizes include a thin frame and a title bar.
 QSize ClientSizeTwips(MainLayout layout);
 
-// twips * dpi / 1440, rounded.
-int TwipsToPixels(int twips, double dpi);
-QRect TwipsToPixels(const QRect& twips, double dpiX, double dpiY);
-
 }  // namespace quaymark

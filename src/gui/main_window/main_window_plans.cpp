@@ -1,6 +1,6 @@
+// The main window's bay plan windows: Options > Bay View, Full Cargo Plan and
+// Color Set Up, and Reports > Bays printout.
 #include "gui/main_window/main_window.h"
-
-#include "gui/main_window/filter_list_popup.h"
 #include "gui/plans/bay_plan_window.h"
 #include "gui/plans/colour_setup_window.h"
 #include "gui/plans/full_plan_window.h"
@@ -10,42 +10,42 @@
 
 namespace quaymark {
 
-void MainWindow::OpenBayView() {
-    if (m_workspace.store.ContainerCount() == 0) return;
-    m_filterList->hide();
-    QtPrintTargets targets(m_files);
+namespace {
+
+// What every plan window prints, saves and picks colours through.
+struct PlanWindowParts {
+    explicit PlanWindowParts(FileDialogs& files) : targets(files) {}
+    QtPrintTargets targets;
     QtColourPicker colours;
-    const std::string bayFilter = m_containers.State().filterValues[FieldBay];
-    BayPlanWindow window({m_workspace, m_boxes, m_files, targets, colours}, bayFilter, this);
-    window.exec();
+};
+
+}  // namespace
+
+void MainWindow::OpenBayView() {
+    PlanWindowParts parts(m_files);
+    ShowModal<BayPlanWindow>(
+        PlanWindowServices{m_workspace, m_boxes, m_files, parts.targets, parts.colours},
+        m_containers.State().filterValues[FieldBay]);
 }
 
 void MainWindow::OpenFullCargoPlan() {
-    if (m_workspace.store.ContainerCount() == 0) return;
-    m_filterList->hide();
-    QtPrintTargets targets(m_files);
-    QtColourPicker colours;
-    FullPlanWindow window({m_workspace, m_boxes, m_files, targets, colours}, this);
-    window.exec();
+    PlanWindowParts parts(m_files);
+    ShowModal<FullPlanWindow>(
+        PlanWindowServices{m_workspace, m_boxes, m_files, parts.targets, parts.colours});
 }
 
 void MainWindow::OpenColourSetUp() {
-    QtPrintTargets targets(m_files);
-    QtColourPicker colours;
-    ColourSetupWindow window({m_workspace, m_boxes, m_files, targets, colours}, this);
-    window.exec();
+    PlanWindowParts parts(m_files);
+    ShowModal<ColourSetupWindow>(
+        PlanWindowServices{m_workspace, m_boxes, m_files, parts.targets, parts.colours});
 }
 
 void MainWindow::OpenBaysPrintout() {
-    if (m_workspace.store.ContainerCount() == 0) return;
-    m_filterList->hide();
-    QtPrintTargets targets(m_files);
-    QtColourPicker colours;
+    PlanWindowParts parts(m_files);
     const int shown = m_containers.Table().Rows() - kFirstContainerRow;
-    SelectionPlanWindow window({m_workspace, m_boxes, m_files, targets, colours},
-                               shown < m_workspace.store.ContainerCount(),
-                               FilterCaption(m_containers.State()), this);
-    window.exec();
+    ShowModal<SelectionPlanWindow>(
+        PlanWindowServices{m_workspace, m_boxes, m_files, parts.targets, parts.colours},
+        shown < m_workspace.store.ContainerCount(), FilterCaption(m_containers.State()));
 }
 
 }  // namespace quaymark

@@ -6,14 +6,15 @@
 #include <QVBoxLayout>
 
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/container_window.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/container_window.h"
+#include "gui/common/message_boxes.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/plans/bay_print_dialog.h"
 #include "gui/plans/legend_window.h"
 #include "gui/plans/plan_picture.h"
 #include "gui/preview/zoom_box.h"
-#include "gui/reports/report_window_parts.h"
 #include "platform/numbers.h"
+#include "platform/remembered_setting.h"
 #include "session/workspace.h"
 
 namespace quaymark {
@@ -22,7 +23,11 @@ namespace {
 
 constexpr int kFirstWidth = 900;
 constexpr int kFirstHeight = 640;
-constexpr int kSettingSize = 10;
+
+// What the window remembers between openings.
+constexpr TextSetting kZoomSetting{"Config", "BayPlanZoom", "60", 10};
+constexpr NumberSetting kColourSetting{"Config", "BayPlanItem", 1};
+constexpr NumberSetting kSideSetting{"Config", "BayPlanDeck", 0};
 
 QPushButton* Button(const QString& text, const QString& name) {
     auto* button = new QPushButton(text);
@@ -31,11 +36,8 @@ QPushButton* Button(const QString& text, const QString& name) {
     return button;
 }
 
-// An index setting: its number, or fallback when beyond the last index.
-int IndexSetting(const Workspace& workspace, const char* key, const char* fallback, int count,
-                 int beyond) {
-    const int value = static_cast<int>(
-        LeadingNumber(workspace.settings.ReadSetting("Config", key, fallback, kSettingSize)));
+// A remembered index, or beyond when it is not one of count.
+int IndexIn(int value, int count, int beyond) {
     return value >= 0 && value < count ? value : beyond;
 }
 
@@ -46,7 +48,6 @@ BayPlanWindow::BayPlanWindow(PlanWindowServices services, const std::string& bay
     : QDialog(parent),
       m_services(services),
       m_colours(LoadColourTable(services.workspace.settings)),
-      m_values(services.workspace.store),
       m_picture(new PlanPicture),
       m_controls(NewControls()) {
     setWindowTitle(tr("Bay Plan"));
@@ -54,9 +55,13 @@ BayPlanWindow::BayPlanWindow(PlanWindowServices services, const std::string& bay
     resize(kFirstWidth, kFirstHeight);
     LayOut();
     ReadSettings();
-    SortByBay(services.workspace.store);
-    m_entries = BuildBayEntries(services.workspace.store);
-    m_lists = ComputeBayPlanLists(services.workspace.store);
+    CargoStore& store = services.workspace.store;
+    m_values = CriterionValues(store);
+    // The entries and every drawing walk the containers in bay order, asked
+    // for here whatever order the colour ranks left.
+    SortByBay(store);
+    m_entries = BuildBayEntries(store);
+    m_lists = ComputeBayPlanLists(store);
     for (const BayEntry& entry : m_entries) m_controls.bay->addItem(FromCodePage(entry.text));
     m_busy = false;
     SelectFirstEntry(bayFilter);
@@ -118,11 +123,11 @@ void BayPlanWindow::LayOut() {
 
 void BayPlanWindow::ReadSettings() {
     const Workspace& ws = m_services.workspace;
-    m_controls.zoom->setEditText(ReadPlanZoom(ws, "BayPlanZoom"));
+    m_controls.zoom->setEditText(ReadPlanZoom(ws, kZoomSetting));
     m_zoom = ZoomPercent(m_controls.zoom->currentText()) / 100.0;
     m_controls.colour->setCurrentIndex(
-        IndexSetting(ws, "BayPlanItem", "1", m_controls.colour->count(), 0));
-    m_controls.side->setCurrentIndex(IndexSetting(ws, "BayPlanDeck", "0", 2, 0));
+        IndexIn(kColourSetting.Read(ws.settings), m_controls.colour->count(), 0));
+    m_controls.side->setCurrentIndex(IndexIn(kSideSetting.Read(ws.settings), 2, 0));
 }
 
 void BayPlanWindow::SelectFirstEntry(const std::string& bayFilter) {
@@ -227,9 +232,9 @@ void BayPlanWindow::SavePdf() {
 
 void BayPlanWindow::done(int result) {
     const SettingsSave save = m_services.workspace.settings.Edit([this](SettingsEditor& editor) {
-        editor.Write("Config", "BayPlanZoom", ToCodePage(m_controls.zoom->currentText()));
-        editor.Write("Config", "BayPlanItem", std::to_string(m_controls.colour->currentIndex()));
-        editor.Write("Config", "BayPlanDeck", std::to_string(m_controls.side->currentIndex()));
+        kZoomSetting.Write(editor, ToCodePage(m_controls.zoom->currentText()));
+        kColourSetting.Write(editor, m_controls.colour->currentIndex());
+        kSideSetting.Write(editor, m_controls.side->currentIndex());
     });
     if (!save.Ok())
         m_services.boxes.ShowMessage(this, MessageKind::Warning, QStringLiteral("Quaymark"),

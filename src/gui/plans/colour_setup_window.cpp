@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/message_boxes.h"
 #include "gui/plans/plan_picture.h"
 #include "plans/colour_setup_drawing.h"
 #include "session/workspace.h"

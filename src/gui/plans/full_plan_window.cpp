@@ -10,13 +10,13 @@
 #include <algorithm>
 
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/file_dialogs.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/file_dialogs.h"
+#include "gui/common/message_boxes.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/plans/legend_window.h"
 #include "gui/plans/plan_picture.h"
 #include "gui/preview/zoom_box.h"
-#include "gui/reports/report_window_parts.h"
-#include "platform/numbers.h"
+#include "platform/remembered_setting.h"
 #include "render/picture_file.h"
 #include "session/workspace.h"
 
@@ -26,7 +26,10 @@ namespace {
 
 constexpr int kFirstWidth = 900;
 constexpr int kFirstHeight = 640;
-constexpr int kSettingSize = 10;
+// What the window remembers between openings.
+constexpr TextSetting kZoomSetting{"Config", "BayFullZoom", "60", 10};
+constexpr NumberSetting kColourSetting{"Config", "BayFullItem", 0};
+constexpr FlagSetting kUseColoursSetting{"Config", "BayFullUseColors", false};
 constexpr std::string_view kBitmapFilter = "Windows Bitmap (*.Bmp)|*.Bmp";
 
 QPushButton* Button(const QString& text, const QString& name) {
@@ -42,8 +45,6 @@ FullPlanWindow::FullPlanWindow(PlanWindowServices services, QWidget* parent)
     : QDialog(parent),
       m_services(services),
       m_colours(LoadColourTable(services.workspace.settings)),
-      m_values(services.workspace.store),
-      m_layout(BuildFullPlanLayout(services.workspace.store)),
       m_picture(new PlanPicture),
       m_controls(NewControls()) {
     setWindowTitle(tr("Full Bay Plan"));
@@ -51,6 +52,9 @@ FullPlanWindow::FullPlanWindow(PlanWindowServices services, QWidget* parent)
     resize(kFirstWidth, kFirstHeight);
     LayOut();
     ReadSettings();
+    m_values = CriterionValues(services.workspace.store);
+    // The layout asks for the bay order its pages walk, after the colour ranks.
+    m_layout = BuildFullPlanLayout(services.workspace.store);
     const bool pages = m_layout.PageCount() > 1;
     m_controls.previous->setEnabled(pages);
     m_controls.next->setEnabled(pages);
@@ -117,14 +121,11 @@ void FullPlanWindow::LayOut() {
 
 void FullPlanWindow::ReadSettings() {
     const Workspace& ws = m_services.workspace;
-    m_controls.zoom->setEditText(ReadPlanZoom(ws, "BayFullZoom"));
+    m_controls.zoom->setEditText(ReadPlanZoom(ws, kZoomSetting));
     m_zoom = ZoomPercent(m_controls.zoom->currentText()) / 100.0;
-    const int item = static_cast<int>(
-        LeadingNumber(ws.settings.ReadSetting("Config", "BayFullItem", "0", kSettingSize)));
+    const int item = kColourSetting.Read(ws.settings);
     m_controls.colour->setCurrentIndex(item >= 0 && item < kCriterionCount ? item : 1);
-    const int colours = static_cast<int>(
-        LeadingNumber(ws.settings.ReadSetting("Config", "BayFullUseColors", "0", kSettingSize)));
-    m_controls.useColours->setChecked(colours == 1);
+    m_controls.useColours->setChecked(kUseColoursSetting.Read(ws.settings));
 }
 
 FullPlanLook FullPlanWindow::Look() const {
@@ -177,9 +178,9 @@ void FullPlanWindow::SavePdf() {
 
 void FullPlanWindow::done(int result) {
     const SettingsSave save = m_services.workspace.settings.Edit([this](SettingsEditor& editor) {
-        editor.Write("Config", "BayFullZoom", ToCodePage(m_controls.zoom->currentText()));
-        editor.Write("Config", "BayFullItem", std::to_string(m_controls.colour->currentIndex()));
-        editor.Write("Config", "BayFullUseColors", m_controls.useColours->isChecked() ? "1" : "0");
+        kZoomSetting.Write(editor, ToCodePage(m_controls.zoom->currentText()));
+        kColourSetting.Write(editor, m_controls.colour->currentIndex());
+        kUseColoursSetting.Write(editor, m_controls.useColours->isChecked());
     });
     if (!save.Ok())
         m_services.boxes.ShowMessage(this, MessageKind::Warning, QStringLiteral("Quaymark"),

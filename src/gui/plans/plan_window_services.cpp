@@ -4,11 +4,12 @@
 
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/message_boxes.h"
 #include "gui/plans/plan_picture.h"
 #include "gui/preview/print_job.h"
 #include "gui/preview/print_targets.h"
 #include "gui/preview/zoom_box.h"
+#include "platform/remembered_setting.h"
 #include "render/measuring_surface.h"
 #include "render/pdf_surface.h"
 #include "reports/paged_report.h"
@@ -18,8 +19,6 @@
 namespace quaymark {
 
 namespace {
-
-constexpr int kZoomReadSize = 10;
 
 QColor ToQColor(BgrColor colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
@@ -61,9 +60,8 @@ void SavePlanPdf(QWidget* owner, PlanWindowServices& services, PagedReport& repo
                                    QObject::tr("Cannot write %1: %2").arg(file, pdf.ErrorString()));
 }
 
-QString ReadPlanZoom(const Workspace& workspace, const char* key) {
-    return ZoomBoxText(
-        FromCodePage(workspace.settings.ReadSetting("Config", key, "60", kZoomReadSize)));
+QString ReadPlanZoom(const Workspace& workspace, const TextSetting& zoom) {
+    return ZoomBoxText(FromCodePage(zoom.Read(workspace.settings)));
 }
 
 }  // namespace quaymark

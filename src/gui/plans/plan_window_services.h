@@ -9,6 +9,8 @@ class QWidget;
 
 namespace quaymark {
 
+struct TextSetting;
+
 class FileDialogs;
 class MessageBoxes;
 class PagedReport;
@@ -45,7 +47,7 @@ bool PrintPlan(QWidget* owner, PlanWindowServices& services, PagedReport& report
 // Asks for a PDF file and writes every page of the plan into it.
 void SavePlanPdf(QWidget* owner, PlanWindowServices& services, PagedReport& report);
 
-// The zoom of a plan window's zoom key, as its box shows it ("60%").
-QString ReadPlanZoom(const Workspace& workspace, const char* key);
+// A plan window's remembered zoom, as its box shows it ("60%").
+QString ReadPlanZoom(const Workspace& workspace, const TextSetting& zoom);
 
 }  // namespace quaymark

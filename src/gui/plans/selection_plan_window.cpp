@@ -9,11 +9,12 @@
 #include <QVBoxLayout>
 
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/message_boxes.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/plans/plan_picture.h"
 #include "gui/preview/zoom_box.h"
-#include "gui/reports/report_window_parts.h"
 #include "platform/numbers.h"
+#include "platform/remembered_setting.h"
 #include "session/workspace.h"
 
 namespace quaymark {
@@ -22,9 +23,14 @@ namespace {
 
 constexpr int kFirstWidth = 900;
 constexpr int kFirstHeight = 640;
-constexpr int kSettingSize = 12;
-constexpr std::array<const char*, 3> kColourKeys{"BPGridCol", "BPSelCol", "BPNoSelCol"};
-constexpr std::array<BgrColor, 3> kDefaultColours{15724527, 0, 6250335};
+// What the window remembers between openings; the colours of the grid, the
+// selected and the other slots, in that order.
+constexpr TextSetting kZoomSetting{"Config", "BayPrintZoom", "60", 10};
+constexpr FlagSetting kGridSetting{"Config", "BayPrintGrid", true, 12};
+constexpr FlagSetting kApplyFilterSetting{"Config", "BayPrintFilter", false, 12};
+constexpr std::array<NumberSetting, 3> kColourSettings{
+    NumberSetting{"Config", "BPGridCol", 15724527, 12}, NumberSetting{"Config", "BPSelCol", 0, 12},
+    NumberSetting{"Config", "BPNoSelCol", 6250335, 12}};
 
 QPushButton* Button(const QString& text, const QString& name) {
     auto* button = new QPushButton(text);
@@ -129,17 +135,13 @@ void SelectionPlanWindow::LayOut() {
 
 void SelectionPlanWindow::ReadSettings() {
     const Settings& settings = m_services.workspace.settings;
-    m_controls.zoom->setEditText(ReadPlanZoom(m_services.workspace, "BayPrintZoom"));
+    m_controls.zoom->setEditText(ReadPlanZoom(m_services.workspace, kZoomSetting));
     m_zoom = ZoomPercent(m_controls.zoom->currentText()) / 100.0;
-    m_controls.grid->setChecked(
-        LeadingNumber(settings.ReadSetting("Config", "BayPrintGrid", "1", kSettingSize)) == 1);
-    for (int k = 0; k < 3; ++k) {
-        const std::string fallback = std::to_string(kDefaultColours[static_cast<std::size_t>(k)]);
+    m_controls.grid->setChecked(kGridSetting.Read(settings));
+    for (int k = 0; k < 3; ++k)
         ColourOf(k) =
-            static_cast<BgrColor>(LeadingNumber(settings.ReadSetting(
-                "Config", kColourKeys[static_cast<std::size_t>(k)], fallback, kSettingSize))) &
+            static_cast<BgrColor>(kColourSettings[static_cast<std::size_t>(k)].Read(settings)) &
             0xFFFFFF;
-    }
     PaintColourLabels();
 }
 
@@ -195,7 +197,7 @@ void SelectionPlanWindow::ApplyZoom(double zoom) {
 
 void SelectionPlanWindow::ClickColour(int k, bool right) {
     if (right) {
-        ColourOf(k) = kDefaultColours[static_cast<std::size_t>(k)];
+        ColourOf(k) = static_cast<BgrColor>(kColourSettings[static_cast<std::size_t>(k)].fallback);
     } else {
         const std::optional<BgrColor> chosen = m_services.colours.Pick(this, ColourOf(k));
         if (!chosen) return;
@@ -228,12 +230,12 @@ void SelectionPlanWindow::SavePdf() {
 
 void SelectionPlanWindow::done(int result) {
     const SettingsSave save = m_services.workspace.settings.Edit([this](SettingsEditor& editor) {
-        editor.Write("Config", "BayPrintZoom", ToCodePage(m_controls.zoom->currentText()));
-        editor.Write("Config", "BayPrintGrid", m_controls.grid->isChecked() ? "1" : "0");
-        editor.Write("Config", "BayPrintFilter", m_controls.applyFilter->isChecked() ? "1" : "0");
+        kZoomSetting.Write(editor, ToCodePage(m_controls.zoom->currentText()));
+        kGridSetting.Write(editor, m_controls.grid->isChecked());
+        kApplyFilterSetting.Write(editor, m_controls.applyFilter->isChecked());
         for (int k = 0; k < 3; ++k)
-            editor.Write("Config", kColourKeys[static_cast<std::size_t>(k)],
-                         std::to_string(ColourOf(k)));
+            kColourSettings[static_cast<std::size_t>(k)].Write(editor,
+                                                               static_cast<int>(ColourOf(k)));
     });
     if (!save.Ok())
         m_services.boxes.ShowMessage(this, MessageKind::Warning, QStringLiteral("Quaymark"),

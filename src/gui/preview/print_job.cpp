@@ -13,7 +13,7 @@
 
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/message_boxes.h"
 #include "gui/preview/print_targets.h"
 #include "render/pdf_surface.h"
 #include "render/printer_surface.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "gui/main_window/file_dialogs.h"
+#include "gui/common/file_dialogs.h"
 
 namespace quaymark {
 

@@ -11,7 +11,7 @@
 
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/message_boxes.h"
 #include "gui/preview/page_view.h"
 #include "gui/preview/print_job.h"
 #include "gui/preview/print_targets.h"

@@ -15,6 +15,7 @@
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
 #include "gui/export/grid_transfer.h"
+#include "gui/grid/grid_copy.h"
 #include "gui/grid/grid_view.h"
 #include "query/analysis_grid.h"
 #include "query/data_checks.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "grid/grid.h"
-#include "gui/reports/report_window_parts.h"
+#include "gui/common/report_window_parts.h"
 #include "platform/progress.h"
 
 class QGroupBox;

@@ -12,8 +12,8 @@
 
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
+#include "gui/common/twips.h"
 #include "gui/grid/grid_view.h"
-#include "gui/main_window/main_window_layout.h"
 #include "platform/settings.h"
 #include "query/query_result.h"
 #include "session/workspace.h"

@@ -65,9 +65,4 @@ void ContainerRemarksWindow::OnHeaderClicked(int col) {
     ListView()->Sync();
 }
 
-void OpenContainerRemarksWindow(QWidget* parent, StatisticsListSources sources) {
-    ContainerRemarksWindow window(std::move(sources), parent);
-    window.exec();
-}
-
 }  // namespace quaymark

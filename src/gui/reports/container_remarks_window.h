@@ -39,7 +39,4 @@ class ContainerRemarksWindow : public StatisticsListWindow {
     QComboBox* m_kindBox = nullptr;
 };
 
-// Reports > Container Remarks: the window, shown modally.
-void OpenContainerRemarksWindow(QWidget* parent, StatisticsListSources sources);
-
 }  // namespace quaymark

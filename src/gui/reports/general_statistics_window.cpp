@@ -17,6 +17,7 @@
 
 #include "gui/common/code_page_text.h"
 #include "gui/export/grid_transfer.h"
+#include "gui/grid/grid_copy.h"
 #include "gui/grid/grid_view.h"
 #include "platform/numbers.h"
 #include "reports/general_statistics_page.h"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "grid/grid.h"
-#include "gui/reports/report_window_parts.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/reports/summary_window_sources.h"
 #include "statistics/general_statistics.h"
 

@@ -12,10 +12,11 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/common/message_boxes.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/export/grid_transfer.h"
+#include "gui/grid/grid_copy.h"
 #include "gui/grid/grid_view.h"
-#include "gui/main_window/message_boxes.h"
-#include "gui/reports/report_window_parts.h"
 #include "reports/imdg_summary_page.h"
 #include "reports/transfer_titles.h"
 #include "session/workspace.h"

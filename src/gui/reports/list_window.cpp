@@ -11,10 +11,11 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/common/message_boxes.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/export/grid_transfer.h"
+#include "gui/grid/grid_copy.h"
 #include "gui/grid/grid_view.h"
-#include "gui/main_window/message_boxes.h"
-#include "gui/reports/report_window_parts.h"
 #include "reports/reefer_list.h"
 #include "session/list_paged_report.h"
 #include "session/workspace.h"

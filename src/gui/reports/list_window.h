@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "gui/reports/report_window_parts.h"
+#include "gui/common/report_window_parts.h"
 #include "reports/report_state.h"
 #include "session/list_report.h"
 

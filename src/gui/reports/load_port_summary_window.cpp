@@ -11,6 +11,7 @@
 
 #include "gui/common/code_page_text.h"
 #include "gui/export/grid_transfer.h"
+#include "gui/grid/grid_copy.h"
 #include "gui/grid/grid_view.h"
 #include "reports/load_port_summary_page.h"
 #include "session/workspace.h"

@@ -36,9 +36,4 @@ void OogSummaryWindow::OnColumnClicked(int col) {
 
 void OogSummaryWindow::ShowTexts() { m_countLabel->setText(FromCodePage(m_texts.count)); }
 
-void OpenOogSummaryWindow(QWidget* parent, StatisticsListSources sources) {
-    OogSummaryWindow window(std::move(sources), parent);
-    window.exec();
-}
-
 }  // namespace quaymark

@@ -34,7 +34,4 @@ class OogSummaryWindow : public StatisticsListWindow {
     QLabel* m_countLabel = nullptr;
 };
 
-// Reports > OOG Cargo Summary: the window, shown modally.
-void OpenOogSummaryWindow(QWidget* parent, StatisticsListSources sources);
-
 }  // namespace quaymark

@@ -7,10 +7,11 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/common/report_window_parts.h"
+#include "gui/common/twips.h"
 #include "gui/export/grid_transfer.h"
+#include "gui/grid/grid_copy.h"
 #include "gui/grid/grid_view.h"
-#include "gui/main_window/main_window_layout.h"
-#include "gui/reports/report_window_parts.h"
 #include "reports/statistics_list_page.h"
 #include "session/workspace.h"
 

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "grid/grid.h"
+#include "gui/common/report_window_parts.h"
 #include "gui/reports/list_window.h"
-#include "gui/reports/report_window_parts.h"
+#include "gui/reports/summary_window_sources.h"
 #include "reports/report_state.h"
 
 class QHBoxLayout;
@@ -19,13 +20,9 @@ class GridView;
 class MessageBoxes;
 struct Workspace;
 
-// What the OOG summary and the container remarks read and talk through.
-struct StatisticsListSources {
-    Workspace& workspace;
-    MessageBoxes& boxes;
-    // Opens the statistics preview; without one, Print stays disabled.
-    ReportPreviewOpener preview;
-};
+// The OOG summary and the container remarks read and talk through what every
+// summary window does.
+using StatisticsListSources = SummaryWindowSources;
 
 // The frame the OOG summary and the container remarks share: the grid
 // grdStat over a row of the window's own controls and the buttons Print,

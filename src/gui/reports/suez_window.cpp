@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/grid/grid_copy.h"
 #include "gui/grid/grid_view.h"
 #include "reports/suez_page.h"
 #include "reports/suez_report.h"

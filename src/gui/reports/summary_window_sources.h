@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/reports/report_window_parts.h"
+#include "gui/common/report_window_parts.h"
 
 namespace quaymark {
 

@@ -13,9 +13,10 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
+#include "gui/common/message_boxes.h"
 #include "gui/export/grid_transfer.h"
+#include "gui/grid/grid_copy.h"
 #include "gui/grid/grid_view.h"
-#include "gui/main_window/message_boxes.h"
 #include "reports/transversal_pages.h"
 #include "session/workspace.h"
 #include "statistics/statistics_transfer_titles.h"

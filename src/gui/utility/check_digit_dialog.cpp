@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gui/common/code_page_text.h"
-#include "gui/utility/select_all_on_focus.h"
+#include "gui/common/select_all_on_focus.h"
 #include "gui/utility/upper_case_validator.h"
 #include "store/reference_data.h"
 

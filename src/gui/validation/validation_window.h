@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "grid/grid.h"
-#include "gui/reports/report_window_parts.h"
+#include "gui/common/report_window_parts.h"
 #include "validation/finding.h"
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "gui/utility/select_all_on_focus.h"
+#include "gui/common/select_all_on_focus.h"
 
 #include <QEvent>
 #include <QLineEdit>

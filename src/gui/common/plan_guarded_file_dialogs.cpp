@@ -1,7 +1,7 @@
-#include "gui/main_window/plan_guarded_file_dialogs.h"
+#include "gui/common/plan_guarded_file_dialogs.h"
 
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/message_boxes.h"
 #include "platform/open_plan_guard.h"
 #include "session/workspace.h"
 

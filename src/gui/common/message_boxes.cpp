@@ -1,4 +1,4 @@
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/message_boxes.h"
 
 #include <QInputDialog>
 #include <QMessageBox>

@@ -1,11 +1,11 @@
-#include "gui/main_window/container_window.h"
+#include "gui/common/container_window.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include "gui/common/code_page_text.h"
-#include "gui/main_window/main_window_layout.h"
+#include "gui/common/twips.h"
 #include "session/container_window_text.h"
 
 namespace quaymark {

@@ -1,12 +1,10 @@
-#include "gui/reports/report_window_parts.h"
+#include "gui/common/report_window_parts.h"
 
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QLocale>
 #include <QPushButton>
@@ -16,18 +14,10 @@
 #include <string>
 
 #include "gui/common/code_page_text.h"
-#include "gui/grid/grid_view.h"
-#include "gui/main_window/main_window_layout.h"
-#include "gui/main_window/message_boxes.h"
+#include "gui/common/twips.h"
 #include "session/plan_header_texts.h"
 
 namespace quaymark {
-
-namespace {
-
-constexpr std::string_view kCopiedText = "Table content copied to clipboard!";
-
-}  // namespace
 
 void PlaceReportWindow(QDialog& window, int widthTwips, int heightTwips) {
     QSize size(TwipsToPixels(widthTwips, window.logicalDpiX()),
@@ -44,17 +34,6 @@ PageHeaderTexts PlanHeaderTextsNow(const Workspace& workspace) {
     return PlanHeaderTexts(workspace, ToCodePage(QCoreApplication::applicationVersion()),
                            ToCodePage(locale.toString(QDate::currentDate(), QLocale::ShortFormat)),
                            ToCodePage(locale.toString(QTime::currentTime(), QLocale::ShortFormat)));
-}
-
-void CopyWholeGrid(Grid& grid, GridView& view, MessageBoxes& boxes, QWidget* owner,
-                   std::string_view boxTitle) {
-    grid.SelectRange(0, 0, grid.Rows() - 1, grid.Cols() - 1);
-    const std::string clip = grid.Clip();
-    if (grid.Rows() > grid.FixedRows()) grid.SetRow(grid.FixedRows());
-    view.Sync();
-    QGuiApplication::clipboard()->setText(FromCodePage(clip));
-    boxes.ShowMessage(owner, MessageKind::Information, FromCodePage(boxTitle),
-                      FromCodePage(kCopiedText));
 }
 
 std::array<QPushButton*, 4> ReportWindowButtons(QWidget& window, const Workspace& workspace,

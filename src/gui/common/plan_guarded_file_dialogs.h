@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "gui/main_window/file_dialogs.h"
+#include "gui/common/file_dialogs.h"
 
 namespace quaymark {
 

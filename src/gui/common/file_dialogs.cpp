@@ -1,4 +1,4 @@
-#include "gui/main_window/file_dialogs.h"
+#include "gui/common/file_dialogs.h"
 
 #include <QDir>
 #include <QFile>
