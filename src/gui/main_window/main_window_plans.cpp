@@ -13,7 +13,7 @@ namespace quaymark {
 void MainWindow::OpenBayView() {
     if (m_workspace.store.ContainerCount() == 0) return;
     m_filterList->hide();
-    QtPrintTargets targets(m_files);
+    QtPrintTargets targets(m_files, m_workspace);
     QtColourPicker colours;
     const std::string bayFilter = m_containers.State().filterValues[FieldBay];
     BayPlanWindow window({m_workspace, m_boxes, m_files, targets, colours}, bayFilter, this);
@@ -23,14 +23,14 @@ void MainWindow::OpenBayView() {
 void MainWindow::OpenFullCargoPlan() {
     if (m_workspace.store.ContainerCount() == 0) return;
     m_filterList->hide();
-    QtPrintTargets targets(m_files);
+    QtPrintTargets targets(m_files, m_workspace);
     QtColourPicker colours;
     FullPlanWindow window({m_workspace, m_boxes, m_files, targets, colours}, this);
     window.exec();
 }
 
 void MainWindow::OpenColourSetUp() {
-    QtPrintTargets targets(m_files);
+    QtPrintTargets targets(m_files, m_workspace);
     QtColourPicker colours;
     ColourSetupWindow window({m_workspace, m_boxes, m_files, targets, colours}, this);
     window.exec();
@@ -39,7 +39,7 @@ void MainWindow::OpenColourSetUp() {
 void MainWindow::OpenBaysPrintout() {
     if (m_workspace.store.ContainerCount() == 0) return;
     m_filterList->hide();
-    QtPrintTargets targets(m_files);
+    QtPrintTargets targets(m_files, m_workspace);
     QtColourPicker colours;
     const int shown = m_containers.Table().Rows() - kFirstContainerRow;
     SelectionPlanWindow window({m_workspace, m_boxes, m_files, targets, colours},
