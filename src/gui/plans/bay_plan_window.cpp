@@ -71,7 +71,7 @@ BayPlanWindow::Controls BayPlanWindow::NewControls() {
                Button(QStringLiteral(">"), QStringLiteral("cmdNext")),
                Button(tr("&Legend"), QStringLiteral("cmdLegend")),
                Button(tr("&Print"), QStringLiteral("cmdPrint")),
-               Button(tr("Save as &PDF"), QStringLiteral("cmdSavePdf")),
+               Button(tr("Save as P&DF"), QStringLiteral("cmdSavePdf")),
                Button(tr("&Close"), QStringLiteral("cmdClose"))};
     c.bay->setObjectName(QStringLiteral("cmbBay"));
     c.side->setObjectName(QStringLiteral("cmbDeck"));

@@ -69,7 +69,7 @@ FullPlanWindow::Controls FullPlanWindow::NewControls() {
                Button(tr("&Legend"), QStringLiteral("cmdLegend")),
                Button(tr("&Save"), QStringLiteral("cmdSave")),
                Button(tr("&Print"), QStringLiteral("cmdPrint")),
-               Button(tr("Save as &PDF"), QStringLiteral("cmdSavePdf")),
+               Button(tr("Save as P&DF"), QStringLiteral("cmdSavePdf")),
                Button(tr("&Close"), QStringLiteral("cmdClose"))};
     c.pageLabel->setObjectName(QStringLiteral("lblPage"));
     c.colour->setObjectName(QStringLiteral("cmbColor"));

@@ -75,7 +75,7 @@ SelectionPlanWindow::Controls SelectionPlanWindow::NewControls() {
                 new QLabel(QStringLiteral("N"))},
                new QComboBox,
                Button(tr("&Print"), QStringLiteral("cmdPrint")),
-               Button(tr("Save as &PDF"), QStringLiteral("cmdSavePdf")),
+               Button(tr("Save as P&DF"), QStringLiteral("cmdSavePdf")),
                Button(tr("&Close"), QStringLiteral("cmdClose"))};
     c.bay->setObjectName(QStringLiteral("cmbBay"));
     c.pages->setObjectName(QStringLiteral("lblLeg"));
