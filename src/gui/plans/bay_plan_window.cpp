@@ -81,6 +81,12 @@ BayPlanWindow::Controls BayPlanWindow::NewControls() {
     for (const ColourCriterion& criterion : kColourCriteria)
         c.colour->addItem(FromCodePage(criterion.text));
     SetUpZoomBox(*c.zoom);
+    c.previous->setToolTip(tr("Previous bay"));
+    c.next->setToolTip(tr("Next bay"));
+    c.bay->setToolTip(tr("Bay"));
+    c.side->setToolTip(tr("On deck or in hold"));
+    c.colour->setToolTip(tr("Colour the containers by"));
+    c.zoom->setToolTip(tr("Zoom"));
 
     const auto refill = [this] { FillAndDraw(); };
     connect(c.bay, &QComboBox::currentIndexChanged, this, refill);

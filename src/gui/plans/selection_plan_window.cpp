@@ -90,6 +90,10 @@ SelectionPlanWindow::Controls SelectionPlanWindow::NewControls() {
         c.colours[k]->installEventFilter(this);
     }
     SetUpZoomBox(*c.zoom);
+    c.previous->setToolTip(tr("Previous bay"));
+    c.next->setToolTip(tr("Next bay"));
+    c.bay->setToolTip(tr("Bay"));
+    c.zoom->setToolTip(tr("Zoom"));
 
     connect(c.bay, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_controls.previous->setEnabled(index > 0);
