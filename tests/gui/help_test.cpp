@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -56,6 +57,7 @@ class HelpTest : public QObject {
     void missingManualWarns();
     void helpWindowNavigatesBackForwardHome();
     void secondCallReusesOpenWindow();
+    void helpWindowOpensOverTheProgram();
     void shippedManualLinksResolve();
 };
 
@@ -236,6 +238,26 @@ void HelpTest::secondCallReusesOpenWindow() {
     QVERIFY(first != nullptr);
     QCOMPARE(second, first);
     QCOMPARE(parent.findChildren<HelpWindow*>().size(), 1);
+}
+
+void HelpTest::helpWindowOpensOverTheProgram() {
+    test::TempFolder folder;
+    fs::create_directories(folder.Path() / "help");
+    folder.Write("help/index.html", "<html><body>Manual</body></html>");
+    const std::vector<fs::path> candidates{folder.Path() / "help" / "index.html"};
+
+    QWidget program;
+    program.setGeometry(200, 150, 1000, 700);
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program));
+    WarningRecorder warnings;
+    HelpWindow* help = ShowHelpTopics(&program, candidates, warnings.Box());
+    QVERIFY(help != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QPoint off = help->frameGeometry().center() - program.frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 40,
+             qPrintable(QStringLiteral("%1 %2").arg(off.x()).arg(off.y())));
+    QVERIFY(help->screen()->availableGeometry().contains(help->geometry()));
 }
 
 // Every page of the manual is reachable from the start page, every link

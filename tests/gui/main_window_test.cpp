@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 #include <deque>
@@ -500,6 +501,8 @@ void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
     QString title;
     QString nameFilter;
     QStringList listed;
+    QSize dialogSize;
+    QSize roomSize;
     bool handled = false;
     QTimer user;
     user.setInterval(10);
@@ -513,6 +516,8 @@ void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
         if (!dialog) return;
         handled = true;
         title = dialog->windowTitle();
+        dialogSize = dialog->size();
+        roomSize = dialog->screen()->availableGeometry().size();
         nameFilter = dialog->selectedNameFilter();
         if (auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"))) {
             auto names = [list] {
@@ -536,6 +541,11 @@ void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
 
     QVERIFY(handled);
     QCOMPARE(title, QStringLiteral("Quaymark"));
+    // Opened large, not at the toolkit's small size that cuts long names.
+    QVERIFY2(
+        dialogSize.width() >= std::min(900, roomSize.width() * 9 / 10) &&
+            dialogSize.height() >= std::min(560, roomSize.height() * 9 / 10),
+        qPrintable(QStringLiteral("%1 x %2").arg(dialogSize.width()).arg(dialogSize.height())));
     QCOMPARE(nameFilter, QStringLiteral("Baplie Files (*.Edi)"));
     QCOMPARE(listed, (QStringList{QStringLiteral("a.edi"), QStringLiteral("b.EDI"),
                                   QStringLiteral("c.Edi")}));

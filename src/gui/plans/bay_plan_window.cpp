@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kFirstWidth = 900;
 constexpr int kFirstHeight = 640;
+constexpr int kMinimumWidth = 480;
+constexpr int kMinimumHeight = 320;
 constexpr int kSettingSize = 10;
 
 QPushButton* Button(const QString& text, const QString& name) {
@@ -52,6 +54,8 @@ BayPlanWindow::BayPlanWindow(PlanWindowServices services, const std::string& bay
     setWindowTitle(tr("Bay Plan"));
     setSizeGripEnabled(true);
     resize(kFirstWidth, kFirstHeight);
+    // Below this the plan has no room left under the button bar.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     LayOut();
     ReadSettings();
     SortByBay(services.workspace.store);

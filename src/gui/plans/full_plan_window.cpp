@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kFirstWidth = 900;
 constexpr int kFirstHeight = 640;
+constexpr int kMinimumWidth = 480;
+constexpr int kMinimumHeight = 320;
 constexpr int kSettingSize = 10;
 constexpr std::string_view kBitmapFilter = "Windows Bitmap (*.Bmp)|*.Bmp";
 
@@ -49,6 +51,8 @@ FullPlanWindow::FullPlanWindow(PlanWindowServices services, QWidget* parent)
     setWindowTitle(tr("Full Bay Plan"));
     setSizeGripEnabled(true);
     resize(kFirstWidth, kFirstHeight);
+    // Below this the plan has no room left under the button bar.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     LayOut();
     ReadSettings();
     const bool pages = m_layout.PageCount() > 1;

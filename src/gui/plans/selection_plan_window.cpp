@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kFirstWidth = 900;
 constexpr int kFirstHeight = 640;
+constexpr int kMinimumWidth = 480;
+constexpr int kMinimumHeight = 320;
 constexpr int kSettingSize = 12;
 constexpr std::array<const char*, 3> kColourKeys{"BPGridCol", "BPSelCol", "BPNoSelCol"};
 constexpr std::array<BgrColor, 3> kDefaultColours{15724527, 0, 6250335};
@@ -52,6 +54,8 @@ SelectionPlanWindow::SelectionPlanWindow(PlanWindowServices services, bool filte
     setWindowTitle(tr("Bay Plan"));
     setSizeGripEnabled(true);
     resize(kFirstWidth, kFirstHeight);
+    // Below this the plan has no room left under the button bar.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     LayOut();
     ReadSettings();
     m_look.filterCaption = std::move(filterCaption);
