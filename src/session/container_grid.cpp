@@ -38,14 +38,16 @@ MainGridState::MainGridState() {
 }
 
 std::string FilterCaption(const MainGridState& state) {
-    std::string caption = ",   Filtered by : ";
-    if (state.queryLabelShown) return caption + state.queryLabel;
+    const std::string lead = ",   Filtered by : ";
+    if (state.queryLabelShown) return lead + state.queryLabel;
+    std::string caption;
     for (int c = 0; c < kContainerGridCols; ++c) {
         if (state.filterValues[c] == kAllFilter) continue;
         caption += kHeaders[c];
         caption += "  [" + state.filterValues[c] + "], ";
     }
-    return caption;
+    // Unfiltered, a title says nothing of a filter.
+    return caption.empty() ? caption : lead + caption;
 }
 
 ContainerGrid::ContainerGrid(CargoStore& store, const ReferenceData& reference, SessionUi ui)

@@ -187,7 +187,8 @@ void ListWindowTest::eachReportsItemOpensItsList() {
         {ReportKind::ContainerData,
          {menus.containerData,
           QStringLiteral("Container data - ") + Text(FieldOf(chosen, FieldContainerId)), 27}},
-        {ReportKind::BreakBulkList, {menus.breakBulk, QStringLiteral("-"), bulk}},
+        {ReportKind::BreakBulkList,
+         {menus.breakBulk, QStringLiteral("Break bulk list - %1 items").arg(bulk), bulk}},
         {ReportKind::StackWeightSummary,
          {menus.stackWeightSummary, QStringLiteral("Stack Weight"),
           2 * static_cast<int>(bays.size())}},
@@ -350,7 +351,8 @@ void ListWindowTest::copyPutsTheWholeTableOnTheClipboard() {
     QCOMPARE(list.Row(), list.FixedRows());
     QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
     QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Information);
-    QCOMPARE(m_rig->boxes.shown[0].title, QStringLiteral("Weight"));
+    // Titled by the window copied from.
+    QCOMPARE(m_rig->boxes.shown[0].title, window->windowTitle());
     QCOMPARE(m_rig->boxes.shown[0].text, QStringLiteral("Table content copied to clipboard!"));
 }
 
