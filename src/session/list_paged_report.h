@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 #include "reports/list_document.h"
@@ -33,6 +34,10 @@ class ListPagedReport : public PagedReport {
 // name, the program's version and the moment of printing as given.
 PageHeaderTexts PlanHeaderTexts(const Workspace& workspace, std::string version,
                                 std::string printedDate, std::string printedTime);
+// The same printed at moment, in local time: the one date and time format of
+// every page footer, window or command line ("2026-12-13", "19:14").
+PageHeaderTexts PlanHeaderTextsAt(const Workspace& workspace, std::string version,
+                                  std::time_t moment);
 
 // The preview caption of a list (the list preview names its window by kind;
 // the container data sheet by the list window's caption).

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,6 +23,8 @@
 #include <set>
 #include <string>
 
+#include "cli/list_report_command.h"
+#include "cli/report_pdf.h"
 #include "grid/grid.h"
 #include "gui/main_window/main_window.h"
 #include "gui/reports/container_type_summary_window.h"
@@ -66,6 +69,7 @@ class StatisticsWindowsTest : public QObject {
     void generalStatisticsFollowTheChoices();
     void generalStatisticsKeepTheirChoicesButNeverReopenOnTheTonnageSheet();
     void generalPrintPreviewsTheShownTable();
+    void footerDateIsWrittenAsTheCommandLineWritesIt();
     void typeSummaryCountsEveryContainerOnceAndPrintsOnePage();
     void transversalFiguresGiveTheDisplacementAndAreKept();
     void transversalPrintsMomentsOrWeights();
@@ -206,6 +210,22 @@ void StatisticsWindowsTest::generalStatisticsKeepTheirChoicesButNeverReopenOnThe
     QVERIFY(window);
     QVERIFY(!window->ShowsTonnageSheet());
     QCOMPARE(window->Criteria().display, StatDisplay::Weight);
+}
+
+void StatisticsWindowsTest::footerDateIsWrittenAsTheCommandLineWritesIt() {
+    PrintedReport printed;
+    auto window = Show<LoadPortSummaryWindow>(Recorder(printed));
+    QVERIFY(window);
+    window->PrintButton()->click();
+    QCOMPARE(printed.opened, 1);
+    const std::string lead = "Printed by Quaymark : ";
+    std::string printedAt;
+    for (const RecordingSurface::DrawnText& drawn : printed.surface.Texts())
+        if (drawn.text.starts_with(lead)) printedAt = drawn.text.substr(lead.size());
+    const QRegularExpression format(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}  \\d{2}:\\d{2}$"));
+    QVERIFY2(format.match(QString::fromStdString(printedAt)).hasMatch(), printedAt.c_str());
+    const PageHeaderTexts commandLine = CommandHeaderTexts(*m_rig->workspace, ReportCommand{});
+    QVERIFY2(printedAt.starts_with(commandLine.printedDate + "  "), printedAt.c_str());
 }
 
 void StatisticsWindowsTest::generalPrintPreviewsTheShownTable() {
