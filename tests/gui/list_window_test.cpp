@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -79,6 +81,7 @@ class ListWindowTest : public QObject {
     void reportsMenuFollowsTheLoadedPlan();
     void reportsMenuStaysOffWithoutPrinter();
     void theWindowIsDrawn();
+    void listsShowEveryColumnWhereTheScreenHasRoom();
 
   private:
     void OpenPlan(const std::string& bytes);
@@ -459,6 +462,20 @@ void ListWindowTest::theWindowIsDrawn() {
     const QPoint close = window->CloseButton()->geometry().center();
     QVERIFY(shot.pixelColor(close) != QColor(Qt::black));
     QVERIFY(shot.pixelColor(window->width() / 2, window->height() / 2) != QColor(Qt::black));
+}
+
+void ListWindowTest::listsShowEveryColumnWhereTheScreenHasRoom() {
+    OpenPlan(m_rig->planBytes);
+    for (const ReportKind kind :
+         {ReportKind::ImdgList, ReportKind::ReeferList, ReportKind::ContainerList}) {
+        const std::unique_ptr<ListWindow> window = ShowList(kind);
+        QVERIFY(window);
+        const int room = window->screen()->availableGeometry().width() * 95 / 100;
+        // Sideways scrolling only where the screen has no more room.
+        QVERIFY2(
+            window->ListView()->horizontalScrollBar()->maximum() == 0 || window->width() >= room,
+            qPrintable(window->windowTitle()));
+    }
 }
 
 }  // namespace quaymark

@@ -428,7 +428,8 @@ void MainWindowTest::containerWindowShowsTheContainerAndHidesOnClick() {
     m_rig->Open(m_rig->plan);
     const CargoStore& store = m_rig->workspace->store;
     ContainerWindow window(store, m_rig->workspace->reference, 2, m_rig->window.get());
-    QCOMPARE(window.windowTitle(), Text(std::string(store.Field(2, FieldSlot)) + " - 2"));
+    QCOMPARE(window.windowTitle(), Text(std::string(store.Field(2, FieldSlot)) + " - " +
+                                        std::string(store.Field(2, FieldContainerId))));
     const QString text = window.Text()->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Container Id : ") +
                             Text(store.Field(2, FieldContainerId))));
@@ -437,6 +438,9 @@ void MainWindowTest::containerWindowShowsTheContainerAndHidesOnClick() {
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Every line whole on one line of the window: the id and the port names
+    // are not broken onto lines of their own.
+    QCOMPARE(window.Text()->document()->lineCount(), window.Text()->document()->blockCount());
     QTest::mouseClick(window.Text()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(!window.isVisible());
 }

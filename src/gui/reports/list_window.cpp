@@ -46,6 +46,7 @@ ListWindow::ListWindow(ListWindowSources sources, ReportKind kind, QWidget* pare
     ShowControlsOfKind();
     ShowTitles();
     PlaceReportWindow(*this, kWidthTwips, kHeightTwips);
+    WidenForGrid(*this, *m_view);
 }
 
 ListWindow::~ListWindow() = default;
