@@ -376,6 +376,11 @@ void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard() {
         QString::number(copied) + QStringLiteral(" containers copied to clipboard");
     QCOMPARE(Text(m_rig->window->SummaryPane()), summary);
     QCOMPARE(m_rig->window->SummaryPaneWidget()->toPlainText(), summary);
+    // The grid stays where the user clicked.
+    QCOMPARE(grid.Row(), kFirstContainerRow + 3);
+    QCOMPARE(m_rig->window->ContainerView()->currentIndex().row() +
+                 m_rig->window->ContainerView()->Model()->FixedRows(),
+             kFirstContainerRow + 3);
 }
 
 void MainWindowTest::decodingTheSameVoyageTwiceKeepsOneRecentEntry() {
