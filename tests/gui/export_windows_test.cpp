@@ -261,17 +261,21 @@ void ExportWindowsTest::workbookAfterTextExportGetsANameOfItsOwn() {
     QCOMPARE(m_rig->files.asked.back().folder, m_rig->folder->Path());
     QCOMPARE(m_rig->files.asked.back().name, std::string("export-tab.xlsx"));
     // No "Already exist" question about the text file, and the text file stays.
-    QCOMPARE(m_rig->boxes.shown.size(), shown);
+    for (std::size_t i = shown; i < m_rig->boxes.shown.size(); ++i)
+        QVERIFY(m_rig->boxes.shown[i].kind != MessageKind::Question);
     QCOMPARE(m_rig->folder->Read("export-tab.Txt"), tabFile);
     if (workbookName.isEmpty()) {
-        QVERIFY(opener.opened.empty());
+        QCOMPARE(m_rig->boxes.shown.size(), shown);
         QCOMPARE(window->ScenarioGrid().TextMatrix(1, 2), text.string());
         return;
     }
     const fs::path workbook = m_rig->folder->File(workbookName.toStdString());
-    QCOMPARE(opener.opened, std::vector<fs::path>{workbook});
     QVERIFY(m_rig->folder->Read(workbook.filename().string()).starts_with("PK"));
     QCOMPARE(window->ScenarioGrid().TextMatrix(1, 2), workbook.string());
+    // Not opened (the scenario does not ask for it): the user is told where it is.
+    QVERIFY(opener.opened.empty());
+    QCOMPARE(m_rig->boxes.shown.back().text, QStringLiteral("Data exported to file\r\n") +
+                                                 QString::fromStdString(workbook.string()));
 }
 
 void ExportWindowsTest::excelButtonTransfersTheGridWithItsTitle() {
