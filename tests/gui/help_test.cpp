@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -246,8 +247,12 @@ void HelpTest::helpWindowOpensOverTheProgram() {
     folder.Write("help/index.html", "<html><body>Manual</body></html>");
     const std::vector<fs::path> candidates{folder.Path() / "help" / "index.html"};
 
+    // Placed so that the help window, centred over it, stays on even a
+    // small screen, and away from the corner a new window may fall into.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget program;
-    program.setGeometry(200, 150, 1000, 700);
+    program.setGeometry(
+        QRect(QPoint(), QSize(600, 400)).translated(room.center() - QPoint(300, 200)));
     program.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program));
     WarningRecorder warnings;
@@ -255,7 +260,7 @@ void HelpTest::helpWindowOpensOverTheProgram() {
     QVERIFY(help != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     const QPoint off = help->frameGeometry().center() - program.frameGeometry().center();
-    QVERIFY2(off.manhattanLength() <= 40,
+    QVERIFY2(off.manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1 %2").arg(off.x()).arg(off.y())));
     QVERIFY(help->screen()->availableGeometry().contains(help->geometry()));
 }

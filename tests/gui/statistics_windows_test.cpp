@@ -18,13 +18,12 @@
 #include <QtTest>
 
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "cli/list_report_command.h"
-#include "cli/report_pdf.h"
 #include "grid/grid.h"
 #include "gui/main_window/main_window.h"
 #include "gui/reports/container_type_summary_window.h"
@@ -36,6 +35,7 @@
 #include "platform/numbers.h"
 #include "reports/paged_report.h"
 #include "reports/recording_surface.h"
+#include "session/list_paged_report.h"
 #include "session/workspace.h"
 #include "statistics/general_statistics.h"
 #include "statistics/load_port_summary.h"
@@ -224,7 +224,9 @@ void StatisticsWindowsTest::footerDateIsWrittenAsTheCommandLineWritesIt() {
         if (drawn.text.starts_with(lead)) printedAt = drawn.text.substr(lead.size());
     const QRegularExpression format(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}  \\d{2}:\\d{2}$"));
     QVERIFY2(format.match(QString::fromStdString(printedAt)).hasMatch(), printedAt.c_str());
-    const PageHeaderTexts commandLine = CommandHeaderTexts(*m_rig->workspace, ReportCommand{});
+    // The command line's footer comes from the same rule.
+    const PageHeaderTexts commandLine =
+        PlanHeaderTextsAt(*m_rig->workspace, "", std::time(nullptr));
     QVERIFY2(printedAt.starts_with(commandLine.printedDate + "  "), printedAt.c_str());
 }
 
