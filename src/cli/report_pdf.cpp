@@ -18,25 +18,8 @@
 
 namespace quaymark {
 
-namespace {
-
-// The moment of printing as the command line writes it: ISO date, 24-hour time.
-std::pair<std::string, std::string> PrintedAt() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[16];
-    char time[8];
-    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-    std::strftime(time, sizeof time, "%H:%M", &local);
-    return {date, time};
-}
-
-}  // namespace
-
 PageHeaderTexts CommandHeaderTexts(const Workspace& workspace, const ReportCommand& command) {
-    const auto [date, time] = PrintedAt();
-    return PlanHeaderTexts(workspace, command.version, date, time);
+    return PlanHeaderTextsAt(workspace, command.version, std::time(nullptr));
 }
 
 ReportOutcome WriteReportPdf(const Workspace& workspace, const ReportCommand& command,

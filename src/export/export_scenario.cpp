@@ -1,5 +1,9 @@
 #include "export/export_scenario.h"
 
+#include <filesystem>
+
+#include "platform/text_helpers.h"
+
 namespace quaymark {
 
 std::string_view KindText(ExportKind kind) {
@@ -14,6 +18,28 @@ std::string_view KindText(ExportKind kind) {
             return "Excel";
     }
     return "";
+}
+
+std::string_view KindExtension(ExportKind kind) {
+    switch (kind) {
+        case ExportKind::Dbf:
+            return "dbf";
+        case ExportKind::Csv:
+            return "csv";
+        case ExportKind::Tab:
+            return "txt";
+        case ExportKind::Excel:
+            return "xlsx";
+    }
+    return "";
+}
+
+bool FileFitsKind(ExportKind kind, std::string_view path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    if (extension.empty()) return false;
+    const std::string_view bare = std::string_view(extension).substr(1);
+    if (EqualsNoCase(bare, KindExtension(kind))) return true;
+    return kind == ExportKind::Excel && (EqualsNoCase(bare, "xlsm") || EqualsNoCase(bare, "xls"));
 }
 
 std::vector<int> ExportScenario::Fields() const {

@@ -13,6 +13,15 @@ enum class ExportKind : std::int16_t { Dbf = 0, Csv = 1, Tab = 2, Excel = 3 };
 // "DBF", "CSV", "TAB" or "Excel", as the scenario grid shows a kind.
 std::string_view KindText(ExportKind kind);
 
+// The extension a new file of a kind gets, without the dot: "dbf", "csv",
+// "txt" or "xlsx".
+std::string_view KindExtension(ExportKind kind);
+
+// Whether path names a file of the kind, by its extension in any case (files
+// named "out.Dbf" by earlier versions still fit DBF); a workbook may also be
+// a macro workbook or an old binary one.
+bool FileFitsKind(ExportKind kind, std::string_view path);
+
 // How a scenario fills a spreadsheet.
 struct ExcelOptions {
     std::int16_t headerRow = 0;

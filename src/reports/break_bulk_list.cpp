@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/numbers.h"
+
 namespace quaymark {
 
 namespace {
@@ -26,9 +28,13 @@ ListTitles FillBreakBulkList(const CargoStore& store, const PortChoice& port,
              f(FieldOverSizeAft), f(FieldOverSizeFront), f(FieldOverHeight), f(FieldCommodity)});
     }
     sort.Apply(list);
-    return BreakBulkListTitles();
+    return BreakBulkListTitles(list, port);
 }
 
-ListTitles BreakBulkListTitles() { return {"-", "Bay"}; }
+ListTitles BreakBulkListTitles(const Grid& list, const PortChoice& port) {
+    const std::string rows = IntText(ListRowCount(list));
+    return {"Break bulk list - " + rows + " items",
+            "Break Bulk List - " + rows + " items,   Discharge port: " + port.boxText};
+}
 
 }  // namespace quaymark

@@ -18,8 +18,7 @@ inline constexpr std::string_view kBreakBulkListFormat =
 // port passes the port choice; sorted as sort says.
 ListTitles FillBreakBulkList(const CargoStore& store, const PortChoice& port,
                              const HeaderSort& sort, Grid& list);
-// The break bulk list sets no titles of its own: the window keeps its caption
-// "-" and the hidden title label its first text "Bay".
-ListTitles BreakBulkListTitles();
+// The window says what it lists and how many; the print title adds the port.
+ListTitles BreakBulkListTitles(const Grid& list, const PortChoice& port);
 
 }  // namespace quaymark

@@ -38,14 +38,16 @@ MainGridState::MainGridState() {
 }
 
 std::string FilterCaption(const MainGridState& state) {
-    std::string caption = ",   Filtered by : ";
-    if (state.queryLabelShown) return caption + state.queryLabel;
+    const std::string lead = ",   Filtered by : ";
+    if (state.queryLabelShown) return lead + state.queryLabel;
+    std::string caption;
     for (int c = 0; c < kContainerGridCols; ++c) {
         if (state.filterValues[c] == kAllFilter) continue;
         caption += kHeaders[c];
         caption += "  [" + state.filterValues[c] + "], ";
     }
-    return caption;
+    // Unfiltered, a title says nothing of a filter.
+    return caption.empty() ? caption : lead + caption;
 }
 
 ContainerGrid::ContainerGrid(CargoStore& store, const ReferenceData& reference, SessionUi ui)
@@ -73,10 +75,11 @@ void ContainerGrid::Clear() {
     for (auto& list : m_state.filterLists) list.clear();
     WriteFilterRow();
     m_grid.SetRows(kFirstContainerRow);
+    // A new plan comes up ascending by the same column.
+    m_state.sort.Set(m_state.sort.Column(), SortKind::GenericAscending);
 }
 
 void ContainerGrid::ShowLoadedPlan() {
-    m_state.sort.Set(m_state.sort.Column(), SortKind::GenericAscending);
     FillGrid(false, false);
     m_state.filterColumn = -1;
     BuildFilterLists();
@@ -212,6 +215,9 @@ CopyResult ContainerGrid::CopySelection() {
     m_ui.progress.BeginBusy();
     CopyResult result;
     const int last = m_grid.Rows() - 1;
+    // The grid stays on the row the user was on, not on a row far away.
+    const int stay =
+        std::clamp(m_grid.Row(), kFirstContainerRow, std::max(kFirstContainerRow, last));
     if (last >= kFirstContainerRow) {
         if (m_grid.Row() == m_grid.RowSel())
             m_grid.SelectRange(kFirstContainerRow, 0, last, kContainerGridCols - 1);
@@ -219,7 +225,7 @@ CopyResult ContainerGrid::CopySelection() {
         result.clip = m_grid.Clip();
     }
     m_ui.panes.SetSummaryPane(IntText(result.rows) + " containers copied to clipboard");
-    m_grid.SelectRange(last - 1, 0, last - 1, 0);
+    if (last >= kFirstContainerRow) m_grid.SelectRange(stay, 0, stay, 0);
     m_ui.progress.EndBusy();
     return result;
 }

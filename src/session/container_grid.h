@@ -48,7 +48,8 @@ struct MainGridState {
 };
 
 // ",   Filtered by : " followed by the query label when a query result is
-// shown, else by header + "  [" + value + "], " for every filtered column.
+// shown, else by header + "  [" + value + "], " for every filtered column;
+// empty when nothing is filtered.
 std::string FilterCaption(const MainGridState& state);
 
 // The two status texts that FillGrid writes.

@@ -30,7 +30,9 @@ std::string PortLine(const ReferenceData& reference, std::string_view code) {
 
 std::string ContainerWindowCaption(const CargoStore& store, int number) {
     if (number <= 0 || number > store.ContainerCount()) return {};
-    return std::string(store.Field(number, FieldSlot)) + " - " + IntText(number);
+    // The container's id, not its record number, which the user never sees.
+    return std::string(store.Field(number, FieldSlot)) + " - " +
+           std::string(store.Field(number, FieldContainerId));
 }
 
 std::string ContainerWindowText(const CargoStore& store, const ReferenceData& reference,

@@ -40,6 +40,7 @@ std::string ListPreviewCaption(ReportKind kind, const ListTitles& titles) {
         case ReportKind::ContainerList:
             return "Container table";
         case ReportKind::ContainerData:
+        case ReportKind::BreakBulkList:
             return titles.caption;
         case ReportKind::StackWeightSummary:
             return "Stack weight";

@@ -116,7 +116,7 @@ ListTitles ListReportTitles(Workspace& workspace, const ContainerGrid& container
             return ReeferListTitles(report.list, options.sort, port,
                                     static_cast<ReeferStatus>(options.reeferStatus));
         case ReportKind::BreakBulkList:
-            return BreakBulkListTitles();
+            return BreakBulkListTitles(report.list, port);
         default:
             return report.titles;
     }

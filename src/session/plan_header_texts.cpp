@@ -15,4 +15,15 @@ PageHeaderTexts PlanHeaderTexts(const Workspace& workspace, std::string version,
     return texts;
 }
 
+PageHeaderTexts PlanHeaderTextsAt(const Workspace& workspace, std::string version,
+                                  std::time_t moment) {
+    std::tm local{};
+    localtime_r(&moment, &local);
+    char date[16];
+    char time[8];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    std::strftime(time, sizeof time, "%H:%M", &local);
+    return PlanHeaderTexts(workspace, std::move(version), date, time);
+}
+
 }  // namespace quaymark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <string>
 
 #include "reports/print_layout.h"
@@ -12,5 +13,9 @@ namespace quaymark {
 // printing as given.
 PageHeaderTexts PlanHeaderTexts(const Workspace& workspace, std::string version,
                                 std::string printedDate, std::string printedTime);
+// The same printed at moment, in local time: the one date and time format of
+// every page footer, window or command line ("2026-12-13", "19:14").
+PageHeaderTexts PlanHeaderTextsAt(const Workspace& workspace, std::string version,
+                                  std::time_t moment);
 
 }  // namespace quaymark

@@ -44,8 +44,8 @@ TEST(BreakBulkListTest, ListsBulkItemsOfThePortWithTheirDimensions) {
 
     const ListTitles titles = FillBreakBulkList(store, ChoosePort("_All ports"), sort, list);
     EXPECT_EQ(ListColumn(list, 2), (Texts{"PIECE2", "PIECE3", "PIECE1"}));
-    EXPECT_EQ(titles.caption, "-");
-    EXPECT_EQ(titles.printTitle, "Bay");
+    EXPECT_EQ(titles.caption, "Break bulk list - 3 items");
+    EXPECT_EQ(titles.printTitle, "Break Bulk List - 3 items,   Discharge port: _All ports");
 
     FillBreakBulkList(store, ChoosePort("NLRTM [Rotterdam]"), sort, list);
     EXPECT_EQ(ListRow(list, 0),

@@ -82,7 +82,7 @@ TEST_F(ContainerListTest, ReSortRebuildsTheTitle) {
     EXPECT_EQ(list.CellPicture(0, 6), GridPicture::SortAscending);
     EXPECT_EQ(list.CellPicture(0, 0), GridPicture::None);
     const ListTitles titles = ContainerListTitles(list, sort, FilterCaption(grid.State()), 4);
-    EXPECT_EQ(titles.printTitle, "Container List - sort by : Weight,   Filtered by : ");
+    EXPECT_EQ(titles.printTitle, "Container List - sort by : Weight");
 }
 
 }  // namespace

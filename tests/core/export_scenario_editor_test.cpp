@@ -133,5 +133,32 @@ TEST(ScenarioGrid, DialogChoicesAsKept) {
     for (const Typed& t : typed) EXPECT_EQ(TypedStartIndex(t.text, 1048576), t.index) << t.text;
 }
 
+TEST(ScenarioEditor, OutputFileFitsItsKindByExtension) {
+    struct Case {
+        ExportKind kind;
+        const char* path;
+        bool fits;
+    };
+    const Case cases[] = {
+        {ExportKind::Dbf, "/data/out.dbf", true},
+        {ExportKind::Dbf, "/data/out.Dbf", true},
+        {ExportKind::Dbf, "/data/out.csv", false},
+        {ExportKind::Csv, "/d/a.CSV", true},
+        {ExportKind::Tab, "/d/export-tab.Txt", true},
+        {ExportKind::Excel, "/d/export-tab.Txt", false},
+        {ExportKind::Excel, "/d/book.xlsx", true},
+        {ExportKind::Excel, "/d/book.XLSM", true},
+        {ExportKind::Excel, "/d/book.xls", true},
+        {ExportKind::Tab, "/d/book.xlsx", false},
+        {ExportKind::Excel, "/d.x/book", false},
+        {ExportKind::Csv, "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileFitsKind(c.kind, c.path), c.fits) << KindText(c.kind) << " " << c.path;
+    for (ExportKind kind : {ExportKind::Dbf, ExportKind::Csv, ExportKind::Tab, ExportKind::Excel})
+        EXPECT_TRUE(FileFitsKind(kind, "/d/new." + std::string(KindExtension(kind))));
+    EXPECT_EQ(KindExtension(ExportKind::Dbf), "dbf");
+}
+
 }  // namespace
 }  // namespace quaymark

@@ -132,6 +132,18 @@ TEST_F(ContainerGridTest, ANewLoadSortsAscendingByTheSameColumn) {
     EXPECT_EQ(BodyColumn(table(), 2), (Texts{"0010182", "0030282", "0050382", "0070482"}));
 }
 
+TEST_F(ContainerGridTest, TheSamePlanShownAgainKeepsItsSortOrder) {
+    // As after remapped values are saved: no new load, the plan shown again.
+    grid.ShowLoadedPlan();
+    grid.HeaderClick(2);
+    grid.HeaderClick(2);
+    ASSERT_EQ(grid.State().SortOrder(), 2);
+    grid.ShowLoadedPlan();
+    EXPECT_EQ(grid.State().SortColumn(), 2);
+    EXPECT_EQ(grid.State().SortOrder(), 2);
+    EXPECT_EQ(BodyColumn(table(), 2), (Texts{"0070482", "0050382", "0030282", "0010182"}));
+}
+
 TEST_F(ContainerGridTest, GoToAFilteredOutContainerAsksToRemoveTheFilter) {
     grid.ShowLoadedPlan();
     grid.OpenFilterList(0);
@@ -200,7 +212,9 @@ TEST_F(ContainerGridTest, CopyWithoutARangeCopiesEveryVisibleContainer) {
     }
     EXPECT_EQ(copy.clip, expected);
     EXPECT_EQ(ui.SummaryPane(), "3 containers copied to clipboard");
-    EXPECT_EQ(table().Row(), table().Rows() - 2);
+    // Back on the row the user was on, in its first column.
+    EXPECT_EQ(table().Row(), 3);
+    EXPECT_EQ(table().RowSel(), 3);
     EXPECT_EQ(table().Col(), 0);
 }
 

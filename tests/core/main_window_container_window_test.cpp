@@ -57,7 +57,7 @@ TEST_F(ContainerWindow, DangerousReeferText) {
                   "GroupType : RF\r\n"
                   "\r\n"
                   "Refrigerated");
-    EXPECT_EQ(ContainerWindowCaption(store, 1), "0010182 - 1");
+    EXPECT_EQ(ContainerWindowCaption(store, 1), "0010182 - ABCU1234567");
 }
 
 TEST_F(ContainerWindow, WithoutClassOnlyTheTemperatureRangeLinesShow) {

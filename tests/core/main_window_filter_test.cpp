@@ -117,7 +117,8 @@ TEST_F(ColumnFilter, ListsFollowTheVisibleRowsAndRemoveFilterShowsAll) {
 }
 
 TEST_F(ColumnFilter, CaptionNamesTheFilteredColumnsOrTheQuery) {
-    EXPECT_EQ(FilterCaption(state()), ",   Filtered by : ");
+    // Nothing filtered: no caption that announces a filter and names none.
+    EXPECT_EQ(FilterCaption(state()), "");
     Choose(0, "NLRTM");
     Choose(4, "40");
     EXPECT_EQ(FilterCaption(state()), ",   Filtered by : Disch Port  [NLRTM], Size  [40], ");

@@ -100,6 +100,8 @@ class ExportWindowsTest : public QObject {
     void exportWritesTheChosenFieldsInTheDraggedOrder_data();
     void exportWritesTheChosenFieldsInTheDraggedOrder();
     void scenariosComeBackAsTheyWereClosed();
+    void workbookAfterTextExportGetsANameOfItsOwn_data();
+    void workbookAfterTextExportGetsANameOfItsOwn();
     void excelButtonTransfersTheGridWithItsTitle();
     void cancelledTransferWritesNothing();
     void statisticsWindowsTransferTheirTables();
@@ -223,6 +225,57 @@ void ExportWindowsTest::scenariosComeBackAsTheyWereClosed() {
     QCOMPARE(SelectedFields(again->SelectedList()).front(), 44);
     QVERIFY(again->KindButton(ExportKind::Tab)->isChecked());
     QVERIFY(!again->ButtonAt(ExportWindow::DeleteScenario)->isEnabled());
+}
+
+void ExportWindowsTest::workbookAfterTextExportGetsANameOfItsOwn_data() {
+    QTest::addColumn<QString>("workbookName");
+    QTest::newRow("named") << QStringLiteral("export-tab.xlsx");
+    QTest::newRow("cancelled") << QString();
+}
+
+void ExportWindowsTest::workbookAfterTextExportGetsANameOfItsOwn() {
+    QFETCH(QString, workbookName);
+    RecordingOpener opener;
+    m_rig->workspace->documentOpener = &opener;
+    const auto window = NewExportWindow();
+    window->AvailableList()->setCurrentItem(ItemNamed(window->AvailableList(), "Container Id"));
+    QTest::mouseClick(window->ButtonAt(ExportWindow::MoveSelected), Qt::LeftButton);
+    QTest::mouseClick(window->KindButton(ExportKind::Tab), Qt::LeftButton);
+    const fs::path text = m_rig->folder->File("export-tab.Txt");
+    m_rig->files.paths.push_back(text.string());
+    QTest::mouseClick(window->ButtonAt(ExportWindow::Export), Qt::LeftButton);
+    const std::string tabFile = m_rig->folder->Read("export-tab.Txt");
+    QVERIFY(tabFile.starts_with("Container Id\t\r\n"));
+
+    QTest::mouseClick(window->KindButton(ExportKind::Excel), Qt::LeftButton);
+    const std::size_t asked = m_rig->files.asked.size();
+    const std::size_t shown = m_rig->boxes.shown.size();
+    if (!workbookName.isEmpty())
+        m_rig->files.paths.push_back(m_rig->folder->File(workbookName.toStdString()).string());
+    QTest::mouseClick(window->ButtonAt(ExportWindow::Export), Qt::LeftButton);
+
+    // A save dialog for a workbook, offering the text file's name as a workbook.
+    QCOMPARE(m_rig->files.asked.size(), asked + 1);
+    QVERIFY(m_rig->files.asked.back().save);
+    QVERIFY(m_rig->files.asked.back().filter.starts_with("Microsoft Excel Workbook"));
+    QCOMPARE(m_rig->files.asked.back().folder, m_rig->folder->Path());
+    QCOMPARE(m_rig->files.asked.back().name, std::string("export-tab.xlsx"));
+    // No "Already exist" question about the text file, and the text file stays.
+    for (std::size_t i = shown; i < m_rig->boxes.shown.size(); ++i)
+        QVERIFY(m_rig->boxes.shown[i].kind != MessageKind::Question);
+    QCOMPARE(m_rig->folder->Read("export-tab.Txt"), tabFile);
+    if (workbookName.isEmpty()) {
+        QCOMPARE(m_rig->boxes.shown.size(), shown);
+        QCOMPARE(window->ScenarioGrid().TextMatrix(1, 2), text.string());
+        return;
+    }
+    const fs::path workbook = m_rig->folder->File(workbookName.toStdString());
+    QVERIFY(m_rig->folder->Read(workbook.filename().string()).starts_with("PK"));
+    QCOMPARE(window->ScenarioGrid().TextMatrix(1, 2), workbook.string());
+    // Not opened (the scenario does not ask for it): the user is told where it is.
+    QVERIFY(opener.opened.empty());
+    QCOMPARE(m_rig->boxes.shown.back().text, QStringLiteral("Data exported to file\r\n") +
+                                                 QString::fromStdString(workbook.string()));
 }
 
 void ExportWindowsTest::excelButtonTransfersTheGridWithItsTitle() {

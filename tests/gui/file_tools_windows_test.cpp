@@ -18,6 +18,7 @@
 #include "main_window_rig.h"
 #include "session/line_feed_repair.h"
 #include "session/workspace.h"
+#include "store/container_fields.h"
 #include "window_test_doubles.h"
 
 namespace quaymark {
@@ -175,6 +176,11 @@ void FileToolsWindowsTest::removeLineFeedRepairsAndOffersToLoad() {
 void FileToolsWindowsTest::remapFieldsMergesTwoPortsInThePortSummary() {
     m_rig->OpenBytes(kTwoCodesPlan);
     QCOMPARE(SummaryPorts(), Strings({"ANR [ANR]=1", "ANRXX [ANRXX]=1", "BNANR [BNANR]=1"}));
+    // The container grid sorted descending by slot, by two header clicks.
+    for (int click = 0; click < 2; ++click)
+        test::ClickCell(m_rig->window->ContainerView(), 0, FieldSlot);
+    QCOMPARE(m_rig->window->Containers().State().SortColumn(), int(FieldSlot));
+    QCOMPARE(m_rig->window->Containers().State().SortOrder(), 2);
     m_rig->boxes.inputs.push_back(QStringLiteral("bnanr"));
     QStringList before;
     QStringList after;
@@ -203,6 +209,9 @@ void FileToolsWindowsTest::remapFieldsMergesTwoPortsInThePortSummary() {
              std::vector<QString>{QStringLiteral("Please enter new value for ANR")});
     // Closed after a save: the summary counts the merged codes together.
     QCOMPARE(SummaryPorts(), Strings({"ANRXX [ANRXX]=1", "BNANR [BNANR]=2"}));
+    // The grid keeps the order the user chose.
+    QCOMPARE(m_rig->window->Containers().State().SortColumn(), int(FieldSlot));
+    QCOMPARE(m_rig->window->Containers().State().SortOrder(), 2);
     const std::string copy = m_rig->folder->Read("Recent0.Bpr");
     QVERIFY(copy.find("LOC+11+ANR'") == std::string::npos);
     QVERIFY(copy.find("LOC+11+ANRXX'") != std::string::npos);

@@ -1,7 +1,9 @@
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -56,6 +58,7 @@ class HelpTest : public QObject {
     void missingManualWarns();
     void helpWindowNavigatesBackForwardHome();
     void secondCallReusesOpenWindow();
+    void helpWindowOpensOverTheProgram();
     void shippedManualLinksResolve();
 };
 
@@ -236,6 +239,30 @@ void HelpTest::secondCallReusesOpenWindow() {
     QVERIFY(first != nullptr);
     QCOMPARE(second, first);
     QCOMPARE(parent.findChildren<HelpWindow*>().size(), 1);
+}
+
+void HelpTest::helpWindowOpensOverTheProgram() {
+    test::TempFolder folder;
+    fs::create_directories(folder.Path() / "help");
+    folder.Write("help/index.html", "<html><body>Manual</body></html>");
+    const std::vector<fs::path> candidates{folder.Path() / "help" / "index.html"};
+
+    // Placed so that the help window, centred over it, stays on even a
+    // small screen, and away from the corner a new window may fall into.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget program;
+    program.setGeometry(
+        QRect(QPoint(), QSize(600, 400)).translated(room.center() - QPoint(300, 200)));
+    program.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program));
+    WarningRecorder warnings;
+    HelpWindow* help = ShowHelpTopics(&program, candidates, warnings.Box());
+    QVERIFY(help != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QPoint off = help->frameGeometry().center() - program.frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1 %2").arg(off.x()).arg(off.y())));
+    QVERIFY(help->screen()->availableGeometry().contains(help->geometry()));
 }
 
 // Every page of the manual is reachable from the start page, every link

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -79,6 +81,7 @@ class ListWindowTest : public QObject {
     void reportsMenuFollowsTheLoadedPlan();
     void reportsMenuStaysOffWithoutPrinter();
     void theWindowIsDrawn();
+    void listsShowEveryColumnWhereTheScreenHasRoom();
 
   private:
     void OpenPlan(const std::string& bytes);
@@ -187,7 +190,8 @@ void ListWindowTest::eachReportsItemOpensItsList() {
         {ReportKind::ContainerData,
          {menus.containerData,
           QStringLiteral("Container data - ") + Text(FieldOf(chosen, FieldContainerId)), 27}},
-        {ReportKind::BreakBulkList, {menus.breakBulk, QStringLiteral("-"), bulk}},
+        {ReportKind::BreakBulkList,
+         {menus.breakBulk, QStringLiteral("Break bulk list - %1 items").arg(bulk), bulk}},
         {ReportKind::StackWeightSummary,
          {menus.stackWeightSummary, QStringLiteral("Stack Weight"),
           2 * static_cast<int>(bays.size())}},
@@ -355,7 +359,8 @@ void ListWindowTest::copyPutsTheWholeTableOnTheClipboard() {
     QCOMPARE(list.Row(), list.FixedRows());
     QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
     QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Information);
-    QCOMPARE(m_rig->boxes.shown[0].title, QStringLiteral("Weight"));
+    // Titled by the window copied from.
+    QCOMPARE(m_rig->boxes.shown[0].title, window->windowTitle());
     QCOMPARE(m_rig->boxes.shown[0].text, QStringLiteral("Table content copied to clipboard!"));
 }
 
@@ -462,6 +467,20 @@ void ListWindowTest::theWindowIsDrawn() {
     const QPoint close = window->CloseButton()->geometry().center();
     QVERIFY(shot.pixelColor(close) != QColor(Qt::black));
     QVERIFY(shot.pixelColor(window->width() / 2, window->height() / 2) != QColor(Qt::black));
+}
+
+void ListWindowTest::listsShowEveryColumnWhereTheScreenHasRoom() {
+    OpenPlan(m_rig->planBytes);
+    for (const ReportKind kind :
+         {ReportKind::ImdgList, ReportKind::ReeferList, ReportKind::ContainerList}) {
+        const std::unique_ptr<ListWindow> window = ShowList(kind);
+        QVERIFY(window);
+        const int room = window->screen()->availableGeometry().width() * 95 / 100;
+        // Sideways scrolling only where the screen has no more room.
+        QVERIFY2(
+            window->ListView()->horizontalScrollBar()->maximum() == 0 || window->width() >= room,
+            qPrintable(window->windowTitle()));
+    }
 }
 
 }  // namespace quaymark

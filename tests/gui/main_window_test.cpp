@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 #include <deque>
@@ -375,6 +376,11 @@ void MainWindowTest::copySelectionPutsTheRowsOnTheClipboard() {
         QString::number(copied) + QStringLiteral(" containers copied to clipboard");
     QCOMPARE(Text(m_rig->window->SummaryPane()), summary);
     QCOMPARE(m_rig->window->SummaryPaneWidget()->toPlainText(), summary);
+    // The grid stays where the user clicked.
+    QCOMPARE(grid.Row(), kFirstContainerRow + 3);
+    QCOMPARE(m_rig->window->ContainerView()->currentIndex().row() +
+                 m_rig->window->ContainerView()->Model()->FixedRows(),
+             kFirstContainerRow + 3);
 }
 
 void MainWindowTest::decodingTheSameVoyageTwiceKeepsOneRecentEntry() {
@@ -427,7 +433,8 @@ void MainWindowTest::containerWindowShowsTheContainerAndHidesOnClick() {
     m_rig->Open(m_rig->plan);
     const CargoStore& store = m_rig->workspace->store;
     ContainerWindow window(store, m_rig->workspace->reference, 2, m_rig->window.get());
-    QCOMPARE(window.windowTitle(), Text(std::string(store.Field(2, FieldSlot)) + " - 2"));
+    QCOMPARE(window.windowTitle(), Text(std::string(store.Field(2, FieldSlot)) + " - " +
+                                        std::string(store.Field(2, FieldContainerId))));
     const QString text = window.Text()->toPlainText();
     QVERIFY(text.startsWith(QStringLiteral("Container Id : ") +
                             Text(store.Field(2, FieldContainerId))));
@@ -436,6 +443,9 @@ void MainWindowTest::containerWindowShowsTheContainerAndHidesOnClick() {
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Every line whole on one line of the window: the id and the port names
+    // are not broken onto lines of their own.
+    QCOMPARE(window.Text()->document()->lineCount(), window.Text()->document()->blockCount());
     QTest::mouseClick(window.Text()->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     QVERIFY(!window.isVisible());
 }
@@ -500,6 +510,8 @@ void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
     QString title;
     QString nameFilter;
     QStringList listed;
+    QSize dialogSize;
+    QSize roomSize;
     bool handled = false;
     QTimer user;
     user.setInterval(10);
@@ -513,6 +525,8 @@ void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
         if (!dialog) return;
         handled = true;
         title = dialog->windowTitle();
+        dialogSize = dialog->size();
+        roomSize = dialog->screen()->availableGeometry().size();
         nameFilter = dialog->selectedNameFilter();
         if (auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"))) {
             auto names = [list] {
@@ -536,6 +550,11 @@ void MainWindowTest::fileDialogListsBaplieFilesWhateverTheirCase() {
 
     QVERIFY(handled);
     QCOMPARE(title, QStringLiteral("Quaymark"));
+    // Opened large, not at the toolkit's small size that cuts long names.
+    QVERIFY2(
+        dialogSize.width() >= std::min(900, roomSize.width() * 9 / 10) &&
+            dialogSize.height() >= std::min(560, roomSize.height() * 9 / 10),
+        qPrintable(QStringLiteral("%1 x %2").arg(dialogSize.width()).arg(dialogSize.height())));
     QCOMPARE(nameFilter, QStringLiteral("Baplie Files (*.Edi)"));
     QCOMPARE(listed, (QStringList{QStringLiteral("a.edi"), QStringLiteral("b.EDI"),
                                   QStringLiteral("c.Edi")}));

@@ -139,7 +139,7 @@ void MainWindowUseTest::theKeyboardReachesGoToAndTheDescription() {
     const QString caption =
         ContainerWindowOpenedBy([this] { m_rig->window->Menus().containerDescription->trigger(); });
     QCOMPARE(caption, Text(std::string(m_rig->workspace->store.Field(number, FieldSlot)) + " - " +
-                           std::to_string(number)));
+                           std::string(m_rig->workspace->store.Field(number, FieldContainerId))));
     // Enter on a row does the same.
     QCOMPARE(ContainerWindowOpenedBy(
                  [this] { QTest::keyClick(m_rig->window->ContainerView(), Qt::Key_Return); }),
@@ -328,7 +328,7 @@ void MainWindowUseTest::aDoubleClickOnARowDescribesItsContainer() {
         ClickCell(m_rig->window->ContainerView(), kFirstContainerRow + 1, FieldBay, true);
     });
     QCOMPARE(caption, Text(std::string(m_rig->workspace->store.Field(number, FieldSlot)) + " - " +
-                           std::to_string(number)));
+                           std::string(m_rig->workspace->store.Field(number, FieldContainerId))));
 }
 
 }  // namespace quaymark

@@ -92,6 +92,7 @@ class PlanWindowsTest : public QObject {
 
     void bayPlanStepsThroughTheEntries();
     void bayPlanOpensOnTheEntryOfTheBayFilter();
+    void planBarsExplainThemselvesAndKeepTheirRoom();
     void bayPlanSettingsBeyondTheListsFallBackAndAreWritten();
     void rightClickOnASlotOfTwoUnitsGivesTheTwoPossibilities();
     void printingAllBaysDeckAndHoldGivesTwoPagesPerEntry();
@@ -150,6 +151,29 @@ void PlanWindowsTest::bayPlanStepsThroughTheEntries() {
     QCOMPARE(window.ShownView().side, BaySide::Hold);
     // A deck container is not hidden in the hold drawing.
     QCOMPARE(window.ShownGrid().hiddenCount, 0);
+}
+
+void PlanWindowsTest::planBarsExplainThemselvesAndKeepTheirRoom() {
+    Stow(m_workspace->store, "001", "02", "82");
+    Stow(m_workspace->store, "003", "02", "82");
+    BayPlanWindow bays(Services(), "(All)");
+    SelectionPlanWindow selection(Services(), false, "");
+    const auto& b = bays.GetControls();
+    const auto& s = selection.GetControls();
+    // The arrows and lists of the bars, each with a word on what it does.
+    const std::vector<QWidget*> unexplained = {b.previous, b.next, b.bay,      b.side,
+                                               b.colour,   b.zoom, s.previous, s.next};
+    for (QWidget* control : unexplained)
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+    for (QDialog* window : std::initializer_list<QDialog*>{&bays, &selection}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->resize(window->width(), 54);
+        QCoreApplication::processEvents();
+        QVERIFY2(window->height() >= 320, qPrintable(window->windowTitle()));
+        // The button bar still shows whole above the plan.
+        QVERIFY(window->minimumSizeHint().height() <= window->height());
+    }
 }
 
 void PlanWindowsTest::bayPlanOpensOnTheEntryOfTheBayFilter() {

@@ -159,6 +159,9 @@ void QueryWindowsTest::aRunIsStoredAndReadBackByTheNextWindow() {
     QCOMPARE(again->Line(0).value->currentText(), Text(port));
     again->GetButtons().clear->click();
     QCOMPARE(again->CurrentQuery(), Query{});
+    // The arrows say they step through the stored queries.
+    QCOMPARE(again->GetButtons().previous->toolTip(), QStringLiteral("Previous stored query"));
+    QCOMPARE(again->GetButtons().next->toolTip(), QStringLiteral("Next stored query"));
     again->GetButtons().previous->click();  // wraps to the last entry, which is empty
     QCOMPARE(again->CurrentQuery(), Query{});
     again->GetButtons().next->click();
@@ -225,7 +228,7 @@ void QueryWindowsTest::analysisCopyAndPrint() {
 
     window->CopyButton()->click();
     QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
-    QCOMPARE(m_rig->boxes.shown[0].title, QStringLiteral("Gen Stat"));
+    QCOMPARE(m_rig->boxes.shown[0].title, QStringLiteral("Container Data Analysis"));
     QCOMPARE(QApplication::clipboard()->text().count(QStringLiteral("\r\n")),
              window->Analysis().Rows() - 1);
 }

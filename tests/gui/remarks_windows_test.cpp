@@ -353,7 +353,8 @@ void RemarksWindowsTest::copyPutsTheWholeTableOnTheClipboard() {
     QCOMPARE(list.Row(), list.FixedRows());
     QCOMPARE(m_rig->boxes.shown.size(), std::size_t{1});
     QCOMPARE(m_rig->boxes.shown[0].kind, MessageKind::Information);
-    QCOMPARE(m_rig->boxes.shown[0].title, QStringLiteral("Weight"));
+    // Titled by the window copied from.
+    QCOMPARE(m_rig->boxes.shown[0].title, window->windowTitle());
     QCOMPARE(m_rig->boxes.shown[0].text, QStringLiteral("Table content copied to clipboard!"));
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/preview/no_printer_dialog.h"
 #include "gui/preview/page_fit.h"
 #include "gui/preview/page_view.h"
 #include "gui/preview/print_job.h"
@@ -129,6 +131,7 @@ class ReportPreviewTest : public QObject {
     void zoomBoxLimitsWhatIsTyped_data();
     void zoomBoxLimitsWhatIsTyped();
     void pickedZoomLaysOutAtOnce();
+    void fitEntriesSizeThePageToTheWindow();
     void zoomIsSavedOnCloseAndReadBack_data();
     void zoomIsSavedOnCloseAndReadBack();
     void saveAsPdfWritesEveryPage();
@@ -227,8 +230,9 @@ void ReportPreviewTest::pagingWrapsAroundBothWays() {
 
     // Button, and the page it shows.
     const std::vector<std::pair<QPushButton*, int>> steps = {
-        {controls.lastPage, 5}, {controls.lastPage, 4}, {controls.nextPage, 5},
-        {controls.nextPage, 1}, {controls.nextPage, 2}, {controls.lastPage, 1}};
+        {controls.previousPage, 5}, {controls.previousPage, 4}, {controls.nextPage, 5},
+        {controls.nextPage, 1},     {controls.nextPage, 2},     {controls.lastPage, 5},
+        {controls.previousPage, 4}, {controls.lastPage, 5},     {controls.previousPage, 4}};
     std::vector<int> shown{1};
     for (const auto& [button, page] : steps) {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -333,6 +337,53 @@ void ReportPreviewTest::pickedZoomLaysOutAtOnce() {
     const PageView& view = preview->View();
     if (view.Picture().width() < view.Base()->width())
         QCOMPARE(view.PictureLabel()->x(), (view.Base()->width() - view.Picture().width()) / 2);
+}
+
+void ReportPreviewTest::fitEntriesSizeThePageToTheWindow() {
+    const auto pick = [](ReportPreview& preview, const QString& entry) {
+        QComboBox* zoom = preview.GetControls().zoom;
+        const int index = zoom->findText(entry);
+        QVERIFY(index >= 0);
+        zoom->setCurrentIndex(index);
+        emit zoom->activated(index);
+    };
+    // The page area left for the sheet: the base less the grey border.
+    const auto room = [](const ReportPreview& preview) {
+        const QSize base = preview.View().Base()->size();
+        return base - QSize(2 * kPageBorderPixels, 2 * kPageBorderPixels);
+    };
+    {
+        auto preview = NewPreview(m_fake);
+        preview->resize(1200, 900);
+        QCoreApplication::processEvents();
+        pick(*preview, QStringLiteral("Fit width"));
+        QCOMPARE(preview->GetControls().zoom->currentText(), QStringLiteral("Fit width"));
+        QVERIFY(std::abs(preview->View().Picture().width() - room(*preview).width()) <= 2);
+
+        // A larger window, a larger page.
+        preview->resize(1500, 1000);
+        QCoreApplication::processEvents();
+        QVERIFY(std::abs(preview->View().Picture().width() - room(*preview).width()) <= 2);
+
+        pick(*preview, QStringLiteral("Fit page"));
+        const QSize picture = preview->View().Picture().size();
+        QVERIFY(picture.width() <= room(*preview).width() + 1);
+        QVERIFY(picture.height() <= room(*preview).height() + 1);
+        QVERIFY(std::abs(picture.width() - room(*preview).width()) <= 2 ||
+                std::abs(picture.height() - room(*preview).height()) <= 2);
+        preview->close();
+    }
+    QCOMPARE(m_workspace->settings.ReadSetting("Config", "ReportZoom", "none", 10),
+             std::string("Fit page"));
+    auto again = NewPreview(m_fake);
+    QCOMPARE(again->GetControls().zoom->currentText(), QStringLiteral("Fit page"));
+    QVERIFY(again->View().Picture().height() <= room(*again).height() + 1);
+    // A percentage again ends the fitting.
+    TypeZoom(*again, QStringLiteral("40"));
+    QCOMPARE(again->ZoomScale(), 0.4);
+    again->resize(again->width() + 200, again->height());
+    QCoreApplication::processEvents();
+    QCOMPARE(again->ZoomScale(), 0.4);
 }
 
 void ReportPreviewTest::zoomIsSavedOnCloseAndReadBack_data() {
@@ -539,23 +590,59 @@ void ReportPreviewTest::pagePictureShowsThePageOnThePaper() {
 }
 
 void ReportPreviewTest::withoutPrinterQueueAPdfFileStandsIn() {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("this machine has a printer queue: the printer dialog would open");
-    QtPrintTargets targets(m_files);
-    QPrinter printer;
-    printer.setDocName(QStringLiteral("Container table"));
-    const std::string path = m_folder->File("stand-in.pdf").string();
-    m_files.paths.push_back(path);
-    const std::optional<PrintTarget> target = targets.Choose(nullptr, printer, 4);
-    QVERIFY(target);
-    QCOMPARE(target->fromPage, 1);
-    QCOMPARE(target->toPage, 4);
-    QCOMPARE(target->pdfFile, QString::fromStdString(path));
+    m_workspace->currentFileName = "voyage12.edi";
+    m_workspace->planPath = m_folder->File("plans") / "voyage12.edi";
+    QtPrintTargets targets(m_files, *m_workspace, false);
+    ReportPreview preview(nullptr, *m_workspace, m_fake, PreviewKind::List, m_boxes, m_files,
+                          targets);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+
+    // Answers the no-printer dialog with a page range, or cancels it.
+    const auto printWith = [&](int from, int to) {
+        bool asked = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<NoPrinterDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            asked = true;
+            QVERIFY(dialog->Note()->text().startsWith(QStringLiteral("No printer was found")));
+            QCOMPARE(dialog->ToBox()->maximum(), kFakePages);
+            QCOMPARE(dialog->FromPage(), 1);
+            QCOMPARE(dialog->ToPage(), kFakePages);
+            if (from == 0) {
+                QTest::mouseClick(dialog->CancelButton(), Qt::LeftButton);
+                return;
+            }
+            dialog->FromBox()->setValue(from);
+            dialog->ToBox()->setValue(to);
+            QTest::mouseClick(dialog->SaveButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(preview.GetControls().print, Qt::LeftButton);
+        return asked;
+    };
+
+    const auto first = m_folder->File("range.pdf");
+    m_files.paths.push_back(first.string());
+    QVERIFY(printWith(2, 3));
     QCOMPARE(m_files.asked.size(), std::size_t(1));
     QVERIFY(m_files.asked[0].save);
     QCOMPARE(m_files.asked[0].filter, std::string("PDF Files (*.pdf)|*.pdf"));
-    // A cancelled save dialog is a cancelled printer dialog.
-    QVERIFY(!targets.Choose(nullptr, printer, 4));
+    // At first beside the plan, named after the plan and the report.
+    QCOMPARE(m_files.asked[0].folder, m_folder->File("plans"));
+    QCOMPARE(m_files.asked[0].name, std::string("voyage12 - Five pages.pdf"));
+    const QStringList pages = PdfPages(PathOf(first));
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].contains(QStringLiteral("Page 2")));
+    QVERIFY(pages[1].contains(QStringLiteral("Page 3")));
+
+    // A cancelled page dialog asks for no file; Save as PDF then starts in
+    // the folder used last.
+    QVERIFY(printWith(0, 0));
+    QCOMPARE(m_files.asked.size(), std::size_t(1));
+    QTest::mouseClick(preview.GetControls().savePdf, Qt::LeftButton);
+    QCOMPARE(m_files.asked.size(), std::size_t(2));
+    QCOMPARE(m_files.asked[1].folder, m_folder->Path());
+    QVERIFY(m_boxes.shown.empty());
 }
 
 void ReportPreviewTest::showReportPreviewReturnsWhenClosed() {

@@ -13,10 +13,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <set>
@@ -33,6 +35,7 @@
 #include "platform/numbers.h"
 #include "reports/paged_report.h"
 #include "reports/recording_surface.h"
+#include "session/list_paged_report.h"
 #include "session/workspace.h"
 #include "statistics/general_statistics.h"
 #include "statistics/load_port_summary.h"
@@ -66,6 +69,7 @@ class StatisticsWindowsTest : public QObject {
     void generalStatisticsFollowTheChoices();
     void generalStatisticsKeepTheirChoicesButNeverReopenOnTheTonnageSheet();
     void generalPrintPreviewsTheShownTable();
+    void footerDateIsWrittenAsTheCommandLineWritesIt();
     void typeSummaryCountsEveryContainerOnceAndPrintsOnePage();
     void transversalFiguresGiveTheDisplacementAndAreKept();
     void transversalPrintsMomentsOrWeights();
@@ -206,6 +210,24 @@ void StatisticsWindowsTest::generalStatisticsKeepTheirChoicesButNeverReopenOnThe
     QVERIFY(window);
     QVERIFY(!window->ShowsTonnageSheet());
     QCOMPARE(window->Criteria().display, StatDisplay::Weight);
+}
+
+void StatisticsWindowsTest::footerDateIsWrittenAsTheCommandLineWritesIt() {
+    PrintedReport printed;
+    auto window = Show<LoadPortSummaryWindow>(Recorder(printed));
+    QVERIFY(window);
+    window->PrintButton()->click();
+    QCOMPARE(printed.opened, 1);
+    const std::string lead = "Printed by Quaymark : ";
+    std::string printedAt;
+    for (const RecordingSurface::DrawnText& drawn : printed.surface.Texts())
+        if (drawn.text.starts_with(lead)) printedAt = drawn.text.substr(lead.size());
+    const QRegularExpression format(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}  \\d{2}:\\d{2}$"));
+    QVERIFY2(format.match(QString::fromStdString(printedAt)).hasMatch(), printedAt.c_str());
+    // The command line's footer comes from the same rule.
+    const PageHeaderTexts commandLine =
+        PlanHeaderTextsAt(*m_rig->workspace, "", std::time(nullptr));
+    QVERIFY2(printedAt.starts_with(commandLine.printedDate + "  "), printedAt.c_str());
 }
 
 void StatisticsWindowsTest::generalPrintPreviewsTheShownTable() {

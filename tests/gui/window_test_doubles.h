@@ -55,11 +55,12 @@ class QueuedFileDialogs : public FileDialogs {
         bool save;
         std::string filter;
         std::filesystem::path folder;
+        std::string name;
     };
 
     std::string GetFileName(QWidget*, bool save, std::string_view filter,
-                            const std::filesystem::path& folder, std::string_view) override {
-        asked.push_back({save, std::string(filter), folder});
+                            const std::filesystem::path& folder, std::string_view name) override {
+        asked.push_back({save, std::string(filter), folder, std::string(name)});
         if (paths.empty()) return {};
         const std::string path = paths.front();
         paths.pop_front();

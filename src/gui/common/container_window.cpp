@@ -2,7 +2,11 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "gui/common/code_page_text.h"
 #include "gui/common/twips.h"
@@ -29,8 +33,18 @@ ContainerWindow::ContainerWindow(const CargoStore& store, const ReferenceData& r
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);
-    setFixedSize(TwipsToPixels(kWidthTwips, logicalDpiX()),
-                 TwipsToPixels(kHeightTwips, logicalDpiY()));
+    // Wider than its first size where a line needs it, so that no id or
+    // port name is broken onto a line of its own.
+    const QStringList lines = m_text->toPlainText().split(QLatin1Char('\n'));
+    int longest = 0;
+    for (const QString& line : lines)
+        longest = std::max(longest, m_text->fontMetrics().horizontalAdvance(line));
+    const int chrome = 2 * m_text->frameWidth() + 2 * int(m_text->document()->documentMargin()) +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const int room = screen()->availableGeometry().width() * 9 / 10;
+    setFixedSize(
+        std::min(room, std::max(TwipsToPixels(kWidthTwips, logicalDpiX()), longest + chrome)),
+        TwipsToPixels(kHeightTwips, logicalDpiY()));
 }
 
 bool ContainerWindow::eventFilter(QObject* watched, QEvent* event) {

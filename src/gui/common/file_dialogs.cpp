@@ -3,12 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace quaymark {
 
 namespace {
+
+constexpr int kDialogWidth = 900;
+constexpr int kDialogHeight = 560;
 
 QString Latin(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -57,6 +62,11 @@ std::string QtFileDialogs::GetFileName(QWidget* parent, bool save, std::string_v
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(DefaultSuffix(save, filter));
+    // Wide enough for long plan names and their dates without cutting them,
+    // where the screen has the room.
+    const QRect room = dialog.screen()->availableGeometry();
+    dialog.resize(std::min(kDialogWidth, room.width() * 9 / 10),
+                  std::min(kDialogHeight, room.height() * 9 / 10));
     const QStringList filters = QtNameFilters(filter);
     dialog.setNameFilters(filters);
     if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());

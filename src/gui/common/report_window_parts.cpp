@@ -3,14 +3,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLayout>
-#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTime>
+#include <QScreen>
+#include <QStyle>
 
+#include <algorithm>
+#include <ctime>
 #include <string>
 
 #include "gui/common/code_page_text.h"
@@ -29,11 +33,22 @@ void PlaceReportWindow(QDialog& window, int widthTwips, int heightTwips) {
     window.move(owner->frameGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
 }
 
+void WidenForGrid(QDialog& window, const GridView& view) {
+    if (window.layout() != nullptr) window.layout()->activate();
+    const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    const int needed = view.horizontalHeader()->length() + 2 * view.frameWidth() + bar +
+                       (view.verticalHeader()->isVisible() ? view.verticalHeader()->width() : 0);
+    const int room = window.screen()->availableGeometry().width() * 95 / 100;
+    const int width = std::min(window.width() + needed - view.width(), room);
+    if (width <= window.width()) return;
+    const QPoint centre = window.geometry().center();
+    window.setFixedWidth(width);
+    window.move(centre.x() - width / 2, window.y());
+}
+
 PageHeaderTexts PlanHeaderTextsNow(const Workspace& workspace) {
-    const QLocale locale;
-    return PlanHeaderTexts(workspace, ToCodePage(QCoreApplication::applicationVersion()),
-                           ToCodePage(locale.toString(QDate::currentDate(), QLocale::ShortFormat)),
-                           ToCodePage(locale.toString(QTime::currentTime(), QLocale::ShortFormat)));
+    return PlanHeaderTextsAt(workspace, ToCodePage(QCoreApplication::applicationVersion()),
+                             std::time(nullptr));
 }
 
 std::array<QPushButton*, 4> ReportWindowButtons(QWidget& window, const Workspace& workspace,

@@ -54,6 +54,10 @@ PortChoice ReadPortChoice(const QComboBox& portBox, QCheckBox& notBox);
 // where the desktop's font needs more room than its laid-out controls had.
 void PlaceReportWindow(QDialog& window, int widthTwips, int heightTwips);
 
+// Widens a fixed report window by what its grid needs to show every column
+// without scrolling sideways, as far as the screen has room.
+void WidenForGrid(QDialog& window, const GridView& view);
+
 // The page header and footer texts of the loaded plan, printed now by this
 // version of the program.
 PageHeaderTexts PlanHeaderTextsNow(const Workspace& workspace);

@@ -41,9 +41,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTitle = "Export";
-constexpr std::string_view kDbfFilter = "DBF dBase IV (*.Dbf)|*.Dbf";
+// Lower case, as dBase tools look for it.
+constexpr std::string_view kDbfFilter = "DBF dBase IV (*.dbf)|*.dbf";
 constexpr std::string_view kCsvFilter = "CSV Comma delimited (*.Csv)|*.Csv";
 constexpr std::string_view kTabFilter = "Text Tab delimited (*.Txt)|*.Txt";
+constexpr std::string_view kWorkbookFilter =
+    "Microsoft Excel Workbook (*.xlsx)|*.xlsx|All Files (*.*)|*.*";
 
 QString Text(std::string_view text) { return FromCodePage(text); }
 
@@ -87,7 +90,7 @@ void ExportWindow::CreateControls() {
 
     const char* captions[] = {
         "E&xport",          "&Close",        ">", ">>", "<", "<<", "&New Scenario", "E&dit Name",
-        "&Delete Scenario", "Excel &Options"};
+        "De&lete Scenario", "Excel &Options"};
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         m_buttons[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
         m_buttons[i]->setAutoDefault(false);
@@ -97,7 +100,7 @@ void ExportWindow::CreateControls() {
     ButtonAt(ReturnSelected)->setToolTip(QStringLiteral("Return Selected"));
     ButtonAt(ClearAll)->setToolTip(QStringLiteral("Clear All"));
 
-    const char* kinds[] = {"&DBF 4, dBase IV (*.Dbf)", "C&SV, Comma delimited (*.Csv)",
+    const char* kinds[] = {"D&BF 4, dBase IV (*.dbf)", "C&SV, Comma delimited (*.Csv)",
                            "&Text, Tab delimited (*.Txt)", "&Excel worksheet"};
     auto* kindBox = new QGroupBox(QStringLiteral("Export to"), this);
     auto* kindColumn = new QVBoxLayout(kindBox);
@@ -113,7 +116,7 @@ void ExportWindow::CreateControls() {
     }
     KindButton(ExportKind::Excel)->setToolTip(Text("Version : " + m_workspace.excelVersion));
     KindButton(ExportKind::Excel)->setEnabled(!m_workspace.excelVersion.empty());
-    m_currentGrid = new QCheckBox(QStringLiteral("&Export current grid only"), this);
+    m_currentGrid = new QCheckBox(QStringLiteral("Export current &grid only"), this);
     kindColumn->addWidget(m_currentGrid);
     connect(m_currentGrid, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_showing) m_editor.SetCurrentGridOnly(on);
@@ -306,7 +309,9 @@ std::string ExportWindow::AskOutputFile(std::string_view filter) {
     std::string name;
     if (FileExists(current)) {
         folder = std::string(FolderPart(current));
-        name = fs::path(current).stem().string();
+        // The old name with the extension of the kind now chosen.
+        name =
+            fs::path(current).stem().string() + "." + std::string(KindExtension(m_editor.Kind()));
     }
     const std::string chosen = m_files.GetFileName(this, true, filter, folder, name);
     if (chosen.empty()) return {};
@@ -343,10 +348,18 @@ void ExportWindow::ExportFile(std::string_view filter) {
 
 void ExportWindow::ExportWorkbook() {
     std::string output = m_editor.CurrentScenario().outputFile;
+    bool asked = false;
+    // The file of another kind (a text export before the kind changed) is
+    // never overwritten with a workbook: the workbook gets a name of its own.
+    if (!output.empty() && !FileFitsKind(ExportKind::Excel, output)) {
+        output = AskOutputFile(kWorkbookFilter);
+        if (output.empty()) return;
+        asked = true;
+    }
     fs::path path = output;
     // A workbook named in the options, not in a save dialog, may be the plan.
     if (RefuseLoadedPlan(this, m_boxes, m_workspace, path)) return;
-    if (!output.empty() && FileExists(output)) {
+    if (!asked && !output.empty() && FileExists(output)) {
         const MessageAnswer answer = m_boxes.ShowMessage(
             this, MessageKind::Question, Text(kTitle),
             Text("Output file\r\n" + output + "\r\nAlready exist\r\nDo you want to overwrite?"));

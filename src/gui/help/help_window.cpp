@@ -1,10 +1,13 @@
 #include "gui/help/help_window.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quaymark {
 
@@ -59,6 +62,18 @@ HelpWindow::HelpWindow(const QUrl& startPage, QWidget* parent)
     layout->addLayout(navigation);
     layout->addWidget(m_browser, 1);
     resize(780, 600);
+    // Left to itself the window manager may put it in a corner: it opens over
+    // the program, on the screen.
+    const QRect over =
+        parent != nullptr ? parent->window()->frameGeometry() : screen()->availableGeometry();
+    const QRect room = screen()->availableGeometry();
+    QRect placed(QPoint(), size());
+    placed.moveCenter(over.center());
+    placed.moveLeft(std::clamp(placed.left(), room.left(),
+                               std::max(room.left(), room.right() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), room.top(),
+                              std::max(room.top(), room.bottom() - placed.height())));
+    move(placed.topLeft());
 
     m_browser->setSource(m_startPage);
 }

@@ -51,7 +51,7 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
     m.analyse = Item(m.options, "&Analyse Container data");
     m.bayView = Item(m.options, "&Bay View", Ctrl(Qt::Key_B));
     m.fullCargoPlan = Item(m.options, "&Full Cargo Plan", Ctrl(Qt::Key_P));
-    m.colorSetUp = Item(m.options, "Color &Set Up");
+    m.colorSetUp = Item(m.options, "Co&lor Set Up");
     m.remapFields = Item(m.options, "R&emap Fields");
 
     m.reports = bar.addMenu(QStringLiteral("&Reports"));
@@ -73,7 +73,7 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
     m.tonnageSheet = Item(m.statistics, "&Tonnage Sheet");
     m.imdgCargoSummary = Item(m.statistics, "&IMDG Cargo Summary");
     m.containerTypeSummary = Item(m.statistics, "Container Type &Summary");
-    m.transversalWeight = Item(m.statistics, "&Transversal &Weight distribution");
+    m.transversalWeight = Item(m.statistics, "Transversal &Weight distribution");
     m.loadPortSummary = Item(m.statistics, "&Load port summary by Operator");
 
     m.utility = bar.addMenu(QStringLiteral("&Utility"));

@@ -14,7 +14,7 @@ namespace {
 
 // What every plan window prints, saves and picks colours through.
 struct PlanWindowParts {
-    explicit PlanWindowParts(FileDialogs& files) : targets(files) {}
+    PlanWindowParts(FileDialogs& files, Workspace& workspace) : targets(files, workspace) {}
     QtPrintTargets targets;
     QtColourPicker colours;
 };
@@ -22,26 +22,26 @@ struct PlanWindowParts {
 }  // namespace
 
 void MainWindow::OpenBayView() {
-    PlanWindowParts parts(m_files);
+    PlanWindowParts parts(m_files, m_workspace);
     ShowModal<BayPlanWindow>(
         PlanWindowServices{m_workspace, m_boxes, m_files, parts.targets, parts.colours},
         m_containers.State().filterValues[FieldBay]);
 }
 
 void MainWindow::OpenFullCargoPlan() {
-    PlanWindowParts parts(m_files);
+    PlanWindowParts parts(m_files, m_workspace);
     ShowModal<FullPlanWindow>(
         PlanWindowServices{m_workspace, m_boxes, m_files, parts.targets, parts.colours});
 }
 
 void MainWindow::OpenColourSetUp() {
-    PlanWindowParts parts(m_files);
+    PlanWindowParts parts(m_files, m_workspace);
     ShowModal<ColourSetupWindow>(
         PlanWindowServices{m_workspace, m_boxes, m_files, parts.targets, parts.colours});
 }
 
 void MainWindow::OpenBaysPrintout() {
-    PlanWindowParts parts(m_files);
+    PlanWindowParts parts(m_files, m_workspace);
     const int shown = m_containers.Table().Rows() - kFirstContainerRow;
     ShowModal<SelectionPlanWindow>(
         PlanWindowServices{m_workspace, m_boxes, m_files, parts.targets, parts.colours},

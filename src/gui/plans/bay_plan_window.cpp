@@ -28,6 +28,8 @@ constexpr int kFirstHeight = 640;
 constexpr TextSetting kZoomSetting{"Config", "BayPlanZoom", "60", 10};
 constexpr NumberSetting kColourSetting{"Config", "BayPlanItem", 1};
 constexpr NumberSetting kSideSetting{"Config", "BayPlanDeck", 0};
+constexpr int kMinimumWidth = 480;
+constexpr int kMinimumHeight = 320;
 
 QPushButton* Button(const QString& text, const QString& name) {
     auto* button = new QPushButton(text);
@@ -53,6 +55,8 @@ BayPlanWindow::BayPlanWindow(PlanWindowServices services, const std::string& bay
     setWindowTitle(tr("Bay Plan"));
     setSizeGripEnabled(true);
     resize(kFirstWidth, kFirstHeight);
+    // Below this the plan has no room left under the button bar.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     LayOut();
     ReadSettings();
     CargoStore& store = services.workspace.store;
@@ -76,7 +80,7 @@ BayPlanWindow::Controls BayPlanWindow::NewControls() {
                Button(QStringLiteral(">"), QStringLiteral("cmdNext")),
                Button(tr("&Legend"), QStringLiteral("cmdLegend")),
                Button(tr("&Print"), QStringLiteral("cmdPrint")),
-               Button(tr("Save as &PDF"), QStringLiteral("cmdSavePdf")),
+               Button(tr("Save as P&DF"), QStringLiteral("cmdSavePdf")),
                Button(tr("&Close"), QStringLiteral("cmdClose"))};
     c.bay->setObjectName(QStringLiteral("cmbBay"));
     c.side->setObjectName(QStringLiteral("cmbDeck"));
@@ -86,6 +90,12 @@ BayPlanWindow::Controls BayPlanWindow::NewControls() {
     for (const ColourCriterion& criterion : kColourCriteria)
         c.colour->addItem(FromCodePage(criterion.text));
     SetUpZoomBox(*c.zoom);
+    c.previous->setToolTip(tr("Previous bay"));
+    c.next->setToolTip(tr("Next bay"));
+    c.bay->setToolTip(tr("Bay"));
+    c.side->setToolTip(tr("On deck or in hold"));
+    c.colour->setToolTip(tr("Colour the containers by"));
+    c.zoom->setToolTip(tr("Zoom"));
 
     const auto refill = [this] { FillAndDraw(); };
     connect(c.bay, &QComboBox::currentIndexChanged, this, refill);

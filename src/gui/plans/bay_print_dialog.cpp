@@ -44,7 +44,7 @@ BayPrintDialog::BayPrintDialog(const std::vector<BayEntry>& entries, QWidget* pa
     auto* buttons = new QDialogButtonBox;
     QPushButton* print = buttons->addButton(tr("&Print"), QDialogButtonBox::AcceptRole);
     print->setDefault(true);
-    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Ca&ncel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -30,6 +30,8 @@ constexpr int kFirstHeight = 640;
 constexpr TextSetting kZoomSetting{"Config", "BayFullZoom", "60", 10};
 constexpr NumberSetting kColourSetting{"Config", "BayFullItem", 0};
 constexpr FlagSetting kUseColoursSetting{"Config", "BayFullUseColors", false};
+constexpr int kMinimumWidth = 480;
+constexpr int kMinimumHeight = 320;
 constexpr std::string_view kBitmapFilter = "Windows Bitmap (*.Bmp)|*.Bmp";
 
 QPushButton* Button(const QString& text, const QString& name) {
@@ -50,6 +52,8 @@ FullPlanWindow::FullPlanWindow(PlanWindowServices services, QWidget* parent)
     setWindowTitle(tr("Full Bay Plan"));
     setSizeGripEnabled(true);
     resize(kFirstWidth, kFirstHeight);
+    // Below this the plan has no room left under the button bar.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     LayOut();
     ReadSettings();
     m_values = CriterionValues(services.workspace.store);
@@ -73,7 +77,7 @@ FullPlanWindow::Controls FullPlanWindow::NewControls() {
                Button(tr("&Legend"), QStringLiteral("cmdLegend")),
                Button(tr("&Save"), QStringLiteral("cmdSave")),
                Button(tr("&Print"), QStringLiteral("cmdPrint")),
-               Button(tr("Save as &PDF"), QStringLiteral("cmdSavePdf")),
+               Button(tr("Save as P&DF"), QStringLiteral("cmdSavePdf")),
                Button(tr("&Close"), QStringLiteral("cmdClose"))};
     c.pageLabel->setObjectName(QStringLiteral("lblPage"));
     c.colour->setObjectName(QStringLiteral("cmbColor"));

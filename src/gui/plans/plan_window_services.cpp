@@ -47,7 +47,8 @@ bool PrintPlan(QWidget* owner, PlanWindowServices& services, PagedReport& report
 }
 
 void SavePlanPdf(QWidget* owner, PlanWindowServices& services, PagedReport& report) {
-    const QString file = AskPdfFile(owner, services.files, FromCodePage(report.Caption()));
+    const QString file =
+        AskPdfFile(owner, services.files, services.workspace, FromCodePage(report.Caption()));
     if (file.isEmpty()) return;
     PdfSurface pdf(file, PlanPageLayout());
     {

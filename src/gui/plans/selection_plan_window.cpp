@@ -31,6 +31,8 @@ constexpr FlagSetting kApplyFilterSetting{"Config", "BayPrintFilter", false, 12}
 constexpr std::array<NumberSetting, 3> kColourSettings{
     NumberSetting{"Config", "BPGridCol", 15724527, 12}, NumberSetting{"Config", "BPSelCol", 0, 12},
     NumberSetting{"Config", "BPNoSelCol", 6250335, 12}};
+constexpr int kMinimumWidth = 480;
+constexpr int kMinimumHeight = 320;
 
 QPushButton* Button(const QString& text, const QString& name) {
     auto* button = new QPushButton(text);
@@ -58,6 +60,8 @@ SelectionPlanWindow::SelectionPlanWindow(PlanWindowServices services, bool filte
     setWindowTitle(tr("Bay Plan"));
     setSizeGripEnabled(true);
     resize(kFirstWidth, kFirstHeight);
+    // Below this the plan has no room left under the button bar.
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
     LayOut();
     ReadSettings();
     m_look.filterCaption = std::move(filterCaption);
@@ -81,7 +85,7 @@ SelectionPlanWindow::Controls SelectionPlanWindow::NewControls() {
                 new QLabel(QStringLiteral("N"))},
                new QComboBox,
                Button(tr("&Print"), QStringLiteral("cmdPrint")),
-               Button(tr("Save as &PDF"), QStringLiteral("cmdSavePdf")),
+               Button(tr("Save as P&DF"), QStringLiteral("cmdSavePdf")),
                Button(tr("&Close"), QStringLiteral("cmdClose"))};
     c.bay->setObjectName(QStringLiteral("cmbBay"));
     c.pages->setObjectName(QStringLiteral("lblLeg"));
@@ -96,6 +100,10 @@ SelectionPlanWindow::Controls SelectionPlanWindow::NewControls() {
         c.colours[k]->installEventFilter(this);
     }
     SetUpZoomBox(*c.zoom);
+    c.previous->setToolTip(tr("Previous bay"));
+    c.next->setToolTip(tr("Next bay"));
+    c.bay->setToolTip(tr("Bay"));
+    c.zoom->setToolTip(tr("Zoom"));
 
     connect(c.bay, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_controls.previous->setEnabled(index > 0);

@@ -20,7 +20,7 @@ void PrintDirectly(QWidget* parent, Workspace& workspace, PagedReport& report, M
         MeasuringSurface measure(layout);
         pageCount = std::max(1, report.Paginate(measure));
     }
-    QtPrintTargets targets(files);
+    QtPrintTargets targets(files, workspace);
     PrintJob job(parent, report, pageCount, layout, targets, boxes, FromCodePage(report.Caption()));
     job.Run();
 }

@@ -37,4 +37,11 @@ PageFit FitPage(QSize base, QSize picture) {
     return fit;
 }
 
+double FitZoom(QSize base, QSizeF sheetAtOne, bool wholePage) {
+    if (sheetAtOne.width() <= 0 || sheetAtOne.height() <= 0) return 1;
+    const double across = (base.width() - 2 * kPageBorderPixels) / sheetAtOne.width();
+    if (!wholePage) return across;
+    return std::min(across, (base.height() - 2 * kPageBorderPixels) / sheetAtOne.height());
+}
+
 }  // namespace quaymark

@@ -28,6 +28,11 @@ inline constexpr int kPageBorderPixels = 8;
 
 PageFit FitPage(QSize base, QSize picture);
 
+// The zoom (1 = the paper at its own size) at which a sheet of
+// sheetAtOne pixels fills the base area's width, or, for the whole page,
+// both its width and its height, with the grey border left around it.
+double FitZoom(QSize base, QSizeF sheetAtOne, bool wholePage);
+
 // The picture's left (top) edge for a horizontal (vertical) bar value.
 inline int PictureOffset(int barValue) { return kPageBorderPixels - barValue; }
 

@@ -9,6 +9,7 @@ class QWidget;
 namespace quaymark {
 
 class FileDialogs;
+struct Workspace;
 
 // Where a print job goes and which of its pages.
 struct PrintTarget {
@@ -31,20 +32,28 @@ class PrintTargets {
                                               int pageCount) = 0;
 };
 
-// Qt's printer dialog with the page range, or, when no printer queue exists,
-// a save dialog for the PDF file that stands in for the printer (all pages).
+// Qt's printer dialog (the system's printers and Print to PDF) with the page
+// range; when the system has no printer, a dialog that says so and offers a
+// page range, then a save dialog for the PDF file that stands in.
 class QtPrintTargets : public PrintTargets {
   public:
-    explicit QtPrintTargets(FileDialogs& files) : m_files(files) {}
+    // printersFound: whether the system has a printer; asked of the system
+    // when not given.
+    QtPrintTargets(FileDialogs& files, Workspace& workspace,
+                   std::optional<bool> printersFound = std::nullopt);
 
     std::optional<PrintTarget> Choose(QWidget* parent, QPrinter& printer, int pageCount) override;
 
   private:
     FileDialogs& m_files;
+    Workspace& m_workspace;
+    bool m_printersFound;
 };
 
-// Asks for the PDF file of a report (its caption names it), through the
-// save dialog; empty when the user cancels.
-QString AskPdfFile(QWidget* parent, FileDialogs& files, const QString& caption);
+// Asks for the PDF file of a report through the save dialog: it starts in
+// the folder a PDF was last saved to (at first the plan's), with a name made
+// of the plan's file and the report's caption. Empty when the user cancels.
+QString AskPdfFile(QWidget* parent, FileDialogs& files, Workspace& workspace,
+                   const QString& caption);
 
 }  // namespace quaymark

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
 #include "gui/common/message_boxes.h"
+#include "gui/preview/page_fit.h"
 #include "gui/preview/page_view.h"
 #include "gui/preview/print_job.h"
 #include "gui/preview/print_targets.h"
@@ -79,29 +82,40 @@ ReportPreview::ReportPreview(QWidget* parent, Workspace& workspace, PagedReport&
         m_paper = PaperOf(m_layout, QSizeF(measure.ScaleWidth(), measure.ScaleHeight()));
     }
     ReadZoom();
-    m_zoomScale = ZoomPercent(m_controls.zoom->currentText()) / 100.0;
+    m_fit = ZoomFitOf(m_controls.zoom->currentText());
+    m_zoomScale = m_fit != ZoomFit::None ? FitZoomNow(m_fit)
+                                         : ZoomPercent(m_controls.zoom->currentText()) / 100.0;
     ShowPage(1);
 }
 
 ReportPreview::Controls ReportPreview::NewControls() {
     Controls controls{new QComboBox(this),
-                      Button(tr("&Last Page"), QStringLiteral("cmdLastPage"), this),
+                      Button(tr("Pre&vious Page"), QStringLiteral("cmdPreviousPage"), this),
                       Button(tr("&Next Page"), QStringLiteral("cmdNextPage"), this),
+                      Button(tr("&Last Page"), QStringLiteral("cmdLastPage"), this),
                       new QLabel(this),
                       Button(tr("&Print"), QStringLiteral("CmdPrint"), this),
-                      Button(tr("Save as &PDF"), QStringLiteral("CmdSavePdf"), this),
+                      Button(tr("Save as P&DF"), QStringLiteral("CmdSavePdf"), this),
                       Button(tr("&Close"), QStringLiteral("CmdClose"), this)};
-    SetUpZoomBox(*controls.zoom);
+    SetUpZoomBox(*controls.zoom, true);
     controls.zoom->setToolTip(tr("Zoom"));
     controls.pageLabel->setObjectName(QStringLiteral("Label1"));
     if (m_kind == PreviewKind::List) {
         const QString printer = QPrinterInfo::defaultPrinterName();
-        controls.print->setToolTip(printer.isEmpty() ? tr("PDF file") : printer);
+        controls.print->setToolTip(printer.isEmpty() ? tr("No printer found: to a PDF file")
+                                                     : printer);
     }
 
-    OnZoomChosen(*controls.zoom, *this, [this](double zoom) { ApplyZoom(zoom); });
+    OnZoomChosen(
+        *controls.zoom, *this,
+        [this](double zoom) {
+            m_fit = ZoomFitOf(m_controls.zoom->currentText());
+            ApplyZoom(zoom);
+        },
+        [this](ZoomFit fit) { return FitZoomNow(fit); });
     connect(controls.nextPage, &QPushButton::clicked, this, &ReportPreview::NextPage);
-    connect(controls.lastPage, &QPushButton::clicked, this, &ReportPreview::PreviousPage);
+    connect(controls.previousPage, &QPushButton::clicked, this, &ReportPreview::PreviousPage);
+    connect(controls.lastPage, &QPushButton::clicked, this, [this] { ShowPage(m_pageCount); });
     connect(controls.print, &QPushButton::clicked, this, &ReportPreview::Print);
     connect(controls.savePdf, &QPushButton::clicked, this, &ReportPreview::SaveAsPdf);
     connect(controls.close, &QPushButton::clicked, this, &QDialog::reject);
@@ -111,8 +125,9 @@ ReportPreview::Controls ReportPreview::NewControls() {
 void ReportPreview::LayOut() {
     auto* bar = new QHBoxLayout;
     bar->addWidget(m_controls.zoom);
-    bar->addWidget(m_controls.lastPage);
+    bar->addWidget(m_controls.previousPage);
     bar->addWidget(m_controls.nextPage);
+    bar->addWidget(m_controls.lastPage);
     bar->addSpacing(12);
     bar->addWidget(m_controls.pageLabel);
     bar->addStretch(1);
@@ -129,7 +144,8 @@ void ReportPreview::LayOut() {
 void ReportPreview::ReadZoom() {
     const std::string saved =
         m_workspace.settings.ReadSetting("Config", ZoomKeyOf(m_kind), kZoomDefault, kZoomReadSize);
-    m_controls.zoom->setEditText(ZoomBoxText(FromCodePage(saved)));
+    const QString text = FromCodePage(saved);
+    m_controls.zoom->setEditText(ZoomFitOf(text) != ZoomFit::None ? text : ZoomBoxText(text));
 }
 
 void ReportPreview::ShowPage(int page) {
@@ -149,6 +165,25 @@ void ReportPreview::ApplyZoom(double zoomScale) {
     ShowPage(m_currentPage);
 }
 
+double ReportPreview::FitZoomNow(ZoomFit fit) const {
+    // The page area less its bars, as the view lays out its base.
+    const int bar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+    const QSize base(m_view->width() - bar, m_view->height() - bar);
+    // At zoom 1 the sheet is the paper on a 96 dpi screen: 15 twips a pixel.
+    const QSizeF sheet = m_paper.paperTwips / 15.0;
+    const double zoom = FitZoom(base, sheet, fit == ZoomFit::Page);
+    return std::clamp(zoom, kMinimumZoom / 100.0, kMaximumZoom / 100.0);
+}
+
+void ReportPreview::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (m_fit == ZoomFit::None) return;
+    const double zoom = FitZoomNow(m_fit);
+    if (zoom == m_zoomScale) return;
+    m_zoomScale = zoom;
+    ShowPage(m_currentPage);
+}
+
 void ReportPreview::NextPage() { ShowPage(m_currentPage == m_pageCount ? 1 : m_currentPage + 1); }
 
 void ReportPreview::PreviousPage() {
@@ -165,7 +200,7 @@ void ReportPreview::Print() {
 }
 
 void ReportPreview::SaveAsPdf() {
-    const QString file = AskPdfFile(this, m_files, windowTitle());
+    const QString file = AskPdfFile(this, m_files, m_workspace, windowTitle());
     if (file.isEmpty()) return;
     PdfSurface pdf(file, m_layout);
     {
@@ -189,7 +224,7 @@ void ReportPreview::done(int result) {
 
 int ShowReportPreview(QWidget* parent, Workspace& workspace, PagedReport& report, PreviewKind kind,
                       MessageBoxes& boxes, FileDialogs& files) {
-    QtPrintTargets printTargets(files);
+    QtPrintTargets printTargets(files, workspace);
     ReportPreview preview(parent, workspace, report, kind, boxes, files, printTargets);
     return preview.exec();
 }

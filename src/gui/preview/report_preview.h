@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gui/preview/preview_page.h"
+#include "gui/preview/zoom_box.h"
 
 class QComboBox;
 class QLabel;
@@ -38,8 +39,9 @@ class ReportPreview : public QDialog {
   public:
     struct Controls {
         QComboBox* zoom;  // cmbZoom
-        QPushButton* lastPage;
+        QPushButton* previousPage;
         QPushButton* nextPage;
+        QPushButton* lastPage;
         QLabel* pageLabel;  // Label1
         QPushButton* print;
         QPushButton* savePdf;
@@ -64,12 +66,16 @@ class ReportPreview : public QDialog {
   protected:
     // Every way of closing saves the zoom box text.
     void done(int result) override;
+    // A page fitted to the window follows its size.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     Controls NewControls();
     void LayOut();
     void ReadZoom();
     void ApplyZoom(double zoomScale);
+    // The zoom that fits the page to the page area as it is now.
+    double FitZoomNow(ZoomFit fit) const;
     void NextPage();
     void PreviousPage();
     void Print();
@@ -86,6 +92,7 @@ class ReportPreview : public QDialog {
     int m_pageCount = 1;
     int m_currentPage = 1;
     double m_zoomScale = 1;
+    ZoomFit m_fit = ZoomFit::None;
     PageView* m_view;
     Controls m_controls;
 };

@@ -29,15 +29,32 @@ QString ZoomBoxText(const QString& text) {
     return trimmed.endsWith(QLatin1Char('%')) ? trimmed : trimmed + QLatin1Char('%');
 }
 
-void SetUpZoomBox(QComboBox& box) {
+ZoomFit ZoomFitOf(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QLatin1String(kFitWidthText), Qt::CaseInsensitive) == 0)
+        return ZoomFit::Width;
+    if (trimmed.compare(QLatin1String(kFitPageText), Qt::CaseInsensitive) == 0)
+        return ZoomFit::Page;
+    return ZoomFit::None;
+}
+
+void SetUpZoomBox(QComboBox& box, bool withFit) {
     box.setObjectName(QStringLiteral("cmbZoom"));
     box.setEditable(true);
     box.setInsertPolicy(QComboBox::NoInsert);
     box.addItems(ZoomEntries());
+    if (withFit)
+        box.addItems({QString::fromLatin1(kFitWidthText), QString::fromLatin1(kFitPageText)});
 }
 
-void OnZoomChosen(QComboBox& box, QObject& context, std::function<void(double)> apply) {
-    auto chosen = [&box, apply = std::move(apply)] {
+void OnZoomChosen(QComboBox& box, QObject& context, std::function<void(double)> apply,
+                  std::function<double(ZoomFit)> fitZoom) {
+    auto chosen = [&box, apply = std::move(apply), fitZoom = std::move(fitZoom)] {
+        const ZoomFit fit = ZoomFitOf(box.currentText());
+        if (fit != ZoomFit::None && fitZoom) {
+            apply(fitZoom(fit));
+            return;
+        }
         const QString text = ZoomBoxText(box.currentText());
         box.setEditText(text);
         apply(ZoomPercent(text) / 100.0);

@@ -124,7 +124,7 @@ void AnalysisWindow::Print() {
 }
 
 void AnalysisWindow::Copy() {
-    CopyWholeGrid(m_analysis, *m_view, m_sources.boxes, this, "Gen Stat");
+    CopyWholeGrid(m_analysis, *m_view, m_sources.boxes, this, ToCodePage(windowTitle()));
 }
 
 void AnalysisWindow::ProgressScale(int units) {

@@ -103,6 +103,8 @@ void QueryWindow::CreateControls() {
 
     m_buttons.previous = new QPushButton(QStringLiteral("<"), this);
     m_buttons.next = new QPushButton(QStringLiteral(">"), this);
+    m_buttons.previous->setToolTip(QStringLiteral("Previous stored query"));
+    m_buttons.next->setToolTip(QStringLiteral("Next stored query"));
     m_buttons.clear = new QPushButton(QStringLiteral("C&lear"), this);
     m_buttons.run = new QPushButton(QStringLiteral("&Run"), this);
     m_buttons.transfer = new QPushButton(QStringLiteral("&Transfer to Main screen"), this);

@@ -26,7 +26,6 @@ namespace {
 constexpr int kWidthTwips = 7800;
 constexpr int kHeightTwips = 9000;
 // The window has always titled its copy message so.
-constexpr std::string_view kCopyTitle = "IMDG Summary";
 
 }  // namespace
 
@@ -90,7 +89,7 @@ void ContainerTypeSummaryWindow::TransferToExcel() {
 }
 
 void ContainerTypeSummaryWindow::Copy() {
-    CopyWholeGrid(m_summary, *m_view, m_sources.boxes, this, kCopyTitle);
+    CopyWholeGrid(m_summary, *m_view, m_sources.boxes, this, ToCodePage(windowTitle()));
 }
 
 }  // namespace quaymark

@@ -27,7 +27,6 @@ namespace {
 constexpr int kWidthTwips = 11505;
 constexpr int kHeightTwips = 8160;
 
-constexpr std::string_view kCopiedTitle = "Weight";
 constexpr std::string_view kBoxTitle = "Quaymark";
 
 bool UsesPortBox(ReportKind kind) {
@@ -47,6 +46,7 @@ ListWindow::ListWindow(ListWindowSources sources, ReportKind kind, QWidget* pare
     ShowControlsOfKind();
     ShowTitles();
     PlaceReportWindow(*this, kWidthTwips, kHeightTwips);
+    WidenForGrid(*this, *m_view);
 }
 
 ListWindow::~ListWindow() = default;
@@ -163,7 +163,7 @@ void ListWindow::TransferToExcel() {
 }
 
 void ListWindow::Copy() {
-    CopyWholeGrid(m_report.list, *m_view, m_sources.boxes, this, kCopiedTitle);
+    CopyWholeGrid(m_report.list, *m_view, m_sources.boxes, this, ToCodePage(windowTitle()));
 }
 
 void OpenListWindow(QWidget* parent, ListWindowSources sources, ReportKind kind) {

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kWidthTwips = 12000;
 constexpr int kHeightTwips = 8400;
-constexpr std::string_view kCopyTitle = "Weight";
 
 }  // namespace
 
@@ -82,7 +81,7 @@ void LoadPortSummaryWindow::TransferToExcel() {
 }
 
 void LoadPortSummaryWindow::Copy() {
-    CopyWholeGrid(m_summary, *m_view, m_sources.boxes, this, kCopyTitle);
+    CopyWholeGrid(m_summary, *m_view, m_sources.boxes, this, ToCodePage(windowTitle()));
 }
 
 }  // namespace quaymark

@@ -6,6 +6,7 @@
 
 #include "gui/common/code_page_text.h"
 #include "gui/grid/grid_view.h"
+#include "gui/common/report_window_parts.h"
 #include "reports/transfer_titles.h"
 #include "session/workspace.h"
 
@@ -21,6 +22,7 @@ OogSummaryWindow::OogSummaryWindow(StatisticsListSources sources, QWidget* paren
     m_texts = FillOogSummary(Plan().store, m_sort, ListGrid());
     ListView()->Sync();
     ShowTexts();
+    WidenForGrid(*this, *ListView());
     connect(ListView(), &GridView::HeaderClicked, this, &OogSummaryWindow::OnColumnClicked);
     connect(ListView(), &GridView::CellClicked, this,
             [this](int, int col) { OnColumnClicked(col); });

@@ -76,7 +76,7 @@ void StatisticsListWindow::TransferToExcel() {
 }
 
 void StatisticsListWindow::Copy() {
-    CopyWholeGrid(m_list, *m_view, m_sources.boxes, this, "Weight");
+    CopyWholeGrid(m_list, *m_view, m_sources.boxes, this, ToCodePage(windowTitle()));
 }
 
 }  // namespace quaymark

@@ -23,8 +23,6 @@ namespace {
 constexpr int kWidthTwips = 11505;
 constexpr int kHeightTwips = 8160;
 
-constexpr std::string_view kCopiedTitle = "Weight";
-
 }  // namespace
 
 SuezWindow::SuezWindow(SummaryWindowSources sources, QWidget* parent)
@@ -71,6 +69,8 @@ void SuezWindow::Print() {
     m_sources.preview(paged);
 }
 
-void SuezWindow::Copy() { CopyWholeGrid(m_report, *m_view, m_sources.boxes, this, kCopiedTitle); }
+void SuezWindow::Copy() {
+    CopyWholeGrid(m_report, *m_view, m_sources.boxes, this, ToCodePage(windowTitle()));
+}
 
 }  // namespace quaymark

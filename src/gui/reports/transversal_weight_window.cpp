@@ -28,7 +28,6 @@ namespace {
 constexpr int kWidthTwips = 12600;
 constexpr int kHeightTwips = 8400;
 constexpr std::string_view kConfig = "Config";
-constexpr std::string_view kCopyTitle = "Weight";
 constexpr int kSettingSize = 20;
 constexpr std::array<const char*, 5> kCaptions = {"Cargo", "Ballast", "Fuel", "Light Ship",
                                                   "Displacement"};
@@ -199,7 +198,7 @@ void TransversalWeightWindow::TransferToExcel() {
 
 void TransversalWeightWindow::Copy() {
     if (m_weightsBox->isChecked())
-        CopyWholeGrid(m_weights, *m_weightsView, m_sources.boxes, this, kCopyTitle);
+        CopyWholeGrid(m_weights, *m_weightsView, m_sources.boxes, this, ToCodePage(windowTitle()));
 }
 
 }  // namespace quaymark
