@@ -42,7 +42,7 @@ void LockScratchDescriptor(int descriptor);
 // target, keeping target's permissions. The scratch file is removed on
 // failure.
 Outcome ReplaceWithScratch(const std::filesystem::path& scratch,
-                               const std::filesystem::path& target);
+                           const std::filesystem::path& target);
 
 // Why target may not be replaced: a file its owner made read-only; empty
 // when it may.

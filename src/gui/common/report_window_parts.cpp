@@ -8,10 +8,10 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QTime>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QTime>
 
 #include <algorithm>
 #include <ctime>

@@ -76,6 +76,9 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
     m.transversalWeight = Item(m.statistics, "Transversal &Weight distribution");
     m.loadPortSummary = Item(m.statistics, "&Load port summary by Operator");
 
+    m.tools = bar.addMenu(QStringLiteral("&Tools"));
+    m.validatePlan = Item(m.tools, "&Validate Plan");
+
     m.utility = bar.addMenu(QStringLiteral("&Utility"));
     m.isoContainerTypes = Item(m.utility, "ISO &Container Types", Ctrl(Qt::Key_I));
     m.isoPortCodes = Item(m.utility, "ISO &Port codes");

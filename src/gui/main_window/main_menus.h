@@ -61,6 +61,9 @@ struct MainMenus {
     QAction* transversalWeight = nullptr;
     QAction* loadPortSummary = nullptr;
 
+    QMenu* tools = nullptr;
+    QAction* validatePlan = nullptr;
+
     QMenu* utility = nullptr;
     QAction* isoContainerTypes = nullptr;
     QAction* isoPortCodes = nullptr;

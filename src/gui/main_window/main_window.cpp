@@ -433,6 +433,7 @@ void MainWindow::RecentFilesChanged() { UpdateRecentMenu(); }
 void MainWindow::EnablePlanCommands(bool loaded) {
     EnableMenu(m_menus.options, loaded);
     EnableMenu(m_menus.statistics, loaded);
+    EnableMenu(m_menus.tools, loaded);
     EnableMenu(m_menus.exportData, loaded);
     m_menus.compareWith->setEnabled(loaded);
     m_goButton->setEnabled(loaded);
@@ -557,9 +558,9 @@ void MainWindow::GoToContainer() {
 
 void MainWindow::PageSetup() {
     if (!ShowPageSetup(this, m_workspace.pageSetup)) return;
-    if (const std::string error = WritePageSetup(m_workspace.settings, m_workspace.pageSetup);
-        !error.empty())
-        ShowMessage(MessageKind::Warning, "Quaymark", error);
+    if (const SettingsSave saved = WritePageSetup(m_workspace.settings, m_workspace.pageSetup);
+        !saved.Ok())
+        ShowMessage(MessageKind::Warning, "Quaymark", saved.error);
 }
 
 void MainWindow::OpenList(ReportKind kind) {

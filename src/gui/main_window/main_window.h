@@ -182,6 +182,8 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void OpenBaysPrintout();
     void OpenQuery();
     void OpenDataAnalysis();
+    // Tools > Validate Plan: the faults of the loaded plan's file.
+    void OpenValidation();
     // GridsBusy for a scope: grid events are ignored until the views have
     // taken in every change made meanwhile.
     class GridsBusy;

@@ -58,6 +58,8 @@ std::vector<MainWindow::Command> MainWindow::Commands() {
         {m.transversalWeight, Rule::Statistics, kClosesList, [this] { OpenTransversalWeights(); }},
         {m.loadPortSummary, Rule::Statistics, kClosesList, [this] { OpenLoadPortSummary(); }},
 
+        {m.validatePlan, Rule::PlanShown, kClosesList, [this] { OpenValidation(); }},
+
         {m.isoContainerTypes, Rule::Always, kKeepsList,
          [this] { ShowModal<IsoTypesDialog>(m_workspace.reference); }},
         {m.isoPortCodes, Rule::Always, kKeepsList,

@@ -1,10 +1,12 @@
-// The main window's Options > Create Query and Analyse Container data.
+// The main window's Options > Create Query and Analyse Container data, and
+// Tools > Validate Plan.
 #include <QPoint>
 
 #include "gui/common/container_window.h"
 #include "gui/main_window/main_window.h"
 #include "gui/query/analysis_window.h"
 #include "gui/query/query_window.h"
+#include "gui/validation/validation_window.h"
 #include "session/workspace.h"
 
 namespace quaymark {
@@ -20,6 +22,23 @@ void MainWindow::OpenDataAnalysis() {
     };
     ShowModal<AnalysisWindow>(
         AnalysisWindowSources{m_workspace, m_boxes, Preview(PreviewKind::List), describe});
+}
+
+void MainWindow::OpenValidation() {
+    auto select = [this](int container) {
+        const std::string id(m_workspace.store.Field(container, FieldContainerId));
+        if (id.empty()) return;
+        GoToResult result;
+        {
+            GridsBusy busy(*this);
+            result = m_containers.GoToContainer(id);
+            ShowQueryState();
+        }
+        if (result.outcome == GoToOutcome::Shown)
+            SetSummaryPane(m_containers.SelectionText(result.row));
+    };
+    ShowModal<ValidationWindow>(
+        ValidationWindowSources{m_workspace, m_boxes, Preview(PreviewKind::List), select});
 }
 
 }  // namespace quaymark

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "gui/common/code_page_text.h"
-#include "gui/grid/grid_view.h"
 #include "gui/common/report_window_parts.h"
+#include "gui/grid/grid_view.h"
 #include "reports/transfer_titles.h"
 #include "session/workspace.h"
 
