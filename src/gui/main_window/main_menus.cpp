@@ -27,6 +27,7 @@ MainMenus BuildMainMenus(QMenuBar& bar) {
     m.openRkem = Item(m.file, "Open &LoadStar - RKEM");
     m.removeLineFeed = Item(m.file, "&Remove Baplie Line Feed");
     m.compareWith = m.file->addAction(QString::fromUtf8("Compare &with\u2026"));
+    m.saveAsBaplie = m.file->addAction(QString::fromUtf8("Save &As BAPLIE\u2026"));
     m.exportData = m.file->addMenu(QStringLiteral("&Export Data"));
     m.useExportScenario = Item(m.exportData, "&Use Export Scenario");
     m.exportGrasp = Item(m.exportData, "Export Reefer Files &GRASP");

@@ -19,6 +19,7 @@ struct MainMenus {
     QAction* openRkem = nullptr;
     QAction* removeLineFeed = nullptr;
     QAction* compareWith = nullptr;
+    QAction* saveAsBaplie = nullptr;
     QMenu* exportData = nullptr;
     QAction* useExportScenario = nullptr;
     QAction* exportGrasp = nullptr;

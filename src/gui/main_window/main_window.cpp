@@ -436,6 +436,7 @@ void MainWindow::EnablePlanCommands(bool loaded) {
     EnableMenu(m_menus.tools, loaded);
     EnableMenu(m_menus.exportData, loaded);
     m_menus.compareWith->setEnabled(loaded);
+    m_menus.saveAsBaplie->setEnabled(loaded);
     m_goButton->setEnabled(loaded);
     m_containerView->setEnabled(loaded);
     // The reports are made to be printed: no printer, no reports.

@@ -11,6 +11,7 @@
 #include "gui/utility/check_digit_dialog.h"
 #include "gui/utility/iso_types_dialog.h"
 #include "gui/utility/ports_dialog.h"
+#include "gui/writers/save_as_baplie.h"
 #include "session/startup.h"
 #include "session/workspace.h"
 
@@ -26,6 +27,8 @@ std::vector<MainWindow::Command> MainWindow::Commands() {
         {m.openRkem, Rule::Always, kKeepsList, [this] { OpenRkem(); }},
         {m.removeLineFeed, Rule::Always, kKeepsList, [this] { RemoveLineFeed(); }},
         {m.compareWith, Rule::Containers, kClosesList, [this] { CompareWithFile(); }},
+        {m.saveAsBaplie, Rule::Containers, kClosesList,
+         [this] { SaveAsBaplie(m_workspace, m_files, m_boxes, this); }},
         {m.useExportScenario, Rule::ExportData, kClosesList, [this] { OpenExportWindow(); }},
         {m.exportGrasp, Rule::ExportData, kKeepsList, [this] { ExportGraspFile(); }},
         {m.exportEaseacon, Rule::ExportData, kKeepsList, [this] { ExportEaseaconFile(); }},
