@@ -59,7 +59,7 @@ class NoColours : public ColourPicker {
 };
 
 struct Bench {
-    Bench() : workspace(folder.Path()), targets(files) {
+    Bench() : workspace(folder.Path()), targets(files, workspace) {
         PlanOptions options;
         options.containers = kContainers;
         options.seed = 2024;

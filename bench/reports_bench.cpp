@@ -25,6 +25,7 @@
 #include "session/list_paged_report.h"
 #include "session/list_report.h"
 #include "session/open_plan.h"
+#include "session/plan_header_texts.h"
 #include "session/port_summary_pane.h"
 #include "silent_ui.h"
 #include "temp_folder.h"

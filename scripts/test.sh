@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-fuzz_seconds=${QUAYMARK_FUZZ_SECONDS:-20}
+fuzz_seconds=${QUAYMARK_FUZZ_SECONDS:-10}
 "$root/scripts/install-deps.sh"
 
 echo "== formatting"

@@ -22,6 +22,7 @@
 #include "reports/print_pages.h"
 #include "reports/recording_surface.h"
 #include "session/list_paged_report.h"
+#include "session/plan_header_texts.h"
 #include "session/plan_to_compare.h"
 #include "session/workspace.h"
 #include "store/container_fields.h"

@@ -19,7 +19,7 @@ TEST(ScratchFiles, AWriteRemovesScratchFilesThatNoWriteHolds) {
     const ScratchLock held(folder.File("held.csv.89abcdef.tmp"));
     for (const char* name : {"notes.tmp", "a.0123ABCD.tmp", "b.0123abc.tmp", "c.0123abcd.tmp.bak"})
         folder.Write(name, "not ours");
-    ASSERT_EQ(WriteFileAtomically(folder.File("plan.csv"), "new"), "");
+    ASSERT_TRUE(WriteFileAtomically(folder.File("plan.csv"), "new").Ok());
     EXPECT_FALSE(fs::exists(folder.File("out.dbf.0123abcd.tmp")));
     EXPECT_FALSE(fs::exists(folder.File("other.csv.fedcba98.tmp")));
     EXPECT_TRUE(fs::exists(folder.File("held.csv.89abcdef.tmp")));

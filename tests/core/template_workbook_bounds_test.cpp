@@ -57,7 +57,8 @@ TEST(TemplateWorkbookBounds, HostileTemplatesAreRefusedWithTheirName) {
     for (const auto& path : {packed, text}) {
         SCOPED_TRACE(path);
         const std::filesystem::path target = folder.File("out.xlsx");
-        const std::string failure = FillTemplateWorkbook(path, target, TwoCells(), SheetLayout{});
+        const std::string failure =
+            FillTemplateWorkbook(path, target, TwoCells(), SheetLayout{}).Reason();
         EXPECT_NE(failure.find(path.string()), std::string::npos) << failure;
         EXPECT_FALSE(std::filesystem::exists(target));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2)
@@ -75,7 +76,8 @@ TEST(TemplateWorkbookBounds, AReferenceOfSixteenLettersFillsAroundIt) {
         Workbook(
             R"(<row r="1"><c r="AAAAAAAAAAAAAAAA1" t="inlineStr"><is><t>far</t></is></c></row>)"));
     const std::filesystem::path target = folder.File("out.xlsx");
-    ASSERT_EQ(FillTemplateWorkbook(path, target, TwoCells(), SheetLayout{}), "");
+    const Outcome filled = FillTemplateWorkbook(path, target, TwoCells(), SheetLayout{});
+    ASSERT_TRUE(filled.Ok()) << filled.Reason();
     int error = 0;
     zip_t* zip = zip_open(target.c_str(), ZIP_RDONLY, &error);
     ASSERT_NE(zip, nullptr);
@@ -99,7 +101,7 @@ TEST(TemplateWorkbookBounds, ABlockPastTheLastColumnIsRefusedBeforeAnythingIsWri
         SheetLayout layout;
         layout.firstColumn = firstColumn;
         const std::filesystem::path target = folder.File("out.xlsx");
-        const std::string failure = FillTemplateWorkbook(path, target, TwoCells(), layout);
+        const std::string failure = FillTemplateWorkbook(path, target, TwoCells(), layout).Reason();
         EXPECT_NE(failure.find("column XFD"), std::string::npos) << failure;
         EXPECT_FALSE(std::filesystem::exists(target));
     }

@@ -118,9 +118,9 @@ void SaveAsBaplieTest::theMenuWritesThePlanButNeverOverTheLoadedOne() {
     }
     QCOMPARE(refusals, 1);
 
-    const auto written = ReadWholeFile(chosen);
-    QVERIFY(written.has_value());
-    QVERIFY(written->find("BAPLIE:D:13B:UN:SMDG31") != std::string::npos);
+    const FileRead written = ReadFile(chosen);
+    QVERIFY(written.Ok());
+    QVERIFY(written.bytes.find("BAPLIE:D:13B:UN:SMDG31") != std::string::npos);
     // The copy reads back to the same number of units.
     m_rig->Open(chosen);
     QCOMPARE(m_rig->workspace->store.ContainerCount(), 30);

@@ -36,6 +36,7 @@
 #include "reports/paged_report.h"
 #include "reports/recording_surface.h"
 #include "session/list_paged_report.h"
+#include "session/plan_header_texts.h"
 #include "session/workspace.h"
 #include "statistics/general_statistics.h"
 #include "statistics/load_port_summary.h"

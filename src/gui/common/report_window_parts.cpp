@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTableView>
 #include <QTime>
 
 #include <algorithm>
@@ -33,7 +34,7 @@ void PlaceReportWindow(QDialog& window, int widthTwips, int heightTwips) {
     window.move(owner->frameGeometry().center() - QPoint(window.width() / 2, window.height() / 2));
 }
 
-void WidenForGrid(QDialog& window, const GridView& view) {
+void WidenForGrid(QDialog& window, const QTableView& view) {
     if (window.layout() != nullptr) window.layout()->activate();
     const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
     const int needed = view.horizontalHeader()->length() + 2 * view.frameWidth() + bar +

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QDialog;
 class QPushButton;
+class QTableView;
 class QWidget;
 
 namespace quaymark {
@@ -56,7 +57,7 @@ void PlaceReportWindow(QDialog& window, int widthTwips, int heightTwips);
 
 // Widens a fixed report window by what its grid needs to show every column
 // without scrolling sideways, as far as the screen has room.
-void WidenForGrid(QDialog& window, const GridView& view);
+void WidenForGrid(QDialog& window, const QTableView& view);
 
 // The page header and footer texts of the loaded plan, printed now by this
 // version of the program.

@@ -13,6 +13,7 @@
 #include "compare/comparison_report.h"
 #include "gui/common/code_page_text.h"
 #include "gui/export/grid_transfer.h"
+#include "gui/grid/grid_copy.h"
 #include "gui/grid/grid_view.h"
 #include "platform/text_helpers.h"
 #include "session/container_window_text.h"

@@ -546,15 +546,19 @@ void MainWindow::CopySelection() {
 void MainWindow::GoToContainer() {
     const QString answer = m_boxes.InputBox(this, QStringLiteral("Goto container"),
                                             FromCodePage(m_containers.GoToPrompt()));
+    if (ShowContainerById(ToCodePage(answer)) != GoToOutcome::Empty) FocusContainerGrid();
+}
+
+GoToOutcome MainWindow::ShowContainerById(const std::string& id) {
     GoToResult result;
     {
         GridsBusy busy(*this);
-        result = m_containers.GoToContainer(ToCodePage(answer));
+        result = m_containers.GoToContainer(id);
         ShowQueryState();
     }
     if (result.outcome == GoToOutcome::Shown)
         SetSummaryPane(m_containers.SelectionText(result.row));
-    if (result.outcome != GoToOutcome::Empty) FocusContainerGrid();
+    return result.outcome;
 }
 
 void MainWindow::PageSetup() {

@@ -184,6 +184,8 @@ class MainWindow : public QMainWindow, public MainPanes, public Progress, public
     void OpenDataAnalysis();
     // Tools > Validate Plan: the faults of the loaded plan's file.
     void OpenValidation();
+    // Highlights the container of that id in the grid, as Go to container does.
+    GoToOutcome ShowContainerById(const std::string& id);
     // GridsBusy for a scope: grid events are ignored until the views have
     // taken in every change made meanwhile.
     class GridsBusy;

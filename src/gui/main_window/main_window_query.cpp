@@ -27,15 +27,7 @@ void MainWindow::OpenDataAnalysis() {
 void MainWindow::OpenValidation() {
     auto select = [this](int container) {
         const std::string id(m_workspace.store.Field(container, FieldContainerId));
-        if (id.empty()) return;
-        GoToResult result;
-        {
-            GridsBusy busy(*this);
-            result = m_containers.GoToContainer(id);
-            ShowQueryState();
-        }
-        if (result.outcome == GoToOutcome::Shown)
-            SetSummaryPane(m_containers.SelectionText(result.row));
+        if (!id.empty()) ShowContainerById(id);
     };
     ShowModal<ValidationWindow>(
         ValidationWindowSources{m_workspace, m_boxes, Preview(PreviewKind::List), select});

@@ -11,6 +11,7 @@
 #include "gui/common/busy_cursor.h"
 #include "gui/common/code_page_text.h"
 #include "gui/export/grid_transfer.h"
+#include "gui/grid/grid_copy.h"
 #include "gui/grid/grid_view.h"
 #include "platform/file_helpers.h"
 #include "platform/numbers.h"
@@ -30,7 +31,7 @@ constexpr int kHeightTwips = 9600;
 constexpr int kNeighbours = 3;
 constexpr const char* kCaption = "Validate";
 
-std::string StatusText(const std::vector<Finding>& findings) {
+std::string FindingsStatusText(const std::vector<Finding>& findings) {
     if (findings.empty()) return "No fault found in the plan";
     const FindingCounts counts = CountFindings(findings);
     return IntText(counts.errors) + " errors, " + IntText(counts.warnings) + " warnings found";
@@ -99,8 +100,8 @@ void ValidationWindow::Run() {
     FillFindingsGrid(m_findings, m_grid);
     m_view->HoldSync(false);
     m_view->Sync();
-    m_statusText =
-        read.Ok() ? StatusText(m_findings) : "The plan's file cannot be read: " + read.error;
+    m_statusText = read.Ok() ? FindingsStatusText(m_findings)
+                             : "The plan's file cannot be read: " + read.error;
     m_status->setText(FromCodePage(m_statusText));
 }
 
