@@ -45,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     quaymark::SheetLayout layout;
     layout.formatBlockRows = 1;
-    const std::string failure =
+    const quaymark::Outcome filled =
         quaymark::FillTemplateWorkbook(templatePath, output, Block(), layout);
-    if (!failure.empty() && std::filesystem::exists(output)) __builtin_trap();
+    if (!filled.Ok() && std::filesystem::exists(output)) __builtin_trap();
     std::filesystem::remove(output);
     return 0;
 }
