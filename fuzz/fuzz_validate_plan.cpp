@@ -22,10 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quaymark::NoProgress progress;
     quaymark::ReadTarget target{store, reference, style, progress};
     const quaymark::ReadReport report = quaymark::DecodeBaplie(bytes, "fuzz.edi", target);
+    // A reader that refused the service characters counted no segment; the
+    // validator still reads the bytes, so a segment never lies past them.
+    const std::size_t segments =
+        report.segmentCount > 0 ? static_cast<std::size_t>(report.segmentCount) : size;
     for (const quaymark::Finding& finding : quaymark::ValidatePlan(bytes, store, reference)) {
         // A finding beyond the file's segments or lines points nowhere.
-        if (finding.segment < 0 || finding.segment > report.segmentCount || finding.line < 1 ||
-            static_cast<std::size_t>(finding.line) > size + 1)
+        if (finding.segment < 0 || static_cast<std::size_t>(finding.segment) > segments ||
+            finding.line < 1 || static_cast<std::size_t>(finding.line) > size + 1)
             std::abort();
     }
     return 0;
