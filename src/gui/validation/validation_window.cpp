@@ -57,6 +57,8 @@ ValidationWindow::ValidationWindow(ValidationWindowSources sources, QWidget* par
     CreateControls();
     PlaceReportWindow(*this, kWidthTwips, kHeightTwips);
     Run();
+    // The messages are the point of the window: it takes the width they need.
+    WidenForGrid(*this, *m_view);
 }
 
 ValidationWindow::~ValidationWindow() = default;
