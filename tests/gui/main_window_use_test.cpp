@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -45,6 +46,7 @@ class MainWindowUseTest : public QObject {
 
     void aFailedLoadReturnsToTheNoPlanState();
     void anEnlargedWindowGivesTheGridsTheRoom();
+    void aShownWindowKeepsItsSizeWhenAPlanLoads();
     void aClickElsewhereClosesTheFilterListAndStillActs();
     void theKeyboardReachesGoToAndTheDescription();
     void whatIsHighlightedIsWhatIsDescribedAndCopied();
@@ -106,6 +108,34 @@ void MainWindowUseTest::anEnlargedWindowGivesTheGridsTheRoom() {
     QVERIFY(m_rig->window->StatusLabel(StatusText::Right)->y() > larger.bottom());
     QVERIFY(m_rig->window->centralWidget()->rect().contains(
         m_rig->window->StatusLabel(StatusText::Right)->geometry()));
+}
+
+// The port summary's totals come into view by taking room from the container
+// grid below it; the window the user placed does not grow under the mouse.
+void MainWindowUseTest::aShownWindowKeepsItsSizeWhenAPlanLoads() {
+    m_rig->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_rig->window.get()));
+    const QSize before = m_rig->window->size();
+    // Ten discharge ports: two rows more than the summary's described place.
+    std::string plan = "UNB+UNOA:2+S+R+070512:1230+1'UNH+1+BAPLIE:D:95B:UN:SMDG20'";
+    const char* ports[] = {"NLRTM", "BEANR", "DEHAM", "GBFXT", "FRLEH",
+                           "ESALG", "ITGOA", "GRPIR", "MAPTM", "SGSIN"};
+    int bay = 1;
+    for (const char* port : ports) {
+        char slot[8];
+        std::snprintf(slot, sizeof slot, "%03d0182", bay);
+        bay += 2;
+        plan += std::string("LOC+147+") + slot + "'MEA+WT++KGM:20000'LOC+9+CNSHA'LOC+11+" + port +
+                "'EQD+CN+ABCU1234567+22G1+++5'";
+    }
+    m_rig->OpenBytes(plan + "UNT+52+1'UNZ+1+1'");
+    QCOMPARE(m_rig->window->PortSummary().Rows() - m_rig->window->PortSummary().FixedRows(), 12);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_rig->window->size(), before);
+    const Grid& summary = m_rig->window->PortSummary();
+    QVERIFY(m_rig->window->PortSummaryView()->RowIsVisible(summary.Rows() - 1));
+    QVERIFY(m_rig->window->ContainerView()->geometry().top() >
+            m_rig->window->PortSummaryView()->geometry().bottom());
 }
 
 void MainWindowUseTest::aClickElsewhereClosesTheFilterListAndStillActs() {

@@ -235,7 +235,12 @@ void MainWindow::LayOutControls() {
     // container grid takes the rest of the height.
     m_txtMsg->setGeometry(p.txtMsg.adjusted(0, 0, dx, 0));
     m_portView->setGeometry(p.grdMain.adjusted(0, 0, dx, 0));
-    const int portExtra = std::clamp(PortSummaryHeightForAllRows() - p.grdMain.height(), 0, dy);
+    // The summary takes what it needs from the window's extra room first,
+    // then up to a third of the container grid, so a plan of a few more ports
+    // (or a scroll bar under the totals) does not resize the window.
+    const int borrowable = dy + p.grdPort.height() / 3;
+    const int portExtra =
+        std::clamp(PortSummaryHeightForAllRows() - p.grdMain.height(), 0, borrowable);
     m_portView->setGeometry(p.grdMain.adjusted(0, 0, dx, portExtra));
     const int paneTop = p.txtCt.top() >= p.grdMain.top() ? portExtra : 0;
     m_txtCt->setGeometry(p.txtCt.translated(dx, 0).adjusted(0, 0, 0, paneTop));
