@@ -28,8 +28,6 @@ constexpr int kFirstHeight = 640;
 constexpr TextSetting kZoomSetting{"Config", "BayPlanZoom", "60", 10};
 constexpr NumberSetting kColourSetting{"Config", "BayPlanItem", 1};
 constexpr NumberSetting kSideSetting{"Config", "BayPlanDeck", 0};
-constexpr int kMinimumWidth = 480;
-constexpr int kMinimumHeight = 320;
 
 QPushButton* Button(const QString& text, const QString& name) {
     auto* button = new QPushButton(text);
@@ -56,7 +54,7 @@ BayPlanWindow::BayPlanWindow(PlanWindowServices services, const std::string& bay
     setSizeGripEnabled(true);
     resize(kFirstWidth, kFirstHeight);
     // Below this the plan has no room left under the button bar.
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setMinimumSize(kPlanWindowLeastWidth, kPlanWindowLeastHeight);
     LayOut();
     ReadSettings();
     CargoStore& store = services.workspace.store;

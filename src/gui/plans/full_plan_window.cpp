@@ -30,8 +30,6 @@ constexpr int kFirstHeight = 640;
 constexpr TextSetting kZoomSetting{"Config", "BayFullZoom", "60", 10};
 constexpr NumberSetting kColourSetting{"Config", "BayFullItem", 0};
 constexpr FlagSetting kUseColoursSetting{"Config", "BayFullUseColors", false};
-constexpr int kMinimumWidth = 480;
-constexpr int kMinimumHeight = 320;
 constexpr std::string_view kBitmapFilter = "Windows Bitmap (*.Bmp)|*.Bmp";
 
 QPushButton* Button(const QString& text, const QString& name) {
@@ -53,7 +51,7 @@ FullPlanWindow::FullPlanWindow(PlanWindowServices services, QWidget* parent)
     setSizeGripEnabled(true);
     resize(kFirstWidth, kFirstHeight);
     // Below this the plan has no room left under the button bar.
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setMinimumSize(kPlanWindowLeastWidth, kPlanWindowLeastHeight);
     LayOut();
     ReadSettings();
     m_values = CriterionValues(services.workspace.store);

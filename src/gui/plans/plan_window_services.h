@@ -30,6 +30,10 @@ class QtColourPicker : public ColourPicker {
     std::optional<BgrColor> Pick(QWidget* parent, BgrColor initial) override;
 };
 
+// The least a plan window may be dragged to: its bars and a bay stay usable.
+inline constexpr int kPlanWindowLeastWidth = 480;
+inline constexpr int kPlanWindowLeastHeight = 320;
+
 // What the plan windows work with besides themselves.
 struct PlanWindowServices {
     Workspace& workspace;

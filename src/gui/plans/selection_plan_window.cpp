@@ -31,8 +31,6 @@ constexpr FlagSetting kApplyFilterSetting{"Config", "BayPrintFilter", false, 12}
 constexpr std::array<NumberSetting, 3> kColourSettings{
     NumberSetting{"Config", "BPGridCol", 15724527, 12}, NumberSetting{"Config", "BPSelCol", 0, 12},
     NumberSetting{"Config", "BPNoSelCol", 6250335, 12}};
-constexpr int kMinimumWidth = 480;
-constexpr int kMinimumHeight = 320;
 
 QPushButton* Button(const QString& text, const QString& name) {
     auto* button = new QPushButton(text);
@@ -61,7 +59,7 @@ SelectionPlanWindow::SelectionPlanWindow(PlanWindowServices services, bool filte
     setSizeGripEnabled(true);
     resize(kFirstWidth, kFirstHeight);
     // Below this the plan has no room left under the button bar.
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setMinimumSize(kPlanWindowLeastWidth, kPlanWindowLeastHeight);
     LayOut();
     ReadSettings();
     m_look.filterCaption = std::move(filterCaption);
