@@ -27,6 +27,10 @@ ReferenceLoadResult Unreadable(const std::filesystem::path& file, const std::str
     return {true, Outcome::Failed("Cannot read " + file.string() + ": " + reason)};
 }
 
+// Every UN/LOCODE location fits in a few megabytes; a larger file is not a
+// table and is refused before it is read.
+constexpr std::uintmax_t kMaxReferenceFileBytes = 64u * 1024 * 1024;
+
 }  // namespace
 
 ReferenceData::ReferenceData() : m_ports(1) {}
@@ -35,7 +39,7 @@ ReferenceLoadResult ReferenceData::LoadPorts(const std::filesystem::path& file) 
     m_ports.assign(1, PortEntry{});
     std::error_code missing;
     if (!std::filesystem::exists(file, missing)) return {};
-    const FileRead read = ReadFile(file);
+    const FileRead read = ReadFile(file, kMaxReferenceFileBytes);
     if (!read.Ok()) return Unreadable(file, read.error);
     return ReadPorts(read.bytes, file.filename().string());
 }
@@ -112,7 +116,7 @@ ReferenceLoadResult ReferenceData::LoadIsoTypes(const std::filesystem::path& fil
     m_types.clear();
     std::error_code missing;
     if (!std::filesystem::exists(file, missing)) return {};
-    const FileRead read = ReadFile(file);
+    const FileRead read = ReadFile(file, kMaxReferenceFileBytes);
     if (!read.Ok()) return Unreadable(file, read.error);
     return LoadIsoTypesFromBytes(read.bytes);
 }

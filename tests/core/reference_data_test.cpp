@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -154,6 +155,25 @@ TEST(ReferenceFilesTest, AFileThatIsThereButUnreadableGivesItsNameAndTheReason) 
             << result.Reason();
         EXPECT_NE(result.Reason().find("folder"), std::string::npos) << result.Reason();
     }
+    std::filesystem::remove_all(folder);
+}
+
+// A file of gigabytes in a table's place is refused before it is read.
+TEST(ReferenceFilesTest, AFileFarLargerThanAnyTableIsRefusedUnread) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quaymark-huge-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"ISOPorts.dat", "ISOTypes.Dat"}) {
+        std::ofstream(folder / name) << "A=B\r\n";
+        std::filesystem::resize_file(folder / name, 2ull * 1024 * 1024 * 1024);  // sparse
+    }
+    ReferenceData reference;
+    for (const ReferenceLoadResult& result : {reference.LoadPorts(folder / "ISOPorts.dat"),
+                                              reference.LoadIsoTypes(folder / "ISOTypes.Dat")}) {
+        EXPECT_FALSE(result.Ok());
+        EXPECT_NE(result.Reason().find("too large"), std::string::npos) << result.Reason();
+    }
+    EXPECT_EQ(reference.PortCount(), 0);
     std::filesystem::remove_all(folder);
 }
 
